@@ -1,0 +1,21 @@
+#!/bin/sh
+# Installs the Debian packages the build and the tests need; quick when they are all there.
+set -eu
+
+packages="g++ cmake ninja-build pkg-config
+qt6-base-dev libboost1.81-dev libboost-url1.81-dev
+nlohmann-json3-dev libkainjow-mustache-dev libqrcodegencpp-dev libpng-dev
+libgtest-dev fonts-open-sans xvfb xauth curl"
+
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    # shellcheck disable=SC2086
+    apt-get install -y -q --no-install-recommends $missing
+fi

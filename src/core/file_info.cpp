@@ -1,0 +1,61 @@
+#include "core/file_info.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <system_error>
+
+#include "core/platform.h"
+#include "core/utf8_path.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+FileInfo make_info(const fs::path& path, const platform::FileStat& stat)
+{
+    return FileInfo{utf8_of(path.filename()), stat.size, file_size_label(stat.size), stat.mtime};
+}
+
+}  // namespace
+
+std::string file_size_label(std::uintmax_t size)
+{
+    static constexpr std::array<const char*, 5> UNITS = {"B", "KB", "MB", "GB", "TB"};
+    double value = static_cast<double>(size);
+    std::size_t unit = 0;
+    while (value >= 1024 && unit + 1 < UNITS.size()) {
+        value /= 1024;
+        ++unit;
+    }
+    if (unit == 0)
+        return std::to_string(size) + " B";
+
+    // to_chars rounds the exact binary value, an exact tie going to the even digit.
+    std::array<char, 64> digits{};
+    auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                   std::chars_format::fixed, 1);
+    return std::string(digits.data(), result.ptr) + " " + UNITS[unit];
+}
+
+FileInfo file_info(const fs::path& path)
+{
+    auto stat = platform::stat_path(path);
+    if (!stat)
+        throw fs::filesystem_error("file not found", path, std::make_error_code(std::errc::no_such_file_or_directory));
+    return make_info(path, *stat);
+}
+
+std::vector<FileInfo> list_file_infos(const fs::path& target_dir)
+{
+    std::vector<FileInfo> infos;
+    for (const auto& entry : fs::directory_iterator(target_dir)) {
+        // Gone already (the other side's cleanup or delete): simply not listed.
+        auto stat = platform::stat_path(entry.path());
+        if (stat && stat->regular)
+            infos.push_back(make_info(entry.path(), *stat));
+    }
+    std::stable_sort(infos.begin(), infos.end(),
+                     [](const FileInfo& a, const FileInfo& b) { return a.mtime > b.mtime; });
+    return infos;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// One file of a transfer folder, from one reading of its metadata.
+struct FileInfo {
+    std::string name;        // last component of its path, UTF-8
+    std::uintmax_t size = 0; // bytes
+    std::string size_label;  // file_size_label(size)
+    double mtime = 0;        // seconds since the Unix epoch, with fraction
+
+    bool operator==(const FileInfo&) const = default;
+};
+
+// "0 B", "1023 B", "1.0 KB", … "1024.0 TB": one decimal past bytes, ties to the even digit.
+std::string file_size_label(std::uintmax_t size);
+
+// The FileInfo of the file at `path`, symbolic links followed. Throws filesystem_error when
+// nothing is there or its metadata cannot be read.
+FileInfo file_info(const std::filesystem::path& path);
+
+// Every regular file directly in `target_dir` (symbolic links followed), newest first; equal
+// times keep the folder's listing order. A file that vanishes while the folder is listed is
+// left out. Throws filesystem_error when the folder cannot be listed.
+std::vector<FileInfo> list_file_infos(const std::filesystem::path& target_dir);

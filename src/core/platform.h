@@ -1,0 +1,84 @@
+#pragma once
+
+// Everything that differs between operating systems, behind one small interface.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+#ifdef _WIN32
+inline constexpr std::string_view LINE_END = "\r\n";
+#else
+inline constexpr std::string_view LINE_END = "\n";
+#endif
+
+// The user's home folder as the operating system gives it (HOME, or the profile folder on
+// Windows). Throws std::runtime_error when there is none.
+std::filesystem::path home_folder();
+
+// The folder that holds the running executable. Throws std::runtime_error when unknown.
+std::filesystem::path executable_folder();
+
+// Opens the null device as standard output and standard error where either is missing
+// (a program started without a console); streams that exist are left alone.
+void prepare_windowed_stdio();
+
+struct FileStat {
+    bool regular = false;      // a regular file, symbolic links followed
+    std::uintmax_t size = 0;
+    double mtime = 0;          // seconds since the Unix epoch, with fraction
+};
+
+// One reading of the metadata of whatever `path` names, symbolic links followed.
+// Returns nullopt when nothing is there; throws std::filesystem::filesystem_error otherwise.
+std::optional<FileStat> stat_path(const std::filesystem::path& path);
+
+// Sets the access and modification times of `path` to now. Throws filesystem_error.
+void set_times_to_now(const std::filesystem::path& path);
+
+enum class MoveResult { moved, target_exists, unsupported };
+
+// Moves `from` to `to` only if nothing exists at `to`, in one step. Returns unsupported when
+// the file system cannot do that (another volume, say) and the caller must copy.
+// Throws filesystem_error on any other failure.
+MoveResult move_no_replace(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// An open file, closed when destroyed.
+class File final {
+public:
+    // Opens an existing file for reading. Throws filesystem_error.
+    static File open_read(const std::filesystem::path& path);
+    // Creates a new file for writing; returns nullopt when something already exists at `path`.
+    // Throws filesystem_error on any other failure.
+    static std::optional<File> create_new(const std::filesystem::path& path);
+
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File();
+
+    // Reads up to `size` bytes; 0 means the end of the file. Throws filesystem_error.
+    std::size_t read(void* buffer, std::size_t size);
+    // Writes all `size` bytes or throws filesystem_error.
+    void write(const void* buffer, std::size_t size);
+    // Metadata of the open file. Throws filesystem_error.
+    FileStat stat() const;
+    // Closes the file, reporting a failed close (lost write-back) as filesystem_error.
+    void close();
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    File(std::intptr_t handle, std::filesystem::path path);
+    void release() noexcept;
+
+    std::intptr_t handle_;
+    std::filesystem::path path_;
+};
+
+}  // namespace platform

@@ -1,0 +1,197 @@
+#include "core/platform.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::intptr_t CLOSED = -1;
+
+[[noreturn]] void throw_errno(const char* what, const fs::path& path, int error = errno)
+{
+    throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
+}
+
+double seconds_of(const struct timespec& t)
+{
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+FileStat from_stat(const struct stat& st)
+{
+    return FileStat{S_ISREG(st.st_mode), static_cast<std::uintmax_t>(st.st_size), seconds_of(st.st_mtim)};
+}
+
+void ensure_stream(int fd)
+{
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+        return;
+    // open() takes the lowest free descriptor, which is the missing one when lower ones exist.
+    int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null_fd == -1)
+        return;
+    if (null_fd != fd) {
+        dup2(null_fd, fd);
+        ::close(null_fd);
+    }
+}
+
+}  // namespace
+
+fs::path home_folder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir)
+        return pw->pw_dir;
+    throw std::runtime_error("The home folder cannot be determined.");
+}
+
+fs::path executable_folder()
+{
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        throw std::runtime_error("The program's own folder cannot be determined: " + ec.message());
+    return exe.parent_path();
+}
+
+void prepare_windowed_stdio()
+{
+    ensure_stream(STDOUT_FILENO);
+    ensure_stream(STDERR_FILENO);
+}
+
+std::optional<FileStat> stat_path(const fs::path& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        return from_stat(st);
+    if (errno == ENOENT || errno == ENOTDIR)
+        return std::nullopt;
+    throw_errno("cannot read file metadata", path);
+}
+
+void set_times_to_now(const fs::path& path)
+{
+    if (utimensat(AT_FDCWD, path.c_str(), nullptr, 0) != 0)
+        throw_errno("cannot set file times", path);
+}
+
+MoveResult move_no_replace(const fs::path& from, const fs::path& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return MoveResult::moved;
+    if (errno == EEXIST)
+        return MoveResult::target_exists;
+    if (errno == EXDEV)
+        return MoveResult::unsupported;
+    if (errno != EINVAL && errno != ENOSYS)
+        throw_errno("cannot move file", to);
+    // This file system has no no-replace rename; a hard link refuses an existing target too.
+    if (link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST)
+            return MoveResult::target_exists;
+        if (errno == EXDEV || errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP)
+            return MoveResult::unsupported;
+        throw_errno("cannot move file", to);
+    }
+    ::unlink(from.c_str());
+    return MoveResult::moved;
+}
+
+File::File(std::intptr_t handle, fs::path path) : handle_(handle), path_(std::move(path)) {}
+
+File::File(File&& other) noexcept
+    : handle_(std::exchange(other.handle_, CLOSED)), path_(std::move(other.path_)) {}
+
+File& File::operator=(File&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        handle_ = std::exchange(other.handle_, CLOSED);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+File::~File() { release(); }
+
+void File::release() noexcept
+{
+    if (handle_ != CLOSED)
+        ::close(static_cast<int>(std::exchange(handle_, CLOSED)));
+}
+
+File File::open_read(const fs::path& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd == -1)
+        throw_errno("cannot open file", path);
+    return File(fd, path);
+}
+
+std::optional<File> File::create_new(const fs::path& path)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd != -1)
+        return File(fd, path);
+    if (errno == EEXIST)
+        return std::nullopt;
+    throw_errno("cannot create file", path);
+}
+
+std::size_t File::read(void* buffer, std::size_t size)
+{
+    for (;;) {
+        ssize_t n = ::read(static_cast<int>(handle_), buffer, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            throw_errno("cannot read file", path_);
+    }
+}
+
+void File::write(const void* buffer, std::size_t size)
+{
+    auto* bytes = static_cast<const char*>(buffer);
+    while (size > 0) {
+        ssize_t n = ::write(static_cast<int>(handle_), bytes, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw_errno("cannot write file", path_);
+        }
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+FileStat File::stat() const
+{
+    struct stat st {};
+    if (::fstat(static_cast<int>(handle_), &st) != 0)
+        throw_errno("cannot read file metadata", path_);
+    return from_stat(st);
+}
+
+void File::close()
+{
+    if (handle_ == CLOSED)
+        return;
+    if (::close(static_cast<int>(std::exchange(handle_, CLOSED))) != 0 && errno != EINTR)
+        throw_errno("cannot close file", path_);
+}
+
+}  // namespace platform

@@ -1,0 +1,215 @@
+#include "core/platform.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include <windows.h>
+#include <shlobj.h>
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::intptr_t CLOSED = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
+
+[[noreturn]] void throw_last_error(const char* what, const fs::path& path, DWORD error = GetLastError())
+{
+    throw fs::filesystem_error(what, path, std::error_code(static_cast<int>(error), std::system_category()));
+}
+
+HANDLE native(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+double seconds_of(const FILETIME& t)
+{
+    // FILETIME counts 100 ns ticks since 1601-01-01.
+    ULARGE_INTEGER ticks;
+    ticks.LowPart = t.dwLowDateTime;
+    ticks.HighPart = t.dwHighDateTime;
+    constexpr unsigned long long EPOCH_DIFFERENCE = 116444736000000000ULL;
+    return (static_cast<double>(ticks.QuadPart) - static_cast<double>(EPOCH_DIFFERENCE)) / 1e7;
+}
+
+bool is_not_found(DWORD error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME;
+}
+
+void ensure_stream(FILE* stream, int fd)
+{
+    if (_fileno(stream) >= 0 && _get_osfhandle(fd) != -1)
+        return;
+    FILE* ignored = nullptr;
+    freopen_s(&ignored, "NUL", "w", stream);
+}
+
+}  // namespace
+
+fs::path home_folder()
+{
+    PWSTR profile = nullptr;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Profile, 0, nullptr, &profile))) {
+        fs::path result(profile);
+        CoTaskMemFree(profile);
+        return result;
+    }
+    CoTaskMemFree(profile);
+    throw std::runtime_error("The home folder cannot be determined.");
+}
+
+fs::path executable_folder()
+{
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0)
+            throw std::runtime_error("The program's own folder cannot be determined.");
+        if (n < buffer.size())
+            return fs::path(buffer.substr(0, n)).parent_path();
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+void prepare_windowed_stdio()
+{
+    ensure_stream(stdout, 1);
+    ensure_stream(stderr, 2);
+}
+
+std::optional<FileStat> stat_path(const fs::path& path)
+{
+    // Opening the file follows symbolic links, as the other platforms' stat does.
+    HANDLE h = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        DWORD error = GetLastError();
+        if (is_not_found(error))
+            return std::nullopt;
+        throw_last_error("cannot read file metadata", path, error);
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    BOOL ok = GetFileInformationByHandle(h, &info);
+    DWORD error = GetLastError();
+    CloseHandle(h);
+    if (!ok)
+        throw_last_error("cannot read file metadata", path, error);
+    return FileStat{(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0,
+                    (static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+                    seconds_of(info.ftLastWriteTime)};
+}
+
+void set_times_to_now(const fs::path& path)
+{
+    HANDLE h = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        throw_last_error("cannot set file times", path);
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    BOOL ok = SetFileTime(h, nullptr, &now, &now);
+    DWORD error = GetLastError();
+    CloseHandle(h);
+    if (!ok)
+        throw_last_error("cannot set file times", path, error);
+}
+
+MoveResult move_no_replace(const fs::path& from, const fs::path& to)
+{
+    // Without MOVEFILE_REPLACE_EXISTING the move refuses an existing target.
+    if (MoveFileExW(from.c_str(), to.c_str(), 0))
+        return MoveResult::moved;
+    DWORD error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return MoveResult::target_exists;
+    if (error == ERROR_NOT_SAME_DEVICE)
+        return MoveResult::unsupported;
+    throw_last_error("cannot move file", to, error);
+}
+
+File::File(std::intptr_t handle, fs::path path) : handle_(handle), path_(std::move(path)) {}
+
+File::File(File&& other) noexcept
+    : handle_(std::exchange(other.handle_, CLOSED)), path_(std::move(other.path_)) {}
+
+File& File::operator=(File&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        handle_ = std::exchange(other.handle_, CLOSED);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+File::~File() { release(); }
+
+void File::release() noexcept
+{
+    if (handle_ != CLOSED)
+        CloseHandle(native(std::exchange(handle_, CLOSED)));
+}
+
+File File::open_read(const fs::path& path)
+{
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        throw_last_error("cannot open file", path);
+    return File(reinterpret_cast<std::intptr_t>(h), path);
+}
+
+std::optional<File> File::create_new(const fs::path& path)
+{
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE)
+        return File(reinterpret_cast<std::intptr_t>(h), path);
+    DWORD error = GetLastError();
+    if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
+        return std::nullopt;
+    throw_last_error("cannot create file", path, error);
+}
+
+std::size_t File::read(void* buffer, std::size_t size)
+{
+    DWORD n = 0;
+    DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+    if (!ReadFile(native(handle_), buffer, chunk, &n, nullptr))
+        throw_last_error("cannot read file", path_);
+    return n;
+}
+
+void File::write(const void* buffer, std::size_t size)
+{
+    auto* bytes = static_cast<const char*>(buffer);
+    while (size > 0) {
+        DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+        DWORD n = 0;
+        if (!WriteFile(native(handle_), bytes, chunk, &n, nullptr))
+            throw_last_error("cannot write file", path_);
+        bytes += n;
+        size -= n;
+    }
+}
+
+FileStat File::stat() const
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(native(handle_), &info))
+        throw_last_error("cannot read file metadata", path_);
+    return FileStat{(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0,
+                    (static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+                    seconds_of(info.ftLastWriteTime)};
+}
+
+void File::close()
+{
+    if (handle_ == CLOSED)
+        return;
+    if (!CloseHandle(native(std::exchange(handle_, CLOSED))))
+        throw_last_error("cannot close file", path_);
+}
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#include "core/transfer_files.h"
+
+#include <memory>
+#include <system_error>
+#include <utility>
+
+#include "core/paths.h"
+#include "core/platform.h"
+#include "core/utf8_path.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t COPY_PIECE = 1 << 20;
+
+bool exists_at(const fs::path& path)
+{
+    std::error_code ec;
+    // A dangling link still occupies the name.
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+// A folder removed while the program runs comes back before anything is stored in it.
+void ensure_folder(const fs::path& folder)
+{
+    fs::create_directories(folder);
+}
+
+// Picking a free name and creating the file are one step: on a clash, take the next name.
+std::pair<fs::path, platform::File> create_unique_file(const fs::path& folder, std::string_view filename)
+{
+    for (;;) {
+        fs::path target = unique_target_path(folder, filename);
+        if (auto file = platform::File::create_new(target))
+            return {std::move(target), std::move(*file)};
+    }
+}
+
+void copy_content(platform::File& from, platform::File& to)
+{
+    auto buffer = std::make_unique<char[]>(COPY_PIECE);
+    while (std::size_t n = from.read(buffer.get(), COPY_PIECE))
+        to.write(buffer.get(), n);
+}
+
+// Copies everything `source` holds into a new file in `folder`; removes it again on failure.
+fs::path copy_into_new_file(platform::File& source, const fs::path& folder, std::string_view filename)
+{
+    auto [target, file] = create_unique_file(folder, filename);
+    try {
+        copy_content(source, file);
+        file.close();
+        platform::set_times_to_now(target);
+    } catch (...) {
+        { platform::File closing = std::move(file); }  // Windows removes only closed files
+        std::error_code ignored;
+        fs::remove(target, ignored);
+        throw;
+    }
+    return target;
+}
+
+}  // namespace
+
+std::string last_name_component(std::string_view filename)
+{
+    std::string_view name = filename;
+    while (!name.empty() && (name.back() == '/' || name.back() == '\\'))
+        name.remove_suffix(1);
+    if (auto separator = name.find_last_of("/\\"); separator != std::string_view::npos)
+        name.remove_prefix(separator + 1);
+    if (name.size() >= 2 && name[1] == ':' &&
+        ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z')))
+        name.remove_prefix(2);
+    if (name.empty() || name == "." || name == "..")
+        return "unnamed";
+    return std::string(name);
+}
+
+fs::path unique_target_path(const fs::path& target_dir, std::string_view filename)
+{
+    const std::string name = last_name_component(filename);
+    fs::path candidate = target_dir / path_from_utf8(name);
+    if (!exists_at(candidate))
+        return candidate;
+
+    std::string stem = name;
+    std::string suffix;
+    if (auto dot = name.rfind('.'); dot != std::string::npos && dot != 0 && dot != name.size() - 1) {
+        stem = name.substr(0, dot);
+        suffix = name.substr(dot);
+    }
+    for (unsigned long long n = 1;; ++n) {
+        candidate = target_dir / path_from_utf8(stem + "_" + std::to_string(n) + suffix);
+        if (!exists_at(candidate))
+            return candidate;
+    }
+}
+
+std::string copy_file_to_shared(const fs::path& src)
+{
+    platform::File source = platform::File::open_read(src);
+    if (!source.stat().regular)
+        throw fs::filesystem_error("not a regular file", src, std::make_error_code(std::errc::is_a_directory));
+    ensure_folder(SHARED_DIR);
+    return utf8_of(copy_into_new_file(source, SHARED_DIR, utf8_of(src.filename())).filename());
+}
+
+std::string save_upload_file(const UploadedFile& upload_file, const fs::path& target_dir)
+{
+    ensure_folder(target_dir);
+    for (;;) {
+        fs::path target = unique_target_path(target_dir, upload_file.filename);
+        switch (platform::move_no_replace(upload_file.content, target)) {
+        case platform::MoveResult::moved:
+            try {
+                platform::set_times_to_now(target);
+            } catch (...) {
+                // Without a fresh time the cleanup could delete it at once: report, keep nothing.
+                std::error_code ignored;
+                fs::remove(target, ignored);
+                throw;
+            }
+            return utf8_of(target.filename());
+        case platform::MoveResult::target_exists:
+            continue;
+        case platform::MoveResult::unsupported: {
+            platform::File source = platform::File::open_read(upload_file.content);
+            fs::path stored = copy_into_new_file(source, target_dir, upload_file.filename);
+            source.close();
+            std::error_code ignored;
+            fs::remove(upload_file.content, ignored);
+            return utf8_of(stored.filename());
+        }
+        }
+    }
+}

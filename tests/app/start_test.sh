@@ -1,0 +1,44 @@
+#!/bin/sh
+# Starts the program as a user would and checks it serves on its port, creates its data
+# folder, keeps running when the port is taken, and refuses to start without a data folder.
+set -u
+program=$1
+work=$(mktemp -d)
+pids=""
+cleanup() { for pid in $pids; do kill -9 "$pid" 2>/dev/null; done; rm -rf "$work"; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+export QT_QPA_PLATFORM=offscreen
+
+# A data folder that cannot be created: a file stands where "Documents" should be.
+mkdir "$work/blocked" && touch "$work/blocked/Documents"
+HOME="$work/blocked" "$program" >"$work/blocked.out" 2>"$work/blocked.err"
+status=$?
+[ "$status" -ne 0 ] || fail "started without a data folder"
+grep -q "data folder" "$work/blocked.err" || fail "no clear message: $(cat "$work/blocked.err")"
+
+# An ordinary first start, with an argument that must change nothing.
+mkdir "$work/home"
+HOME="$work/home" "$program" --help >"$work/first.out" 2>&1 &
+pids="$pids $!"
+first=$!
+body=""
+for _ in $(seq 1 50); do
+    body=$(curl -s --max-time 2 http://127.0.0.1:4862/) && [ -n "$body" ] && break
+    sleep 0.2
+done
+[ "$body" = "Tandrel Free v1.0.0 is running. Open the app window on your PC." ] || fail "GET / answered '$body'"
+for folder in received shared; do
+    [ -d "$work/home/Documents/Tandrel Free/$folder" ] || fail "no $folder folder"
+done
+kill -0 "$first" 2>/dev/null || fail "the program ended on its own"
+
+# A second copy cannot bind the port but still starts and keeps running quietly.
+mkdir "$work/home2"
+HOME="$work/home2" "$program" >"$work/second.out" 2>&1 &
+second=$!
+pids="$pids $second"
+sleep 2
+kill -0 "$second" 2>/dev/null || fail "the second copy ended when its port was taken: $(cat "$work/second.out")"
+echo "ok"

@@ -1,0 +1,86 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/file_info.h"
+#include "core/paths.h"
+#include "support/temp_home.h"
+
+namespace fs = std::filesystem;
+
+TEST(FileSizeLabel, WorkedExamples)
+{
+    const std::vector<std::pair<std::uintmax_t, std::string>> cases = {
+        {0, "0 B"},
+        {1023, "1023 B"},
+        {1024, "1.0 KB"},
+        {1280, "1.2 KB"},
+        {1536, "1.5 KB"},
+        {1792, "1.8 KB"},
+        {1048575, "1024.0 KB"},
+        {1048576, "1.0 MB"},
+        {123456789, "117.7 MB"},
+        {1073741824, "1.0 GB"},
+        {1099511627776, "1.0 TB"},
+        {1125899906842624, "1024.0 TB"},
+        {1152921504606846976, "1048576.0 TB"},
+    };
+    for (const auto& [size, label] : cases)
+        EXPECT_EQ(file_size_label(size), label) << size;
+}
+
+using FileInfoTest = TempHomeTest;
+
+TEST_F(FileInfoTest, ListsRegularFilesNewestFirst)
+{
+    write_file(RECEIVE_DIR / "old.txt", "12345");
+    write_file(RECEIVE_DIR / "new.txt", "");
+    write_file(RECEIVE_DIR / "middle.txt", std::string(1536, 'x'));
+    set_mtime(RECEIVE_DIR / "old.txt", 1000.25);
+    set_mtime(RECEIVE_DIR / "middle.txt", 2000.5);
+    set_mtime(RECEIVE_DIR / "new.txt", 3000.75);
+    fs::create_directory(RECEIVE_DIR / "folder");
+    set_mtime(RECEIVE_DIR / "folder", 4000);
+    fs::create_symlink("missing-target", RECEIVE_DIR / "dangling");
+
+    const std::vector<FileInfo> expected = {
+        {"new.txt", 0, "0 B", 3000.75},
+        {"middle.txt", 1536, "1.5 KB", 2000.5},
+        {"old.txt", 5, "5 B", 1000.25},
+    };
+    EXPECT_EQ(list_file_infos(RECEIVE_DIR), expected);
+}
+
+TEST_F(FileInfoTest, SymbolicLinkCountsAsItsTarget)
+{
+    write_file(home / "target.bin", "abc");
+    set_mtime(home / "target.bin", 5000);
+    fs::create_symlink(home / "target.bin", SHARED_DIR / "link.bin");
+
+    const std::vector<FileInfo> expected = {{"link.bin", 3, "3 B", 5000}};
+    EXPECT_EQ(list_file_infos(SHARED_DIR), expected);
+    EXPECT_EQ(file_info(SHARED_DIR / "link.bin"), expected[0]);
+}
+
+TEST_F(FileInfoTest, EqualTimesKeepTheFolderListingOrder)
+{
+    for (const char* name : {"c", "a", "d", "b", "e"}) {
+        write_file(SHARED_DIR / name, name);
+        set_mtime(SHARED_DIR / name, 7000);
+    }
+    std::vector<std::string> listing_order;
+    for (const auto& entry : fs::directory_iterator(SHARED_DIR))
+        listing_order.push_back(entry.path().filename().string());
+
+    std::vector<std::string> listed;
+    for (const auto& info : list_file_infos(SHARED_DIR))
+        listed.push_back(info.name);
+    EXPECT_EQ(listed, listing_order);
+}
+
+TEST_F(FileInfoTest, EmptyAndMissingFolders)
+{
+    EXPECT_TRUE(list_file_infos(SHARED_DIR).empty());
+    EXPECT_THROW(list_file_infos(home / "missing"), fs::filesystem_error);
+    EXPECT_THROW(file_info(SHARED_DIR / "missing"), fs::filesystem_error);
+}

@@ -1,0 +1,61 @@
+#include "support/http_client.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include <sys/socket.h>
+#include <sys/time.h>
+
+namespace net = boost::asio;
+namespace http = boost::beast::http;
+using tcp = net::ip::tcp;
+
+namespace {
+
+tcp::socket connect(net::io_context& ioc, unsigned short port)
+{
+    tcp::socket socket(ioc);
+    socket.connect(tcp::endpoint(net::ip::make_address("127.0.0.1"), port));
+    timeval timeout{5, 0};
+    setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    return socket;
+}
+
+HttpReply read_reply(tcp::socket& socket)
+{
+    boost::beast::flat_buffer buffer;
+    http::response_parser<http::string_body> parser;
+    parser.body_limit(64 * 1024 * 1024);
+    http::read(socket, buffer, parser);
+    return parser.release();
+}
+
+}  // namespace
+
+HttpReply http_request(unsigned short port, http::verb method, const std::string& target, const std::string& body,
+                       const std::string& content_type)
+{
+    net::io_context ioc;
+    tcp::socket socket = connect(ioc, port);
+    http::request<http::string_body> request{method, target, 11};
+    request.set(http::field::host, "127.0.0.1");
+    if (!content_type.empty())
+        request.set(http::field::content_type, content_type);
+    request.body() = body;
+    request.prepare_payload();
+    http::write(socket, request);
+    return read_reply(socket);
+}
+
+HttpReply raw_request(unsigned short port, const std::string& bytes)
+{
+    net::io_context ioc;
+    tcp::socket socket = connect(ioc, port);
+    net::write(socket, net::buffer(bytes));
+    return read_reply(socket);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/verb.hpp>
+
+// A plain HTTP/1.1 client for tests, talking to 127.0.0.1:port. Every call waits at most a
+// few seconds for the answer and throws when none comes.
+
+using HttpReply = boost::beast::http::response<boost::beast::http::string_body>;
+
+// One request on a fresh connection.
+HttpReply http_request(unsigned short port, boost::beast::http::verb method, const std::string& target,
+                       const std::string& body = {}, const std::string& content_type = {});
+
+// Sends `bytes` as they are on a fresh connection and reads one answer.
+HttpReply raw_request(unsigned short port, const std::string& bytes);

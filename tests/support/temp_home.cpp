@@ -1,0 +1,64 @@
+#include "support/temp_home.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "core/paths.h"
+
+namespace fs = std::filesystem;
+
+void TempHomeTest::SetUp()
+{
+    std::string pattern = (fs::temp_directory_path() / "tandrel-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
+    home = pattern;
+    setenv("HOME", home.c_str(), 1);
+    fix_paths();
+    create_data_folders();
+}
+
+void TempHomeTest::TearDown()
+{
+    std::error_code ignored;
+    fs::remove_all(home, ignored);
+}
+
+void write_file(const fs::path& path, const std::string& content)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string read_file(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void set_mtime(const fs::path& path, double seconds)
+{
+    struct timespec times[2];
+    times[0].tv_sec = static_cast<time_t>(std::floor(seconds));
+    times[0].tv_nsec = static_cast<long>((seconds - std::floor(seconds)) * 1e9);
+    times[1] = times[0];
+    if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0)
+        throw std::runtime_error("cannot set times of " + path.string());
+}
+
+double now_seconds()
+{
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}

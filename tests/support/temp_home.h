@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+// Points HOME at a fresh temporary folder and fixes every path of the program under it,
+// with the data folders created, as set-up does. Removed again afterwards.
+class TempHomeTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::filesystem::path home;
+};
+
+// Writes `content` to `path`, replacing it.
+void write_file(const std::filesystem::path& path, const std::string& content);
+// The whole content of `path`.
+std::string read_file(const std::filesystem::path& path);
+// Sets the modification (and access) time of `path` to `seconds` since the Unix epoch.
+void set_mtime(const std::filesystem::path& path, double seconds);
+// The current time in seconds since the Unix epoch.
+double now_seconds();
