@@ -1,6 +1,7 @@
 #include "server/http_server.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -30,6 +31,10 @@ constexpr std::size_t MAX_BODY_BYTES = 64 * 1024;
 // Covers a whole request, so a client that drips bytes cannot hold a connection for long.
 constexpr auto REQUEST_TIMEOUT = std::chrono::seconds(30);
 constexpr auto WRITE_TIMEOUT = std::chrono::seconds(60);
+// After the last answer, unread input is drained for a moment so the client reads the answer
+// instead of a connection reset.
+constexpr auto LINGER_TIMEOUT = std::chrono::seconds(2);
+constexpr std::size_t LINGER_MAX_BYTES = 4 * 1024 * 1024;
 
 class Session final : public std::enable_shared_from_this<Session> {
 public:
@@ -89,13 +94,27 @@ private:
     {
         beast::error_code ignored;
         stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
-        stream_.close();
+        stream_.expires_after(LINGER_TIMEOUT);
+        drain(beast::error_code{}, 0);
+    }
+
+    void drain(beast::error_code ec, std::size_t bytes)
+    {
+        drained_ += bytes;
+        if (ec || drained_ > LINGER_MAX_BYTES) {
+            stream_.close();
+            return;
+        }
+        stream_.async_read_some(net::buffer(scratch_),
+                                beast::bind_front_handler(&Session::drain, shared_from_this()));
     }
 
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     const Router& app_;
+    std::array<char, 16 * 1024> scratch_{};
+    std::size_t drained_ = 0;
 };
 
 }  // namespace
