@@ -5,7 +5,8 @@ set -eu
 packages="g++ cmake ninja-build pkg-config
 qt6-base-dev libboost1.81-dev libboost-url1.81-dev
 nlohmann-json3-dev libkainjow-mustache-dev libqrcodegencpp-dev libpng-dev
-libgtest-dev fonts-open-sans xvfb xauth curl"
+libgtest-dev fonts-open-sans xvfb xauth curl
+clang libclang-rt-14-dev"
 
 missing=""
 for p in $packages; do

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "core/constants.h"
+#include "core/incoming.h"
 #include "core/paths.h"
 #include "core/platform.h"
 #include "server/http_server.h"
@@ -49,6 +50,7 @@ int main()
     try {
         fix_paths();
         create_data_folders();
+        remove_stale_incoming_files();
     } catch (const std::exception& e) {
         std::cerr << APP_DISPLAY_NAME << " cannot create its data folder: " << e.what() << "\n";
         return 1;

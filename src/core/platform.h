@@ -50,7 +50,8 @@ MoveResult move_no_replace(const std::filesystem::path& from, const std::filesys
 // An open file, closed when destroyed.
 class File final {
 public:
-    // Opens an existing file for reading. Throws filesystem_error.
+    // Opens an existing file for reading, without waiting on special files such as pipes.
+    // Throws filesystem_error.
     static File open_read(const std::filesystem::path& path);
     // Creates a new file for writing; returns nullopt when something already exists at `path`.
     // Throws filesystem_error on any other failure.
@@ -64,6 +65,8 @@ public:
 
     // Reads up to `size` bytes; 0 means the end of the file. Throws filesystem_error.
     std::size_t read(void* buffer, std::size_t size);
+    // Reads up to `size` bytes from `offset`, leaving the file position alone; 0 at the end.
+    std::size_t read_at(std::uint64_t offset, void* buffer, std::size_t size);
     // Writes all `size` bytes or throws filesystem_error.
     void write(const void* buffer, std::size_t size);
     // Metadata of the open file. Throws filesystem_error.
@@ -72,6 +75,8 @@ public:
     void close();
 
     const std::filesystem::path& path() const { return path_; }
+    // The operating system's handle (a descriptor on POSIX, a HANDLE on Windows).
+    std::intptr_t native_handle() const { return handle_; }
 
 private:
     File(std::intptr_t handle, std::filesystem::path path);

@@ -136,7 +136,7 @@ void File::release() noexcept
 
 File File::open_read(const fs::path& path)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd == -1)
         throw_errno("cannot open file", path);
     return File(fd, path);
@@ -156,6 +156,17 @@ std::size_t File::read(void* buffer, std::size_t size)
 {
     for (;;) {
         ssize_t n = ::read(static_cast<int>(handle_), buffer, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            throw_errno("cannot read file", path_);
+    }
+}
+
+std::size_t File::read_at(std::uint64_t offset, void* buffer, std::size_t size)
+{
+    for (;;) {
+        ssize_t n = ::pread(static_cast<int>(handle_), buffer, size, static_cast<off_t>(offset));
         if (n >= 0)
             return static_cast<std::size_t>(n);
         if (errno != EINTR)

@@ -181,6 +181,22 @@ std::size_t File::read(void* buffer, std::size_t size)
     return n;
 }
 
+std::size_t File::read_at(std::uint64_t offset, void* buffer, std::size_t size)
+{
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD n = 0;
+    DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+    if (!ReadFile(native(handle_), buffer, chunk, &n, &at)) {
+        DWORD error = GetLastError();
+        if (error == ERROR_HANDLE_EOF)
+            return 0;
+        throw_last_error("cannot read file", path_, error);
+    }
+    return n;
+}
+
 void File::write(const void* buffer, std::size_t size)
 {
     auto* bytes = static_cast<const char*>(buffer);

@@ -1,18 +1,35 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include <boost/beast/http/message_generator.hpp>
+#include <boost/beast/http/message.hpp>
 #include <boost/beast/http/status.hpp>
-#include <boost/beast/http/string_body.hpp>
 #include <nlohmann/json.hpp>
+
+#include "core/platform.h"
 
 namespace http = boost::beast::http;
 
-// What a handler answers with; any body type fits.
-using Response = http::message_generator;
+// A stretch of an open file to send as the body.
+struct FileSlice {
+    platform::File file;
+    std::uint64_t offset = 0;
+    std::uint64_t length = 0;
+};
+
+// What a handler answers: status and header fields, and a body held in memory or read from a
+// file while it is sent. The server adds the version, Content-Length and keep-alive.
+struct Response {
+    http::response_header<> header;
+    std::string body;
+    std::optional<FileSlice> file;
+
+    std::uint64_t body_size() const { return file ? file->length : body.size(); }
+};
 
 // A request that a handler refuses: thrown, and turned into its answer at one place.
 class HttpError final : public std::runtime_error {
@@ -22,9 +39,7 @@ public:
     // Answers `status` with a short HTML text (such as "File not found").
     static HttpError html(http::status status, std::string_view text);
 
-    http::status status() const { return status_; }
-    const std::string& content_type() const { return content_type_; }
-    const std::string& body() const { return body_; }
+    Response response() const;
 
 private:
     HttpError(http::status status, std::string content_type, std::string body);
@@ -34,18 +49,12 @@ private:
     std::string body_;
 };
 
-// {"detail": "<reason phrase of status>"}, as JSON.
-nlohmann::ordered_json reason_detail(http::status status);
-
 // JSON text for an answer; invalid UTF-8 (file names are bytes on Linux) becomes U+FFFD.
 std::string json_text(const nlohmann::ordered_json& value);
 
-// A complete answer with the given body.
-http::response<http::string_body> text_response(http::status status, std::string_view content_type,
-                                                std::string body, unsigned version, bool keep_alive);
-http::response<http::string_body> json_response(http::status status, const nlohmann::ordered_json& value,
-                                                unsigned version, bool keep_alive);
-http::response<http::string_body> error_response(const HttpError& error, unsigned version, bool keep_alive);
-
+Response text_response(http::status status, std::string_view content_type, std::string body);
+Response json_response(http::status status, const nlohmann::ordered_json& value);
+// {"detail": "<reason phrase>"} with that status, as for 404 and 405.
+Response reason_response(http::status status);
 // The generic failure answer; it names no cause.
-http::response<http::string_body> internal_error_response(unsigned version, bool keep_alive);
+Response internal_error_response();

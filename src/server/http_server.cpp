@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -11,91 +13,294 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/buffer_body.hpp>
+#include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include "server/multipart_reader.h"
 #include "server/router.h"
+#include "server/upload_spool.h"
 
 namespace net = boost::asio;
 namespace beast = boost::beast;
 using tcp = net::ip::tcp;
+using namespace std::chrono_literals;
 
 namespace {
 
 constexpr std::size_t MAX_HEADER_BYTES = 16 * 1024;
-constexpr std::size_t MAX_BODY_BYTES = 64 * 1024;
-// Covers a whole request, so a client that drips bytes cannot hold a connection for long.
-constexpr auto REQUEST_TIMEOUT = std::chrono::seconds(30);
-constexpr auto WRITE_TIMEOUT = std::chrono::seconds(60);
-// After the last answer, unread input is drained for a moment so the client reads the answer
-// instead of a connection reset.
-constexpr auto LINGER_TIMEOUT = std::chrono::seconds(2);
+// The whole header block must arrive within this, so a client that drips bytes cannot hold
+// a connection for long.
+constexpr auto HEADER_TIMEOUT = 30s;
+// Each piece of a body or an answer must move within this; a stalled transfer is dropped.
+constexpr auto TRANSFER_TIMEOUT = 60s;
+// After the last answer, unread input is drained for a moment so that the client reads the
+// answer instead of a connection reset.
+constexpr auto LINGER_TIMEOUT = 2s;
 constexpr std::size_t LINGER_MAX_BYTES = 4 * 1024 * 1024;
+// Socket reads and file reads of this size keep the cost per byte low.
+constexpr std::size_t IO_PIECE = 256 * 1024;
+constexpr int MAX_CONNECTIONS = 768;
+
+const std::string_view CONTINUE_100 = "HTTP/1.1 100 Continue\r\n\r\n";
+
+bool is_parse_error(const beast::error_code& ec)
+{
+    return ec.category() == http::make_error_code(http::error::bad_target).category() &&
+           ec != http::error::end_of_stream && ec != http::error::partial_message;
+}
 
 class Session final : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket&& socket, const Router& app) : stream_(std::move(socket)), app_(app) {}
+    Session(tcp::socket&& socket, const Router& app, std::atomic<int>& connections)
+        : stream_(std::move(socket)), app_(app), connections_(connections)
+    {
+    }
+
+    ~Session() { --connections_; }
 
     void start()
     {
-        net::dispatch(stream_.get_executor(), beast::bind_front_handler(&Session::read_request, shared_from_this()));
+        net::dispatch(stream_.get_executor(), beast::bind_front_handler(&Session::read_header, shared_from_this()));
     }
 
 private:
-    void read_request()
+    // --- reading a request ---------------------------------------------------------------
+
+    void read_header()
     {
-        parser_.emplace();
-        parser_->header_limit(MAX_HEADER_BYTES);
-        parser_->body_limit(MAX_BODY_BYTES);
-        stream_.expires_after(REQUEST_TIMEOUT);
-        http::async_read(stream_, buffer_, *parser_, beast::bind_front_handler(&Session::on_read, shared_from_this()));
+        header_parser_.emplace();
+        header_parser_->header_limit(MAX_HEADER_BYTES);
+        // Each kind of route sets its own body limit once the route is known.
+        header_parser_->body_limit(boost::none);
+        stream_.expires_after(HEADER_TIMEOUT);
+        http::async_read_header(stream_, buffer_, *header_parser_,
+                                beast::bind_front_handler(&Session::on_header, shared_from_this()));
     }
 
-    void on_read(beast::error_code ec, std::size_t)
+    void on_header(beast::error_code ec, std::size_t)
+    {
+        if (ec)
+            return on_read_error(ec);
+        const auto& request = header_parser_->get();
+        head_ = request.method() == http::verb::head;
+        version_ = request.version();
+        keep_alive_ = request.keep_alive();
+        body_unread_ = header_parser_->chunked() || header_parser_->content_length().value_or(0) > 0;
+
+        const auto encoding = request[http::field::content_encoding];
+        if (!encoding.empty() && !beast::iequals(encoding, "identity"))
+            return refuse(http::status::unsupported_media_type, true);
+
+        match_ = app_.match(request.method(), request.target());
+        if (!match_.route)
+            return refuse(match_.refusal, true);
+
+        if (body_unread_ && beast::iequals(request[http::field::expect], "100-continue")) {
+            stream_.expires_after(TRANSFER_TIMEOUT);
+            return net::async_write(stream_, net::buffer(CONTINUE_100.data(), CONTINUE_100.size()),
+                                    [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                        if (ec)
+                                            return self->close();
+                                        self->read_body();
+                                    });
+        }
+        read_body();
+    }
+
+    void read_body()
+    {
+        if (match_.route->body == BodyKind::multipart)
+            return start_upload();
+        // The parser checks a announced length against its limit only while reading the header.
+        if (header_parser_->content_length().value_or(0) > MAX_SMALL_BODY)
+            return refuse(http::status::payload_too_large, true);
+        body_parser_.emplace(std::move(*header_parser_));
+        body_parser_->body_limit(MAX_SMALL_BODY);
+        stream_.expires_after(TRANSFER_TIMEOUT);
+        http::async_read(stream_, buffer_, *body_parser_,
+                         beast::bind_front_handler(&Session::on_small_body, shared_from_this()));
+    }
+
+    void on_small_body(beast::error_code ec, std::size_t)
+    {
+        if (ec)
+            return on_read_error(ec);
+        body_unread_ = false;
+        auto message = body_parser_->release();
+        Request request{std::move(message.base()), std::move(message.body()), std::move(match_.params), {}};
+        respond(request);
+    }
+
+    void start_upload()
+    {
+        const auto content_type = header_parser_->get()[http::field::content_type];
+        auto boundary = multipart_boundary(content_type);
+        if (!boundary) {
+            // Another kind of body carries no files at all; the handler says what is missing.
+            if (content_type.starts_with("multipart/"))
+                return refuse(http::status::bad_request, true);
+            auto message = header_parser_->release();
+            Request request{std::move(message.base()), {}, std::move(match_.params), {}};
+            return respond(request);
+        }
+        spool_.emplace(match_.route->upload_field);
+        reader_.emplace(std::move(*boundary), *spool_);
+        upload_parser_.emplace(std::move(*header_parser_));
+        upload_parser_->body_limit(boost::none);
+        read_upload_piece();
+    }
+
+    void read_upload_piece()
+    {
+        auto& body = upload_parser_->get().body();
+        body.data = piece();
+        body.size = IO_PIECE;
+        stream_.expires_after(TRANSFER_TIMEOUT);
+        http::async_read(stream_, buffer_, *upload_parser_,
+                         beast::bind_front_handler(&Session::on_upload_piece, shared_from_this()));
+    }
+
+    void on_upload_piece(beast::error_code ec, std::size_t)
+    {
+        if (ec == http::error::need_buffer)
+            ec = {};
+        if (ec)
+            return on_read_error(ec);
+        const std::size_t received = IO_PIECE - upload_parser_->get().body().size;
+        try {
+            reader_->feed(std::string_view(piece(), received));
+            if (!upload_parser_->is_done())
+                return read_upload_piece();
+            reader_->finish();
+        } catch (const MultipartError&) {
+            return refuse(http::status::bad_request, false);
+        } catch (...) {
+            // A full disk, say: nothing of the upload is kept.
+            return send(internal_error_response(), false);
+        }
+        body_unread_ = false;
+        auto message = upload_parser_->release();
+        Request request{std::move(message.base()), {}, std::move(match_.params), spool_->parts()};
+        respond(request);
+    }
+
+    void on_read_error(beast::error_code ec)
     {
         if (ec == http::error::header_limit)
-            return refuse(http::status::request_header_fields_too_large);
+            return refuse(http::status::request_header_fields_too_large, false);
         if (ec == http::error::body_limit)
-            return refuse(http::status::payload_too_large);
-        if (ec && ec.category() == http::make_error_code(http::error::bad_target).category() &&
-            ec != http::error::end_of_stream && ec != http::error::partial_message)
-            return refuse(http::status::bad_request);
+            return refuse(http::status::payload_too_large, false);
+        if (is_parse_error(ec))
+            return refuse(http::status::bad_request, false);
+        // Timeouts, resets and a client that went away: nothing to answer.
+        close();
+    }
+
+    // --- answering -----------------------------------------------------------------------
+
+    void respond(const Request& request) { send(Router::call(*match_.route, request), true); }
+
+    // Answers before the request was read whole. The connection goes on only when it is
+    // usable and no body is left unread.
+    void refuse(http::status status, bool connection_usable)
+    {
+        send(reason_response(status), connection_usable);
+    }
+
+    void send(Response&& response, bool may_continue)
+    {
+        drop_upload();
+        keep_alive_ = keep_alive_ && may_continue && !body_unread_;
+        const std::uint64_t size = response.body_size();
+        stream_.expires_after(TRANSFER_TIMEOUT);
+        if (!head_ && !response.file) {
+            text_out_.emplace(std::move(response.header), std::move(response.body));
+            prepare(*text_out_, size);
+            return http::async_write(stream_, *text_out_,
+                                     beast::bind_front_handler(&Session::on_sent, shared_from_this()));
+        }
+        header_out_.emplace(std::move(response.header));
+        prepare(*header_out_, size);
+        file_ = std::move(response.file);
+        http::async_write(stream_, *header_out_,
+                          beast::bind_front_handler(&Session::on_header_sent, shared_from_this()));
+    }
+
+    template <typename Message>
+    void prepare(Message& message, std::uint64_t size)
+    {
+        message.version(version_);
+        message.keep_alive(keep_alive_);
+        message.content_length(size);
+    }
+
+    void on_header_sent(beast::error_code ec, std::size_t)
+    {
         if (ec)
             return close();
-        send(app_.dispatch(parser_->release()));
+        if (head_ || !file_)
+            return on_sent({}, 0);
+        send_file_piece();
     }
 
-    // Answers a request that could not be read whole; the connection cannot go on after it.
-    void refuse(http::status status)
+    void send_file_piece()
     {
-        send(Response(json_response(status, reason_detail(status), 11, false)));
+        if (file_->length == 0)
+            return on_sent({}, 0);
+        std::size_t got = 0;
+        try {
+            got = file_->file.read_at(file_->offset, piece(), std::min<std::uint64_t>(file_->length, IO_PIECE));
+        } catch (...) {
+        }
+        if (got == 0)
+            return close();  // the file shrank or failed: the answer cannot be completed
+        stream_.expires_after(TRANSFER_TIMEOUT);
+        net::async_write(stream_, net::buffer(piece(), got),
+                         [self = shared_from_this()](beast::error_code ec, std::size_t written) {
+                             if (ec)
+                                 return self->close();
+                             self->file_->offset += written;
+                             self->file_->length -= written;
+                             self->send_file_piece();
+                         });
     }
 
-    void send(Response&& response)
+    void on_sent(beast::error_code ec, std::size_t)
     {
-        const bool keep_alive = response.keep_alive();
-        stream_.expires_after(WRITE_TIMEOUT);
-        beast::async_write(stream_, std::move(response),
-                           beast::bind_front_handler(&Session::on_write, shared_from_this(), keep_alive));
-    }
-
-    void on_write(bool keep_alive, beast::error_code ec, std::size_t)
-    {
-        if (ec || !keep_alive)
+        text_out_.reset();
+        header_out_.reset();
+        file_.reset();
+        if (ec || !keep_alive_)
             return close();
-        read_request();
+        read_header();
+    }
+
+    // --- closing -------------------------------------------------------------------------
+
+    // Temporary files the handler did not move into place go as soon as the request is over.
+    void drop_upload()
+    {
+        reader_.reset();
+        spool_.reset();
     }
 
     void close()
     {
+        drop_upload();
         beast::error_code ignored;
         stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
         stream_.expires_after(LINGER_TIMEOUT);
-        drain(beast::error_code{}, 0);
+        drain({}, 0);
     }
 
     void drain(beast::error_code ec, std::size_t bytes)
@@ -105,15 +310,37 @@ private:
             stream_.close();
             return;
         }
-        stream_.async_read_some(net::buffer(scratch_),
+        stream_.async_read_some(net::buffer(piece(), IO_PIECE),
                                 beast::bind_front_handler(&Session::drain, shared_from_this()));
     }
 
+    char* piece()
+    {
+        if (!piece_)
+            piece_ = std::make_unique<char[]>(IO_PIECE);
+        return piece_.get();
+    }
+
     beast::tcp_stream stream_;
-    beast::flat_buffer buffer_;
-    std::optional<http::request_parser<http::string_body>> parser_;
     const Router& app_;
-    std::array<char, 16 * 1024> scratch_{};
+    std::atomic<int>& connections_;
+    beast::flat_buffer buffer_;
+
+    std::optional<http::request_parser<http::empty_body>> header_parser_;
+    std::optional<http::request_parser<http::string_body>> body_parser_;
+    std::optional<http::request_parser<http::buffer_body>> upload_parser_;
+    std::optional<UploadSpool> spool_;
+    std::optional<MultipartReader> reader_;
+    RouteMatch match_;
+    unsigned version_ = 11;
+    bool head_ = false;
+    bool keep_alive_ = false;
+    bool body_unread_ = false;
+
+    std::optional<http::response<http::string_body>> text_out_;
+    std::optional<http::response<http::empty_body>> header_out_;
+    std::optional<FileSlice> file_;
+    std::unique_ptr<char[]> piece_;
     std::size_t drained_ = 0;
 };
 
@@ -125,18 +352,36 @@ struct HttpServer::Impl {
     void accept()
     {
         acceptor.async_accept(net::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
-            if (!ec)
-                std::make_shared<Session>(std::move(socket), app)->start();
-            if (ec != net::error::operation_aborted)
-                accept();
+            if (ec == net::error::operation_aborted)
+                return;
+            if (ec) {
+                // Out of descriptors, say: wait a little instead of spinning.
+                retry.expires_after(100ms);
+                retry.async_wait([this](beast::error_code wait_ec) {
+                    if (!wait_ec)
+                        accept();
+                });
+                return;
+            }
+            if (connections.load() >= MAX_CONNECTIONS) {
+                beast::error_code ignored;
+                socket.close(ignored);
+            } else {
+                ++connections;
+                socket.set_option(tcp::no_delay(true), ec);
+                std::make_shared<Session>(std::move(socket), app, connections)->start();
+            }
+            accept();
         });
     }
 
     const Router& app;
     std::string host;
     unsigned short port;
+    std::atomic<int> connections{0};
     net::io_context ioc;
     tcp::acceptor acceptor{ioc};
+    net::steady_timer retry{ioc};
 };
 
 HttpServer::HttpServer(const Router& app, std::string host, unsigned short port)

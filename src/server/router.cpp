@@ -2,8 +2,6 @@
 
 #include <boost/url/parse.hpp>
 
-#include <optional>
-
 namespace urls = boost::urls;
 
 namespace {
@@ -23,18 +21,6 @@ std::vector<std::string> split_pattern(std::string_view pattern)
         segments.emplace_back(pattern.substr(0, slash));
         pattern.remove_prefix(slash == std::string_view::npos ? pattern.size() : slash + 1);
     }
-    return segments;
-}
-
-// The decoded segments of the request target's path; nullopt when it is no origin-form target.
-std::optional<std::vector<std::string>> target_segments(std::string_view target)
-{
-    auto parsed = urls::parse_origin_form(target);
-    if (!parsed)
-        return std::nullopt;
-    std::vector<std::string> segments;
-    for (auto segment : parsed->segments())
-        segments.push_back(segment);
     return segments;
 }
 
@@ -58,33 +44,45 @@ std::optional<std::vector<std::string>> match_segments(const std::vector<std::st
 
 void Router::add(http::verb method, std::string_view pattern, Handler handler)
 {
-    routes_.push_back(Route{method, split_pattern(pattern), handler});
+    routes_.push_back(Route{method, split_pattern(pattern), handler, BodyKind::small, {}});
 }
 
-Response Router::dispatch(http::request<http::string_body> message) const
+void Router::add_upload(http::verb method, std::string_view pattern, std::string_view upload_field, Handler handler)
 {
-    const unsigned version = message.version();
-    const bool keep_alive = message.keep_alive();
-    try {
-        auto segments = target_segments(message.target());
-        if (!segments)
-            return json_response(http::status::bad_request, reason_detail(http::status::bad_request), version, false);
+    routes_.push_back(Route{method, split_pattern(pattern), handler, BodyKind::multipart, std::string(upload_field)});
+}
 
-        bool path_known = false;
-        for (const auto& route : routes_) {
-            auto params = match_segments(route.segments, *segments);
-            if (!params)
-                continue;
-            path_known = true;
-            if (route.method != message.method())
-                continue;
-            return route.handler(Request{std::move(message), std::move(*params)});
-        }
-        const auto status = path_known ? http::status::method_not_allowed : http::status::not_found;
-        return json_response(status, reason_detail(status), version, keep_alive);
+RouteMatch Router::match(http::verb method, std::string_view target) const
+{
+    // Origin form ("/a/b?q") from clients, absolute form ("http://host/a/b") from proxies.
+    auto parsed = target.starts_with('/') ? urls::parse_origin_form(target) : urls::parse_absolute_uri(target);
+    if (!parsed)
+        return RouteMatch{nullptr, {}, http::status::bad_request};
+    // Each segment is percent-decoded exactly once.
+    std::vector<std::string> segments;
+    for (auto segment : parsed->segments())
+        segments.push_back(segment);
+
+    const http::verb wanted = method == http::verb::head ? http::verb::get : method;
+    bool path_known = false;
+    for (const auto& route : routes_) {
+        auto params = match_segments(route.segments, segments);
+        if (!params)
+            continue;
+        path_known = true;
+        if (route.method == wanted)
+            return RouteMatch{&route, std::move(*params), http::status::ok};
+    }
+    return RouteMatch{nullptr, {}, path_known ? http::status::method_not_allowed : http::status::not_found};
+}
+
+Response Router::call(const Route& route, const Request& request)
+{
+    try {
+        return route.handler(request);
     } catch (const HttpError& error) {
-        return error_response(error, version, keep_alive);
+        return error.response();
     } catch (...) {
-        return internal_error_response(version, keep_alive);
+        return internal_error_response();
     }
 }

@@ -1,43 +1,72 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <boost/beast/http/message.hpp>
-#include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/verb.hpp>
 
 #include "server/http_response.h"
 
-// A request as a handler sees it: the message, and the percent-decoded path parameters
-// in the order their placeholders appear in the route's pattern.
+// One part of a multipart upload that carried the route's upload field.
+struct UploadedPart {
+    std::optional<std::string> filename;  // absent when the part was a plain field, not a file
+    std::filesystem::path content;        // the bytes, waiting in a temporary file (files only)
+};
+
+// A request as a handler sees it.
 struct Request {
-    http::request<http::string_body> message;
-    std::vector<std::string> params;
+    http::request_header<> header;
+    std::string body;                 // small bodies only; uploads arrive as parts
+    std::vector<std::string> params;  // percent-decoded path parameters, in pattern order
+    std::vector<UploadedPart> parts;  // upload routes: the upload field's parts, in order
 };
 
 // A route handler: a plain function from request to answer. It may throw HttpError.
 using Handler = Response (*)(const Request&);
 
+// How a route takes its request body.
+enum class BodyKind {
+    small,      // read whole into memory, at most MAX_SMALL_BODY bytes
+    multipart,  // streamed: the upload field's files are written to temporary files
+};
+
+inline constexpr std::size_t MAX_SMALL_BODY = 64 * 1024;
+
+struct Route {
+    http::verb method;
+    std::vector<std::string> segments;  // "{…}" marks a parameter
+    Handler handler;
+    BodyKind body = BodyKind::small;
+    std::string upload_field;  // multipart routes: the field whose files are kept
+};
+
+// Where a request goes: a route with its parameters, or the status that refuses it.
+struct RouteMatch {
+    const Route* route = nullptr;
+    std::vector<std::string> params;
+    http::status refusal = http::status::ok;  // 400, 404 or 405 when there is no route
+};
+
 // The route table: patterns such as "/api/files" or "/download/shared/{filename}", where a
-// placeholder matches one whole path segment.
+// placeholder matches one whole path segment. HEAD is served by the GET route of a path.
 class Router final {
 public:
-    // Adds a route. Routes are tried in the order they were added.
+    // Adds a route whose body is small (or absent). Routes are tried in the order added.
     void add(http::verb method, std::string_view pattern, Handler handler);
+    // Adds a route that takes a multipart upload, keeping the files of field `upload_field`.
+    void add_upload(http::verb method, std::string_view pattern, std::string_view upload_field, Handler handler);
 
-    // Runs the handler for the request and returns its answer, or the 404/405 error object
-    // for a path or method outside the table, or the generic 500 when the handler fails.
-    // Never throws.
-    Response dispatch(http::request<http::string_body> message) const;
+    // The route for a method and request target.
+    RouteMatch match(http::verb method, std::string_view target) const;
+
+    // Runs a route's handler: its answer, the answer of an HttpError it throws, or the
+    // generic 500 for any other failure.
+    static Response call(const Route& route, const Request& request);
 
 private:
-    struct Route {
-        http::verb method;
-        std::vector<std::string> segments;  // "{…}" marks a parameter
-        Handler handler;
-    };
-
     std::vector<Route> routes_;
 };

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -9,75 +11,65 @@
 #include <boost/beast/http/write.hpp>
 #include <gtest/gtest.h>
 
-#include "server/http_server.h"
 #include "server/routes.h"
-#include "support/http_client.h"
-#include "support/temp_home.h"
+#include "support/test_server.h"
 
 namespace net = boost::asio;
 using tcp = net::ip::tcp;
+using namespace std::chrono_literals;
 
 namespace {
 
 Response echo_param(const Request& request)
 {
-    return text_response(http::status::ok, "text/plain", request.params.at(0), request.message.version(),
-                         request.message.keep_alive());
+    return text_response(http::status::ok, "text/plain", request.params.at(0));
 }
 
 Response refuse(const Request&) { throw HttpError::json(http::status::bad_request, "Invalid cleanup setting."); }
 
 Response fail(const Request&) { throw std::runtime_error("secret cause /home/user"); }
 
-// The product's routes plus a few that show how the table treats parameters and failures.
-Router make_app()
-{
-    Router app;
-    register_routes(app);
-    app.add(http::verb::get, "/test/echo/{name}", echo_param);
-    app.add(http::verb::get, "/test/refuse", refuse);
-    app.add(http::verb::get, "/test/fail", fail);
-    return app;
-}
-
-// A server on a free loopback port, running on its own thread for the test's duration.
-class ServerTest : public TempHomeTest {
+class CoreServerTest : public ServerTest {
 protected:
-    void SetUp() override
+    void add_test_routes(Router& router) override
     {
-        TempHomeTest::SetUp();
-        server.listen();
-        port = server.port();
-        thread = std::thread([this] { server.serve(); });
+        router.add(http::verb::get, "/test/echo/{name}", echo_param);
+        router.add(http::verb::get, "/test/refuse", refuse);
+        router.add(http::verb::get, "/test/fail", fail);
     }
 
-    void TearDown() override
+    tcp::socket connect()
     {
-        server.request_stop();
-        thread.join();
-        TempHomeTest::TearDown();
+        tcp::socket socket(ioc);
+        socket.connect(tcp::endpoint(net::ip::make_address("127.0.0.1"), port));
+        return socket;
     }
 
-    Router app = make_app();
-    HttpServer server{app, "127.0.0.1", 0};
-    unsigned short port = 0;
-    std::thread thread;
+    net::io_context ioc;
 };
 
 }  // namespace
 
-TEST_F(ServerTest, RootAnswersTheStatusText)
+TEST_F(CoreServerTest, RootAnswersTheStatusText)
 {
-    HttpReply reply = http_request(port, http::verb::get, "/");
+    HttpReply reply = get("/");
     EXPECT_EQ(reply.result(), http::status::ok);
     EXPECT_EQ(reply.body(), "Tandrel Free v1.0.0 is running. Open the app window on your PC.");
     EXPECT_EQ(reply[http::field::content_type], "text/html; charset=utf-8");
     EXPECT_EQ(reply.count(http::field::server), 0u);
     // A query string does not change the path.
-    EXPECT_EQ(http_request(port, http::verb::get, "/?x=1").result(), http::status::ok);
+    EXPECT_EQ(get("/?x=1").result(), http::status::ok);
 }
 
-TEST_F(ServerTest, PathsAndMethodsOutsideTheTable)
+TEST_F(CoreServerTest, HeadAnswersLikeGetWithoutTheBody)
+{
+    HttpReply reply = http_request(port, http::verb::head, "/");
+    EXPECT_EQ(reply.result(), http::status::ok);
+    EXPECT_EQ(reply[http::field::content_length], "63");
+    EXPECT_EQ(reply.body(), "");
+}
+
+TEST_F(CoreServerTest, PathsAndMethodsOutsideTheTable)
 {
     struct Case {
         http::verb method;
@@ -85,26 +77,29 @@ TEST_F(ServerTest, PathsAndMethodsOutsideTheTable)
         http::status status;
         std::string body;
     };
+    const std::string not_found = R"({"detail":"Not Found"})";
+    const std::string not_allowed = R"({"detail":"Method Not Allowed"})";
     const std::vector<Case> cases = {
-        {http::verb::get, "/nothing", http::status::not_found, R"({"detail":"Not Found"})"},
-        {http::verb::get, "/test/echo", http::status::not_found, R"({"detail":"Not Found"})"},
-        {http::verb::get, "/test/echo/a/b", http::status::not_found, R"({"detail":"Not Found"})"},
-        {http::verb::post, "/", http::status::method_not_allowed, R"({"detail":"Method Not Allowed"})"},
-        {http::verb::head, "/", http::status::method_not_allowed, R"({"detail":"Method Not Allowed"})"},
-        {http::verb::delete_, "/test/echo/x", http::status::method_not_allowed, R"({"detail":"Method Not Allowed"})"},
+        {http::verb::get, "/nothing", http::status::not_found, not_found},
+        {http::verb::get, "/phone/", http::status::not_found, not_found},
+        {http::verb::get, "/api%2Ffiles", http::status::not_found, not_found},
+        {http::verb::get, "/download/shared", http::status::not_found, not_found},
+        {http::verb::get, "/download/shared/a/b", http::status::not_found, not_found},
+        {http::verb::post, "/", http::status::method_not_allowed, not_allowed},
+        {http::verb::put, "/api/settings", http::status::method_not_allowed, not_allowed},
+        {http::verb::get, "/upload/iphone-to-pc", http::status::method_not_allowed, not_allowed},
+        {http::verb::delete_, "/download/received/x", http::status::method_not_allowed, not_allowed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
         HttpReply reply = http_request(port, c.method, c.target);
         EXPECT_EQ(reply.result(), c.status);
         EXPECT_EQ(reply[http::field::content_type], "application/json");
-        if (c.method != http::verb::head) {
-            EXPECT_EQ(reply.body(), c.body);
-        }
+        EXPECT_EQ(reply.body(), c.body);
     }
 }
 
-TEST_F(ServerTest, PathParametersArePercentDecodedAsOneSegment)
+TEST_F(CoreServerTest, PathParametersArePercentDecodedOnceAsOneSegment)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"/test/echo/plain.txt", "plain.txt"},
@@ -113,61 +108,100 @@ TEST_F(ServerTest, PathParametersArePercentDecodedAsOneSegment)
         {"/test/echo/%252e", "%2e"},
     };
     for (const auto& [target, param] : cases) {
-        HttpReply reply = http_request(port, http::verb::get, target);
+        HttpReply reply = get(target);
         EXPECT_EQ(reply.result(), http::status::ok) << target;
         EXPECT_EQ(reply.body(), param) << target;
     }
 }
 
-TEST_F(ServerTest, HandlerFailuresBecomeTheirAnswerAndServingGoesOn)
+TEST_F(CoreServerTest, HandlerFailuresBecomeTheirAnswerAndServingGoesOn)
 {
-    HttpReply refused = http_request(port, http::verb::get, "/test/refuse");
+    HttpReply refused = get("/test/refuse");
     EXPECT_EQ(refused.result(), http::status::bad_request);
     EXPECT_EQ(refused.body(), R"({"detail":"Invalid cleanup setting."})");
 
-    HttpReply failed = http_request(port, http::verb::get, "/test/fail");
+    HttpReply failed = get("/test/fail");
     EXPECT_EQ(failed.result(), http::status::internal_server_error);
+    EXPECT_EQ(failed[http::field::content_type], "text/plain; charset=utf-8");
     EXPECT_EQ(failed.body().find("secret"), std::string::npos);
-    EXPECT_EQ(failed.body().find("/home"), std::string::npos);
+    for (const auto& field : failed)
+        EXPECT_EQ(std::string(field.value()).find("secret"), std::string::npos);
 
-    EXPECT_EQ(http_request(port, http::verb::get, "/").result(), http::status::ok);
+    EXPECT_EQ(get("/").result(), http::status::ok);
 }
 
-TEST_F(ServerTest, KeepAliveServesSeveralRequestsOnOneConnection)
+TEST_F(CoreServerTest, KeepAliveServesSeveralRequestsOnOneConnection)
 {
-    net::io_context ioc;
-    tcp::socket socket(ioc);
-    socket.connect(tcp::endpoint(net::ip::make_address("127.0.0.1"), port));
+    tcp::socket socket = connect();
     boost::beast::flat_buffer buffer;
-    for (int i = 0; i < 3; ++i) {
-        http::request<http::empty_body> request{http::verb::get, "/", 11};
+    for (const char* target : {"/", "/nothing", "/api/settings"}) {
+        http::request<http::empty_body> request{http::verb::get, target, 11};
         request.set(http::field::host, "x");
         http::write(socket, request);
         HttpReply reply;
         http::read(socket, buffer, reply);
-        EXPECT_EQ(reply.result(), http::status::ok);
-        EXPECT_TRUE(reply.keep_alive());
+        EXPECT_TRUE(reply.keep_alive()) << target;
     }
 }
 
-TEST_F(ServerTest, OversizedAndMalformedRequestsAreRefused)
+TEST_F(CoreServerTest, MalformedAndOversizedRequests)
 {
-    const std::string big_header = "GET / HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(20000, 'a') + "\r\n\r\n";
-    EXPECT_EQ(raw_request(port, big_header).result(), http::status::request_header_fields_too_large);
+    struct Case {
+        std::string request;
+        http::status status;
+    };
+    const std::string json_type = "Content-Type: application/json\r\n";
+    const std::vector<Case> cases = {
+        {"GET / HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(20000, 'a') + "\r\n\r\n",
+         http::status::request_header_fields_too_large},
+        {"POST /api/settings HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n" + std::string(100000, ' '),
+         http::status::payload_too_large},
+        {"GET / HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n", http::status::bad_request},
+        {"GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", http::status::bad_request},
+        {"GARBAGE\r\n\r\n", http::status::bad_request},
+        {"GET http://elsewhere/ HTTP/1.1\r\nHost: x\r\n\r\n", http::status::ok},
+        {"GET * HTTP/1.1\r\nHost: x\r\n\r\n", http::status::bad_request},
+        {"POST /api/settings HTTP/1.1\r\nHost: x\r\nContent-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}",
+         http::status::unsupported_media_type},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request.substr(0, 60));
+        EXPECT_EQ(raw_request(port, c.request).result(), c.status);
+    }
+    EXPECT_EQ(get("/").result(), http::status::ok);
+}
 
-    const std::string big_body = "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n" + std::string(100000, 'a');
-    EXPECT_EQ(raw_request(port, big_body).result(), http::status::payload_too_large);
+TEST_F(CoreServerTest, ChunkedRequestBodiesAreRead)
+{
+    const std::string request =
+        "POST /api/settings HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
+        "9\r\n{\"auto_cl\r\n10\r\neanup\": \"30m\"}  \r\n0\r\n\r\n";
+    HttpReply reply = raw_request(port, request);
+    EXPECT_EQ(reply.result(), http::status::ok);
+    EXPECT_EQ(reply.body(), R"({"status":"ok","config":{"auto_cleanup":"30m"}})");
+}
 
-    EXPECT_EQ(raw_request(port, "GET / HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n").result(),
-              http::status::bad_request);
-    EXPECT_EQ(raw_request(port, "GARBAGE\r\n\r\n").result(), http::status::bad_request);
+// A client that sends its header a byte at a time, or stalls in the middle of an upload, holds
+// only its own connection.
+TEST_F(CoreServerTest, SlowAndStalledClientsDoNotHoldUpOthers)
+{
+    tcp::socket drip = connect();
+    net::write(drip, net::buffer(std::string("GET / HTTP/1.1\r\nHo")));
+    tcp::socket stalled = connect();
+    const std::string body = multipart_body({{"files", "big.bin", std::string(100000, 'x')}});
+    const std::string head = "POST /upload/iphone-to-pc HTTP/1.1\r\nHost: x\r\nContent-Type: " + MULTIPART_TYPE +
+                             "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    net::write(stalled, net::buffer(head + body.substr(0, 50000)));
 
-    EXPECT_EQ(http_request(port, http::verb::get, "/").result(), http::status::ok);
+    auto answered = std::async(std::launch::async, [this] { return get("/api/files").result(); });
+    ASSERT_EQ(answered.wait_for(2s), std::future_status::ready);
+    EXPECT_EQ(answered.get(), http::status::ok);
 }
 
 TEST(HttpServer, StopEndsServingAndTheServerCanBeStoppedBeforeItServes)
 {
-    Router app = make_app();
+    Router app;
+    register_routes(app);
     HttpServer early{app, "127.0.0.1", 0};
     early.request_stop();
     early.listen();
@@ -183,7 +217,7 @@ TEST(HttpServer, StopEndsServingAndTheServerCanBeStoppedBeforeItServes)
 
 TEST(HttpServer, RunServerReturnsWhenThePortIsTaken)
 {
-    Router app = make_app();
+    Router app;
     HttpServer holder{app, "127.0.0.1", 0};
     holder.listen();
     HttpServer second{app, "127.0.0.1", holder.port()};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <utility>
+
+#include "core/platform.h"
+
+// Uploads wait in DATA_DIR/.incoming until their request has arrived whole, so neither side
+// ever lists a half-received file.
+
+// Creates a new empty file in the incoming folder (creating the folder when needed).
+// Throws filesystem_error.
+std::pair<std::filesystem::path, platform::File> create_incoming_file();
+
+// Removes files left in the incoming folder by an earlier run that ended mid-upload. Files
+// written to in the last ten minutes are kept: they may belong to another running copy.
+void remove_stale_incoming_files();

@@ -1,0 +1,49 @@
+#include <string>
+
+#include "core/paths.h"
+#include "core/utf8_path.h"
+#include "server/download_headers.h"
+#include "server/file_response.h"
+#include "server/routes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t MAX_NAME_BYTES = 255;
+
+[[noreturn]] void file_not_found() { throw HttpError::html(http::status::not_found, "File not found"); }
+
+// The decoded path segment reduced to a name directly inside a folder: everything up to the
+// last slash or backslash and a leading drive ("C:") dropped. Names that cannot denote a file
+// there answer 404.
+std::string download_name(std::string_view segment)
+{
+    if (segment.find('\0') != std::string_view::npos || !is_valid_utf8(segment))
+        file_not_found();
+    if (const auto separator = segment.find_last_of("/\\"); separator != std::string_view::npos)
+        segment.remove_prefix(separator + 1);
+    if (segment.size() >= 2 && segment[1] == ':' && std::isalpha(static_cast<unsigned char>(segment[0])))
+        segment.remove_prefix(2);
+    if (segment.empty() || segment == "." || segment == ".." || segment.size() > MAX_NAME_BYTES)
+        file_not_found();
+    return std::string(segment);
+}
+
+Response download_from(const fs::path& folder, const Request& request)
+{
+    const std::string name = download_name(request.params.at(0));
+    auto response = file_response(folder / path_from_utf8(name), content_type_for(name),
+                                  request.header[http::field::range]);
+    if (!response)
+        file_not_found();
+    response->header.set(http::field::content_disposition, attachment_disposition(name));
+    response->header.set("X-Content-Type-Options", "nosniff");
+    return std::move(*response);
+}
+
+}  // namespace
+
+Response download_shared(const Request& request) { return download_from(SHARED_DIR, request); }
+
+Response download_received(const Request& request) { return download_from(RECEIVE_DIR, request); }

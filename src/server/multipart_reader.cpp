@@ -1,0 +1,191 @@
+#include "server/multipart_reader.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool iequals(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view trim(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Parameters of a header value such as `form-data; name="files"; filename="a.txt"`, calling
+// `take(key, value)` for each; quoted strings lose their quotes and escapes.
+template <typename Take>
+void for_each_parameter(std::string_view value, Take take)
+{
+    std::size_t i = value.find(';');
+    while (i != std::string_view::npos && i < value.size()) {
+        ++i;
+        while (i < value.size() && (value[i] == ' ' || value[i] == '\t'))
+            ++i;
+        const std::size_t eq = value.find_first_of("=;", i);
+        if (eq == std::string_view::npos || value[eq] == ';') {
+            i = eq;
+            continue;
+        }
+        const std::string_view key = trim(value.substr(i, eq - i));
+        i = eq + 1;
+        while (i < value.size() && (value[i] == ' ' || value[i] == '\t'))
+            ++i;
+        std::string parsed;
+        if (i < value.size() && value[i] == '"') {
+            ++i;
+            while (i < value.size() && value[i] != '"') {
+                // Only \" and \\ are escapes: browsers send Windows paths with bare backslashes.
+                if (value[i] == '\\' && i + 1 < value.size() && (value[i + 1] == '"' || value[i + 1] == '\\'))
+                    ++i;
+                parsed += value[i++];
+            }
+            i = value.find(';', i);
+        } else {
+            const std::size_t end = value.find(';', i);
+            parsed = trim(value.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+            i = end;
+        }
+        take(key, std::move(parsed));
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> multipart_boundary(std::string_view content_type)
+{
+    const std::string_view type = trim(content_type.substr(0, content_type.find(';')));
+    if (!iequals(type, "multipart/form-data"))
+        return std::nullopt;
+    std::optional<std::string> boundary;
+    for_each_parameter(content_type, [&](std::string_view key, std::string value) {
+        if (iequals(key, "boundary") && !boundary)
+            boundary = std::move(value);
+    });
+    // RFC 2046: 1 to 70 characters, no CR or LF.
+    if (!boundary || boundary->empty() || boundary->size() > 70 ||
+        boundary->find_first_of("\r\n") != std::string::npos)
+        return std::nullopt;
+    return boundary;
+}
+
+MultipartReader::MultipartReader(std::string boundary, PartSink& sink)
+    : delimiter_("\r\n--" + boundary), sink_(sink)
+{
+    // The first boundary may open the body without a line break before it.
+    buffer_ = "\r\n";
+}
+
+void MultipartReader::feed(std::string_view bytes)
+{
+    buffer_.append(bytes);
+    buffer_.erase(0, process());
+}
+
+void MultipartReader::finish()
+{
+    if (state_ != State::epilogue)
+        throw MultipartError("multipart body ends before its closing boundary");
+}
+
+std::size_t MultipartReader::process()
+{
+    const std::string_view buffer(buffer_);
+    std::size_t pos = 0;
+    for (;;) {
+        switch (state_) {
+        case State::preamble:
+        case State::data: {
+            const std::size_t found = buffer.find(delimiter_, pos);
+            if (found == std::string_view::npos) {
+                // Keep only what could be the start of a delimiter cut by the piece's end.
+                const std::size_t keep = std::min(buffer.size() - pos, delimiter_.size() - 1);
+                const std::size_t end = buffer.size() - keep;
+                if (state_ == State::data && end > pos)
+                    sink_.part_data(buffer.substr(pos, end - pos));
+                return end;
+            }
+            if (state_ == State::data) {
+                if (found > pos)
+                    sink_.part_data(buffer.substr(pos, found - pos));
+                sink_.end_part();
+            }
+            pos = found + delimiter_.size();
+            state_ = State::after_boundary;
+            break;
+        }
+        case State::after_boundary: {
+            if (buffer.size() - pos < 2)
+                return pos;
+            if (buffer.substr(pos, 2) == "--") {
+                state_ = State::epilogue;
+                pos += 2;
+                break;
+            }
+            // Transport padding, then the line end.
+            std::size_t i = pos;
+            while (i < buffer.size() && (buffer[i] == ' ' || buffer[i] == '\t'))
+                ++i;
+            if (i - pos > 256)
+                throw MultipartError("garbage after a boundary");
+            if (buffer.size() - i < 2)
+                return pos;
+            if (buffer.substr(i, 2) != "\r\n")
+                throw MultipartError("garbage after a boundary");
+            pos = i + 2;
+            state_ = State::headers;
+            header_bytes_ = 0;
+            headers_ = PartHeaders{};
+            break;
+        }
+        case State::headers: {
+            const std::size_t end = buffer.find("\r\n", pos);
+            const std::size_t line_size = end == std::string_view::npos ? buffer.size() - pos : end - pos;
+            if (header_bytes_ + line_size > MAX_PART_HEADER_BYTES)
+                throw MultipartError("part header too large");
+            if (end == std::string_view::npos)
+                return pos;
+            header_bytes_ += line_size + 2;
+            const std::string_view line = buffer.substr(pos, line_size);
+            pos = end + 2;
+            if (line.empty()) {
+                // Data starts here; an empty part's delimiter follows at once.
+                sink_.begin_part(headers_);
+                state_ = State::data;
+            } else {
+                parse_header_line(line);
+            }
+            break;
+        }
+        case State::epilogue:
+            return buffer.size();
+        }
+    }
+}
+
+void MultipartReader::parse_header_line(std::string_view line)
+{
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos)
+        throw MultipartError("malformed part header");
+    if (!iequals(trim(line.substr(0, colon)), "content-disposition"))
+        return;
+    const std::string_view value = trim(line.substr(colon + 1));
+    if (!iequals(trim(value.substr(0, value.find(';'))), "form-data"))
+        throw MultipartError("part is not form data");
+    for_each_parameter(value, [&](std::string_view key, std::string parsed) {
+        if (iequals(key, "name"))
+            headers_.name = std::move(parsed);
+        else if (iequals(key, "filename"))
+            headers_.filename = std::move(parsed);
+    });
+}

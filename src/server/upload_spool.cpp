@@ -1,0 +1,60 @@
+#include "server/upload_spool.h"
+
+#include <system_error>
+
+#include "core/incoming.h"
+
+namespace {
+// Disk writes of about this size keep the cost per byte low.
+constexpr std::size_t WRITE_BATCH = 1 << 20;
+}  // namespace
+
+UploadSpool::UploadSpool(std::string field) : field_(std::move(field)) {}
+
+UploadSpool::~UploadSpool()
+{
+    file_.reset();
+    for (const auto& part : parts_) {
+        std::error_code ignored;
+        if (!part.content.empty())
+            std::filesystem::remove(part.content, ignored);
+    }
+}
+
+void UploadSpool::begin_part(const PartHeaders& headers)
+{
+    if (headers.name != field_)
+        return;
+    if (!headers.filename) {
+        parts_.push_back(UploadedPart{std::nullopt, {}});
+        return;
+    }
+    auto [path, file] = create_incoming_file();
+    parts_.push_back(UploadedPart{headers.filename, std::move(path)});
+    file_.emplace(std::move(file));
+    batch_.reserve(WRITE_BATCH);
+}
+
+void UploadSpool::part_data(std::string_view bytes)
+{
+    if (!file_)
+        return;
+    batch_.append(bytes);
+    if (batch_.size() >= WRITE_BATCH)
+        flush();
+}
+
+void UploadSpool::end_part()
+{
+    if (!file_)
+        return;
+    flush();
+    file_->close();
+    file_.reset();
+}
+
+void UploadSpool::flush()
+{
+    file_->write(batch_.data(), batch_.size());
+    batch_.clear();
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "core/paths.h"
+#include "core/settings.h"
+#include "support/test_server.h"
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+const HeaderList JSON_TYPE = {{"Content-Type", "application/json"}};
+
+class ApiTest : public ServerTest {};
+
+}  // namespace
+
+TEST_F(ApiTest, FilesListingWithEmptyFoldersAndDefaults)
+{
+    HttpReply reply = get("/api/files");
+    EXPECT_EQ(reply.result(), http::status::ok);
+    EXPECT_EQ(reply[http::field::content_type], "application/json");
+    EXPECT_EQ(reply.body(), R"({"received_files":[],"shared_files":[],"config":{"auto_cleanup":"10m"}})");
+    EXPECT_TRUE(fs::exists(CONFIG_PATH));
+}
+
+TEST_F(ApiTest, FilesListingShowsBothFoldersNewestFirstAfterTheCleanup)
+{
+    const double now = now_seconds();
+    write_file(RECEIVE_DIR / "from phone.jpg", std::string(1536, 'x'));
+    write_file(SHARED_DIR / "older.txt", "a");
+    write_file(SHARED_DIR / "newer.txt", "bb");
+    write_file(SHARED_DIR / "expired.txt", "c");
+    set_mtime(RECEIVE_DIR / "from phone.jpg", 1700000000.5);
+    set_mtime(SHARED_DIR / "older.txt", now - 100);
+    set_mtime(SHARED_DIR / "newer.txt", now - 10);
+    set_mtime(SHARED_DIR / "expired.txt", now - 700);
+    save_config(json{{"auto_cleanup", "never"}, {"theme", "dark"}});
+    // Under "never" the photo from 2023 stays; the expired file too.
+    json listing = json::parse(get("/api/files").body());
+    EXPECT_EQ(listing["received_files"].size(), 1u);
+    EXPECT_EQ(listing["shared_files"].size(), 3u);
+
+    save_config(json{{"auto_cleanup", "10m"}, {"theme", "dark"}});
+    write_file(RECEIVE_DIR / "recent.png", "r");
+    set_mtime(RECEIVE_DIR / "recent.png", now - 5);
+    listing = json::parse(get("/api/files").body());
+
+    EXPECT_EQ(listing["received_files"].dump(),
+              R"([{"name":"recent.png","size":1,"size_label":"1 B","mtime":)" +
+                  json(listing["received_files"][0]["mtime"]).dump() + "}]");
+    ASSERT_EQ(listing["shared_files"].size(), 2u);
+    EXPECT_EQ(listing["shared_files"][0]["name"], "newer.txt");
+    EXPECT_EQ(listing["shared_files"][1]["name"], "older.txt");
+    EXPECT_NEAR(listing["shared_files"][0]["mtime"].get<double>(), now - 10, 0.01);
+    EXPECT_EQ(listing["config"].dump(), R"({"auto_cleanup":"10m","theme":"dark"})");
+    EXPECT_FALSE(fs::exists(SHARED_DIR / "expired.txt"));
+}
+
+TEST_F(ApiTest, SettingsAreReadWithoutCleanup)
+{
+    write_file(SHARED_DIR / "old.txt", "x");
+    set_mtime(SHARED_DIR / "old.txt", 1000);
+    HttpReply reply = get("/api/settings");
+    EXPECT_EQ(reply.body(), R"({"auto_cleanup":"10m"})");
+    EXPECT_TRUE(fs::exists(SHARED_DIR / "old.txt"));
+}
+
+TEST_F(ApiTest, SettingsChanges)
+{
+    struct Case {
+        std::string body;
+        http::status status;
+        std::string answer;  // the whole answer body
+        std::string saved;   // the key in the file afterwards
+    };
+    const std::string invalid = R"({"detail":"Invalid cleanup setting."})";
+    const std::vector<Case> cases = {
+        {R"({})", http::status::ok, R"({"status":"ok","config":{"auto_cleanup":"1h","x":1}})", "1h"},
+        {R"({"auto_cleanup": "30m"})", http::status::ok, R"({"status":"ok","config":{"auto_cleanup":"30m","x":1}})", "30m"},
+        {R"({"shared_retention": "never", "other": 5})", http::status::ok,
+         R"({"status":"ok","config":{"auto_cleanup":"never","x":1}})", "never"},
+        {R"({"auto_cleanup": "1h", "shared_retention": "24h"})", http::status::ok,
+         R"({"status":"ok","config":{"auto_cleanup":"24h","x":1}})", "24h"},
+        {R"({"auto_cleanup": "1h", "shared_retention": "2h"})", http::status::bad_request, invalid, "1h"},
+        {R"({"auto_cleanup": "10M"})", http::status::bad_request, invalid, "1h"},
+        {R"({"auto_cleanup": 600})", http::status::bad_request, invalid, "1h"},
+        {R"({"auto_cleanup": null})", http::status::bad_request, invalid, "1h"},
+        {R"({"shared_retention": ["1h"]})", http::status::bad_request, invalid, "1h"},
+        {R"({"auto_cleanup": "30m", "auto_cleanup": "24h"})", http::status::ok,
+         R"({"status":"ok","config":{"auto_cleanup":"24h","x":1}})", "24h"},
+        {R"({"auto_cleanup")", http::status::bad_request, R"({"detail":"The request body is not valid JSON."})", "1h"},
+        {"", http::status::bad_request, R"({"detail":"The request body is not valid JSON."})", "1h"},
+        {R"(["1h"])", http::status::bad_request, R"({"detail":"The request body must be a JSON object."})", "1h"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        save_config(json{{"auto_cleanup", "1h"}, {"x", 1}});
+        HttpReply reply = post("/api/settings", c.body, JSON_TYPE);
+        EXPECT_EQ(reply.result(), c.status);
+        EXPECT_EQ(reply[http::field::content_type], "application/json");
+        EXPECT_EQ(reply.body(), c.answer);
+        EXPECT_EQ(load_config()["auto_cleanup"], c.saved);
+    }
+}
+
+TEST_F(ApiTest, SettingsBodyIsJsonWhateverTheContentType)
+{
+    HttpReply reply = post("/api/settings", R"({"auto_cleanup": "24h"})", {{"Content-Type", "text/plain"}});
+    EXPECT_EQ(reply.result(), http::status::ok);
+    EXPECT_EQ(load_config()["auto_cleanup"], "24h");
+}
+
+TEST_F(ApiTest, ShorterRetentionCleansBothFoldersBeforeTheAnswer)
+{
+    save_config(json{{"auto_cleanup", "24h"}});
+    const double now = now_seconds();
+    for (const auto& folder : {RECEIVE_DIR, SHARED_DIR}) {
+        write_file(folder / "old.bin", "o");
+        write_file(folder / "fresh.bin", "f");
+        set_mtime(folder / "old.bin", now - 601);
+        set_mtime(folder / "fresh.bin", now - 590);
+    }
+    ASSERT_EQ(post("/api/settings", R"({"auto_cleanup": "never"})").result(), http::status::ok);
+    EXPECT_TRUE(fs::exists(SHARED_DIR / "old.bin"));
+
+    ASSERT_EQ(post("/api/settings", R"({"auto_cleanup": "10m"})").result(), http::status::ok);
+    for (const auto& folder : {RECEIVE_DIR, SHARED_DIR}) {
+        EXPECT_FALSE(fs::exists(folder / "old.bin"));
+        EXPECT_TRUE(fs::exists(folder / "fresh.bin"));
+    }
+}
+
+TEST_F(ApiTest, RemovedTransferFolderGivesTheGenericFailure)
+{
+    fs::remove_all(SHARED_DIR);
+    HttpReply reply = get("/api/files");
+    EXPECT_EQ(reply.result(), http::status::internal_server_error);
+    EXPECT_EQ(reply.body(), "Internal Server Error");
+    EXPECT_EQ(get("/api/settings").result(), http::status::ok);
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "core/paths.h"
+#include "support/test_server.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DownloadTest : public ServerTest {
+protected:
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        write_file(SHARED_DIR / "photo.jpg", "0123456789abcdefghijklmnopqrstuvwxyz");
+    }
+};
+
+}  // namespace
+
+TEST_F(DownloadTest, SendsTheFileAsAnAttachment)
+{
+    HttpReply reply = get("/download/shared/photo.jpg");
+    EXPECT_EQ(reply.result(), http::status::ok);
+    EXPECT_EQ(reply.body(), "0123456789abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(reply[http::field::content_type], "image/jpeg");
+    EXPECT_EQ(reply[http::field::content_disposition], "attachment; filename=\"photo.jpg\"");
+    EXPECT_EQ(reply["X-Content-Type-Options"], "nosniff");
+    EXPECT_EQ(reply[http::field::content_length], "36");
+
+    HttpReply head = http_request(port, http::verb::head, "/download/shared/photo.jpg");
+    EXPECT_EQ(head.result(), http::status::ok);
+    EXPECT_EQ(head[http::field::content_length], "36");
+    EXPECT_EQ(head.body(), "");
+}
+
+TEST_F(DownloadTest, EachRouteReadsOnlyItsOwnFolder)
+{
+    write_file(RECEIVE_DIR / "from-phone.MP4", "video");
+    EXPECT_EQ(get("/download/received/from-phone.MP4").body(), "video");
+    EXPECT_EQ(get("/download/received/from-phone.MP4")[http::field::content_type], "video/mp4");
+    EXPECT_EQ(get("/download/received/photo.jpg").result(), http::status::not_found);
+    EXPECT_EQ(get("/download/shared/from-phone.MP4").result(), http::status::not_found);
+}
+
+TEST_F(DownloadTest, NamesAreReducedAndNothingOutsideTheFolderIsReached)
+{
+    write_file(home / "secret.txt", "secret");
+    fs::create_directory(SHARED_DIR / "sub");
+    const std::vector<std::string> refused = {
+        "..%5Cconfig.json", "..%2F..%2Fconfig.json", "..%2F..%2F..%2Fsecret.txt", "%2E%2E", ".", "..",
+        "%2E", "", "sub", "sub%2F", "C%3A", "photo.jpg%00.txt", "%C0%AE%C0%AE", "%FF.jpg",
+        std::string(300, 'a'), "missing.txt",
+    };
+    for (const auto& name : refused) {
+        SCOPED_TRACE(name);
+        HttpReply reply = get("/download/shared/" + name);
+        EXPECT_EQ(reply.result(), http::status::not_found);
+        EXPECT_EQ(reply.body(), "File not found");
+        EXPECT_EQ(reply[http::field::content_type], "text/html; charset=utf-8");
+    }
+    // Reduction keeps the last component, looked up in the route's own folder.
+    for (const std::string name : {"..%5C..%5Cphoto.jpg", "x%2Fphoto.jpg", "C%3Aphoto.jpg", "C%3A%5Cdir%5Cphoto.jpg"}) {
+        HttpReply reply = get("/download/shared/" + name);
+        EXPECT_EQ(reply.result(), http::status::ok) << name;
+        EXPECT_EQ(reply[http::field::content_disposition], "attachment; filename=\"photo.jpg\"") << name;
+    }
+}
+
+TEST_F(DownloadTest, UnusualNamesGetTheExtendedFileName)
+{
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"my photo.png", "my%20photo.png", "attachment; filename*=UTF-8''my%20photo.png"},
+        {"say \"hi\".txt", "say%20%22hi%22.txt", "attachment; filename*=UTF-8''say%20%22hi%22.txt"},
+        {"caf\xC3\xA9.txt", "caf%C3%A9.txt", "attachment; filename*=UTF-8''caf%C3%A9.txt"},
+        {"a;b=c,d.txt", "a%3Bb%3Dc%2Cd.txt", "attachment; filename*=UTF-8''a%3Bb%3Dc%2Cd.txt"},
+        {"notes", "notes", "attachment; filename=\"notes\""},
+    };
+    for (const auto& [name, encoded, disposition] : cases) {
+        write_file(SHARED_DIR / name, "n");
+        HttpReply reply = get("/download/shared/" + encoded);
+        EXPECT_EQ(reply.result(), http::status::ok) << name;
+        EXPECT_EQ(reply[http::field::content_disposition], disposition);
+        if (name == "notes") {
+            EXPECT_EQ(reply[http::field::content_type], "text/plain");
+        }
+    }
+}
+
+TEST_F(DownloadTest, ByteRanges)
+{
+    struct Case {
+        std::string range;
+        http::status status;
+        std::string content_range;
+        std::string body;
+    };
+    const std::string whole = "0123456789abcdefghijklmnopqrstuvwxyz";
+    const std::vector<Case> cases = {
+        {"bytes=10-19", http::status::partial_content, "bytes 10-19/36", "abcdefghij"},
+        {"bytes=30-", http::status::partial_content, "bytes 30-35/36", "uvwxyz"},
+        {"bytes=-4", http::status::partial_content, "bytes 32-35/36", "wxyz"},
+        {"bytes=0-999999", http::status::partial_content, "bytes 0-35/36", whole},
+        {"bytes=-100", http::status::partial_content, "bytes 0-35/36", whole},
+        {"bytes=1000-", http::status::range_not_satisfiable, "bytes */36", ""},
+        {"bytes=36-40", http::status::range_not_satisfiable, "bytes */36", ""},
+        {"bytes=-0", http::status::range_not_satisfiable, "bytes */36", ""},
+        {"bytes=0-1,5-6", http::status::ok, "", whole},
+        {"bytes=19-10", http::status::ok, "", whole},
+        {"bytes=abc", http::status::ok, "", whole},
+        {"items=0-5", http::status::ok, "", whole},
+        {"bytes=18446744073709551616-", http::status::ok, "", whole},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        HttpReply reply = get("/download/shared/photo.jpg", {{"Range", c.range}});
+        EXPECT_EQ(reply.result(), c.status);
+        EXPECT_EQ(reply[http::field::content_range], c.content_range);
+        EXPECT_EQ(reply.body(), c.body);
+        EXPECT_EQ(reply[http::field::content_length], std::to_string(c.body.size()));
+    }
+}
+
+TEST_F(DownloadTest, AgedFileDownloadsUntilAListingRuns)
+{
+    set_mtime(SHARED_DIR / "photo.jpg", now_seconds() - 3600);
+    EXPECT_EQ(get("/download/shared/photo.jpg").result(), http::status::ok);
+    EXPECT_EQ(get("/api/files").result(), http::status::ok);
+    EXPECT_EQ(get("/download/shared/photo.jpg").result(), http::status::not_found);
+}
+
+TEST_F(DownloadTest, LargeFileArrivesWhole)
+{
+    std::string content;
+    for (int i = 0; i < (3 << 20) + 12345; ++i)
+        content += static_cast<char>(i % 251);
+    write_file(SHARED_DIR / "large.bin", content);
+    HttpReply reply = get("/download/shared/large.bin");
+    EXPECT_EQ(reply[http::field::content_type], "application/octet-stream");
+    EXPECT_TRUE(reply.body() == content);
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "server/multipart_reader.h"
+
+namespace {
+
+struct Part {
+    std::string name;
+    std::optional<std::string> filename;
+    std::string data;
+    bool operator==(const Part&) const = default;
+};
+
+class Collector final : public PartSink {
+public:
+    void begin_part(const PartHeaders& headers) override { parts.push_back({headers.name, headers.filename, {}}); }
+    void part_data(std::string_view bytes) override { parts.back().data.append(bytes); }
+    void end_part() override { ++ended; }
+
+    std::vector<Part> parts;
+    int ended = 0;
+};
+
+// Reads `body` split into pieces of `piece` bytes.
+std::vector<Part> read_all(const std::string& body, std::size_t piece, const std::string& boundary = "b0undary")
+{
+    Collector collector;
+    MultipartReader reader(boundary, collector);
+    for (std::size_t i = 0; i < body.size(); i += piece)
+        reader.feed(std::string_view(body).substr(i, piece));
+    reader.finish();
+    EXPECT_EQ(collector.ended, static_cast<int>(collector.parts.size()));
+    return collector.parts;
+}
+
+const std::string BODY =
+    "preamble to ignore\r\n"
+    "--b0undary\r\n"
+    "Content-Disposition: form-data; name=\"files\"; filename=\"a \\\"q\\\" \xC3\xA9.txt\"\r\n"
+    "Content-Type: text/plain\r\n"
+    "\r\n"
+    "line one\r\n--b0undar\r\nx--b0undary is data\r\n"
+    "--b0undary  \t\r\n"
+    "content-disposition: FORM-DATA; filename=x.bin; name=files\r\n"
+    "\r\n"
+    "\r\n"
+    "--b0undary\r\n"
+    "Content-Disposition: form-data; name=\"note\"\r\n"
+    "\r\n"
+    "plain\r\n"
+    "--b0undary--\r\n"
+    "epilogue to ignore";
+
+const std::vector<Part> EXPECTED = {
+    {"files", "a \"q\" \xC3\xA9.txt", "line one\r\n--b0undar\r\nx--b0undary is data"},
+    {"files", "x.bin", ""},
+    {"note", std::nullopt, "plain"},
+};
+
+}  // namespace
+
+TEST(MultipartReader, SameResultWhereverThePiecesBreak)
+{
+    for (std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, std::size_t{13},
+                              std::size_t{64}, BODY.size()})
+        EXPECT_EQ(read_all(BODY, piece), EXPECTED) << "pieces of " << piece;
+}
+
+TEST(MultipartReader, BodyMayStartWithTheBoundaryOrCarryNoParts)
+{
+    EXPECT_EQ(read_all("--b0undary--", 4), std::vector<Part>{});
+    EXPECT_EQ(read_all("--b0undary\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nx\r\n--b0undary--", 5),
+              (std::vector<Part>{{"a", std::nullopt, "x"}}));
+}
+
+TEST(MultipartReader, MalformedBodiesThrow)
+{
+    const std::vector<std::string> bodies = {
+        "",
+        "no boundary at all",
+        "--b0undary\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nunterminated",
+        "--b0undary\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nx\r\n--b0undary",
+        "--b0undaryjunk\r\n\r\nx\r\n--b0undary--",
+        "--b0undary\r\nno colon\r\n\r\nx\r\n--b0undary--",
+        "--b0undary\r\nContent-Disposition: attachment; name=\"a\"\r\n\r\nx\r\n--b0undary--",
+        "--b0undary\r\nX: " + std::string(20000, 'h') + "\r\n\r\nx\r\n--b0undary--",
+    };
+    for (const auto& body : bodies) {
+        SCOPED_TRACE(body.substr(0, 50));
+        EXPECT_THROW(read_all(body, 3), MultipartError);
+    }
+}
+
+TEST(MultipartBoundary, FromTheContentType)
+{
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"multipart/form-data; boundary=abc", "abc"},
+        {"Multipart/Form-Data;boundary=\"a b:c\"", "a b:c"},
+        {"multipart/form-data; charset=utf-8; BOUNDARY=x-y", "x-y"},
+        {"multipart/form-data", std::nullopt},
+        {"multipart/form-data; boundary=", std::nullopt},
+        {"multipart/form-data; boundary=" + std::string(71, 'a'), std::nullopt},
+        {"multipart/mixed; boundary=abc", std::nullopt},
+        {"application/json", std::nullopt},
+    };
+    for (const auto& [type, boundary] : cases)
+        EXPECT_EQ(multipart_boundary(type), boundary) << type;
+}

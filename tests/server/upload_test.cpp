@@ -1,0 +1,191 @@
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <gtest/gtest.h>
+
+#include "core/file_info.h"
+#include "core/paths.h"
+#include "support/test_server.h"
+
+namespace fs = std::filesystem;
+namespace net = boost::asio;
+using json = nlohmann::ordered_json;
+using namespace std::chrono_literals;
+
+namespace {
+
+const HeaderList FORM = {{"Content-Type", MULTIPART_TYPE}};
+
+class UploadTest : public ServerTest {
+protected:
+    HttpReply upload(const std::string& body, const HeaderList& headers = FORM)
+    {
+        return post("/upload/iphone-to-pc", body, headers);
+    }
+
+    std::set<std::string> received_names()
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(RECEIVE_DIR))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    // Temporary upload files still lying around.
+    std::size_t leftovers()
+    {
+        std::error_code ec;
+        std::size_t count = 0;
+        for (auto it = fs::directory_iterator(DATA_DIR / ".incoming", ec); !ec && it != fs::directory_iterator(); ++it)
+            ++count;
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_F(UploadTest, PartsAreStoredInOrderUnderFreeNames)
+{
+    write_file(RECEIVE_DIR / "a.txt", "existing");
+    HttpReply reply = upload(multipart_body({
+        {"files", "a.txt", "first"},
+        {"note", "", "ignored field"},
+        {"other", "other.txt", "ignored file"},
+        {"files", "a.txt", "second"},
+        {"files", "..\\..\\docs\\C:report.pdf", "%PDF"},
+    }));
+    EXPECT_EQ(reply.result(), http::status::ok);
+    EXPECT_EQ(reply[http::field::content_type], "application/json");
+    EXPECT_EQ(reply.body(), R"({"status":"ok","saved":["a_1.txt","a_2.txt","report.pdf"]})");
+    EXPECT_EQ(read_file(RECEIVE_DIR / "a.txt"), "existing");
+    EXPECT_EQ(read_file(RECEIVE_DIR / "a_1.txt"), "first");
+    EXPECT_EQ(read_file(RECEIVE_DIR / "a_2.txt"), "second");
+    EXPECT_EQ(read_file(RECEIVE_DIR / "report.pdf"), "%PDF");
+    EXPECT_EQ(received_names().size(), 4u);
+    EXPECT_NEAR(file_info(RECEIVE_DIR / "a_1.txt").mtime, now_seconds(), 5);
+    EXPECT_EQ(leftovers(), 0u);
+}
+
+TEST_F(UploadTest, ContentIsKeptByteForByte)
+{
+    // Bytes that look like line ends and boundaries, across many socket reads.
+    std::string content;
+    for (int i = 0; i < 300000; ++i)
+        content += static_cast<char>(i * 7 % 256);
+    content += "\r\n--XyZbOuNdAr\r\n-XyZbOuNdArY\r\n\r\n--\r\n";
+    content += std::string(2 << 20, '\r');
+    HttpReply reply = upload(multipart_body({{"files", "mix.bin", content}, {"files", "empty.bin", ""}}));
+    ASSERT_EQ(reply.result(), http::status::ok);
+    EXPECT_EQ(read_file(RECEIVE_DIR / "mix.bin"), content);
+    EXPECT_EQ(fs::file_size(RECEIVE_DIR / "empty.bin"), 0u);
+}
+
+TEST_F(UploadTest, ChunkedAndContinueUploads)
+{
+    const std::string body = multipart_body({{"files", "c.txt", "chunked content"}});
+    std::ostringstream chunked;
+    chunked << std::hex << 16 << "\r\n" << body.substr(0, 16) << "\r\n"
+            << body.size() - 16 << "\r\n" << body.substr(16) << "\r\n0\r\n\r\n";
+    HttpReply reply = raw_request(port, "POST /upload/iphone-to-pc HTTP/1.1\r\nHost: x\r\nContent-Type: " +
+                                            MULTIPART_TYPE + "\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked.str());
+    EXPECT_EQ(reply.body(), R"({"status":"ok","saved":["c.txt"]})");
+
+    // curl asks before sending a large body; the server says go on.
+    HeaderList expect = FORM;
+    expect.emplace_back("Expect", "100-continue");
+    EXPECT_EQ(upload(multipart_body({{"files", "d.txt", "after continue"}}), expect).result(), http::status::ok);
+    EXPECT_EQ(read_file(RECEIVE_DIR / "d.txt"), "after continue");
+}
+
+TEST_F(UploadTest, MissingOrInvalidFilesFieldIs422)
+{
+    struct Case {
+        std::string body;
+        HeaderList headers;
+        std::string answer;
+    };
+    const std::string missing = R"({"detail":[{"type":"missing","loc":["body","files"],"msg":"Field required"}]})";
+    const std::vector<Case> cases = {
+        {multipart_body({{"other", "x.txt", "x"}}), FORM, missing},
+        {"", {}, missing},
+        {"files=abc", {{"Content-Type", "application/x-www-form-urlencoded"}}, missing},
+        {multipart_body({{"files", "a.txt", "a"}, {"files", "", "just text"}}), FORM,
+         R"({"detail":[{"type":"value_error","loc":["body","files",1],"msg":"Expected a file, got a text field"}]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        HttpReply reply = upload(c.body, c.headers);
+        EXPECT_EQ(reply.result(), http::status::unprocessable_entity);
+        EXPECT_EQ(reply.body(), c.answer);
+    }
+    EXPECT_TRUE(received_names().empty());
+    EXPECT_EQ(leftovers(), 0u);
+}
+
+TEST_F(UploadTest, MalformedBodiesAre400AndStoreNothing)
+{
+    const std::string good = multipart_body({{"files", "a.txt", "aaaa"}});
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"multipart/form-data", good},                                                    // no boundary
+        {MULTIPART_TYPE, good.substr(0, good.size() - 20)},                               // unterminated
+        {MULTIPART_TYPE, "--XyZbOuNdArYgarbage\r\n\r\nx\r\n--XyZbOuNdArY--"},             // garbage after boundary
+        {MULTIPART_TYPE, "--XyZbOuNdArY\r\nContent-Disposition: form-data; name=\"files\"; filename=\"a\"\r\n" +
+                             std::string(20000, 'h') + "\r\n\r\nx\r\n--XyZbOuNdArY--"},  // huge part header
+        {MULTIPART_TYPE, "--XyZbOuNdArY\r\nno colon here\r\n\r\nx\r\n--XyZbOuNdArY--"},
+    };
+    for (const auto& [type, body] : cases) {
+        SCOPED_TRACE(body.substr(0, 40));
+        EXPECT_EQ(upload(body, {{"Content-Type", type}}).result(), http::status::bad_request);
+    }
+    EXPECT_TRUE(received_names().empty());
+    EXPECT_EQ(leftovers(), 0u);
+}
+
+TEST_F(UploadTest, AbortedUploadLeavesNothing)
+{
+    const std::string body = multipart_body({{"files", "first.txt", "complete part"},
+                                             {"files", "video.mp4", std::string(3 << 20, 'v')}});
+    {
+        net::io_context ioc;
+        net::ip::tcp::socket socket(ioc);
+        socket.connect({net::ip::make_address("127.0.0.1"), port});
+        const std::string head = "POST /upload/iphone-to-pc HTTP/1.1\r\nHost: x\r\nContent-Type: " + MULTIPART_TYPE +
+                                 "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+        net::write(socket, net::buffer(head + body.substr(0, body.size() / 2)));
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(leftovers(), 2u);  // both parts wait until the body is complete
+    }
+    for (int i = 0; i < 50 && leftovers() > 0; ++i)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(leftovers(), 0u);
+    EXPECT_TRUE(received_names().empty());
+}
+
+TEST_F(UploadTest, ConcurrentUploadsOfOneNameKeepEveryByte)
+{
+    constexpr int CLIENTS = 8;
+    std::vector<std::thread> clients;
+    std::vector<std::string> saved(CLIENTS);
+    for (int i = 0; i < CLIENTS; ++i) {
+        clients.emplace_back([&, i] {
+            const std::string content = std::string(500000, static_cast<char>('a' + i));
+            HttpReply reply = upload(multipart_body({{"files", "same.bin", content}}));
+            saved[i] = json::parse(reply.body())["saved"][0];
+        });
+    }
+    for (auto& client : clients)
+        client.join();
+    EXPECT_EQ(std::set<std::string>(saved.begin(), saved.end()).size(), std::size_t{CLIENTS});
+    for (int i = 0; i < CLIENTS; ++i)
+        EXPECT_EQ(read_file(RECEIVE_DIR / saved[i]), std::string(500000, static_cast<char>('a' + i)));
+}
+
+TEST_F(UploadTest, RemovedReceivedFolderIsCreatedAgain)
+{
+    fs::remove_all(RECEIVE_DIR);
+    EXPECT_EQ(upload(multipart_body({{"files", "back.txt", "b"}})).result(), http::status::ok);
+    EXPECT_EQ(read_file(RECEIVE_DIR / "back.txt"), "b");
+}

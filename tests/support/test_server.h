@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/http_server.h"
+#include "server/router.h"
+#include "support/http_client.h"
+#include "support/temp_home.h"
+
+// The product's server with its routes on a free loopback port, HOME in a temporary folder,
+// serving on its own thread for the duration of a test.
+class ServerTest : public TempHomeTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Further routes a test needs beside the product's.
+    virtual void add_test_routes(Router&) {}
+
+    HttpReply get(const std::string& target, const HeaderList& headers = {});
+    HttpReply post(const std::string& target, const std::string& body, const HeaderList& headers = {});
+
+    Router app;
+    std::unique_ptr<HttpServer> server;
+    unsigned short port = 0;
+    std::thread thread;
+};
