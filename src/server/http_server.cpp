@@ -64,6 +64,8 @@ public:
     Session(tcp::socket&& socket, const Router& app, std::atomic<int>& connections)
         : stream_(std::move(socket)), app_(app), connections_(connections)
     {
+        // The parser reads only as much as the buffer has room for: give it room for large reads.
+        buffer_.reserve(64 * 1024);
     }
 
     ~Session() { --connections_; }
