@@ -40,9 +40,9 @@ const fs::path& CONFIG_PATH = config_path;
 
 fs::path resource_path(const fs::path& relative) { return resource_dir / relative; }
 
-void fix_paths()
+void fix_paths(const fs::path& resource_folder)
 {
-    resource_dir = platform::executable_folder();
+    resource_dir = resource_folder.empty() ? platform::executable_folder() : resource_folder;
     templates_dir = resource_path("templates");
     img_dir = resource_path("img");
 

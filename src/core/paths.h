@@ -17,9 +17,9 @@ extern const std::filesystem::path& CONFIG_PATH;
 // `relative` joined to the folder that holds the executable.
 std::filesystem::path resource_path(const std::filesystem::path& relative);
 
-// Computes every path above from the executable's folder and the home folder.
-// Throws std::runtime_error when either cannot be determined.
-void fix_paths();
+// Computes every path above from the home folder and the resource folder, which is the
+// executable's folder unless given. Throws std::runtime_error when either cannot be found.
+void fix_paths(const std::filesystem::path& resource_folder = {});
 
 // Creates DATA_DIR (with any missing folder above it), then RECEIVE_DIR, then SHARED_DIR.
 // Throws std::filesystem::filesystem_error when one cannot be created or is not a folder.

@@ -82,15 +82,12 @@ std::string_view content_type_for(std::string_view filename)
     return it != TYPES.end() && it->first == extension ? it->second : "text/plain";
 }
 
-std::string attachment_disposition(std::string_view filename)
+std::string percent_encode(std::string_view text)
 {
-    if (!filename.empty() && std::all_of(filename.begin(), filename.end(),
-                                         [](char c) { return plain_name_char(static_cast<unsigned char>(c)); }))
-        return "attachment; filename=\"" + std::string(filename) + "\"";
-
     static constexpr char HEX[] = "0123456789ABCDEF";
-    std::string encoded = "attachment; filename*=UTF-8''";
-    for (unsigned char c : filename) {
+    std::string encoded;
+    encoded.reserve(text.size());
+    for (unsigned char c : text) {
         if (plain_name_char(c)) {
             encoded += static_cast<char>(c);
         } else {
@@ -100,6 +97,14 @@ std::string attachment_disposition(std::string_view filename)
         }
     }
     return encoded;
+}
+
+std::string attachment_disposition(std::string_view filename)
+{
+    if (!filename.empty() && std::all_of(filename.begin(), filename.end(),
+                                         [](char c) { return plain_name_char(static_cast<unsigned char>(c)); }))
+        return "attachment; filename=\"" + std::string(filename) + "\"";
+    return "attachment; filename*=UTF-8''" + percent_encode(filename);
 }
 
 RangeDecision decide_range(std::string_view header, std::uint64_t size)

@@ -4,6 +4,8 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -52,6 +54,26 @@ constexpr std::size_t IO_PIECE = 256 * 1024;
 constexpr int MAX_CONNECTIONS = 768;
 
 const std::string_view CONTINUE_100 = "HTTP/1.1 100 Continue\r\n\r\n";
+
+// The Date header (RFC 9110 IMF-fixdate), which also lets the phone page allow for a phone
+// whose clock differs from the PC's.
+std::string http_date()
+{
+    static constexpr const char* DAYS[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+#ifdef _WIN32
+    gmtime_s(&utc, &now);
+#else
+    gmtime_r(&now, &utc);
+#endif
+    char text[40];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", DAYS[utc.tm_wday], utc.tm_mday,
+                  MONTHS[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return text;
+}
 
 bool is_parse_error(const beast::error_code& ec)
 {
@@ -244,6 +266,7 @@ private:
         message.version(version_);
         message.keep_alive(keep_alive_);
         message.content_length(size);
+        message.set(http::field::date, http_date());
     }
 
     void on_header_sent(beast::error_code ec, std::size_t)

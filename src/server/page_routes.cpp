@@ -1,8 +1,17 @@
+#include "core/cleanup.h"
+#include "core/file_info.h"
 #include "core/paths.h"
+#include "core/settings.h"
 #include "server/file_response.h"
+#include "server/local_address.h"
+#include "server/phone_page.h"
+#include "server/qr_code.h"
 #include "server/routes.h"
 
 namespace {
+
+// Large enough for a phone camera at arm's length from the PC's screen.
+constexpr int QR_MODULE_PIXELS = 10;
 
 Response icon_response(const char* name, std::string_view content_type, const Request& request)
 {
@@ -14,9 +23,25 @@ Response icon_response(const char* name, std::string_view content_type, const Re
 
 }  // namespace
 
-Response phone_page(const Request&) { throw HttpError::json(http::status::not_found, "Not Found"); }
+Response phone_page(const Request& request)
+{
+    cleanup_transfer_files();
+    const Settings config = load_config();
+    const auto shared = list_file_infos(SHARED_DIR);
+    const PageRequest page_request{std::string(request.header[http::field::host]),
+                                   std::string(request.header.target())};
+    Response response = text_response(http::status::ok, "text/html; charset=utf-8",
+                                      render_phone_page(shared, config, page_request));
+    response.header.set(http::field::cache_control, "no-store");
+    return response;
+}
 
-Response qr_code(const Request&) { throw HttpError::json(http::status::not_found, "Not Found"); }
+Response qr_code(const Request&)
+{
+    Response response = text_response(http::status::ok, "image/png", qr_png(make_qr_matrix(device_url()), QR_MODULE_PIXELS));
+    response.header.set(http::field::cache_control, "no-store");
+    return response;
+}
 
 Response favicon(const Request& request)
 {

@@ -20,8 +20,12 @@ void TempHomeTest::SetUp()
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     home = pattern;
+    resources = home / "resources";
+    fs::create_directory(resources);
+    for (const char* folder : {"templates", "img"})
+        fs::copy(fs::path(TANDREL_SOURCE_DIR) / folder, resources / folder, fs::copy_options::recursive);
     setenv("HOME", home.c_str(), 1);
-    fix_paths();
+    fix_paths(resources);
     create_data_folders();
 }
 

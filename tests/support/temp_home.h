@@ -6,13 +6,15 @@
 #include <gtest/gtest.h>
 
 // Points HOME at a fresh temporary folder and fixes every path of the program under it,
-// with the data folders created, as set-up does. Removed again afterwards.
+// with the data folders created, as set-up does; the resource folder is a fresh copy of the
+// project's templates and images there too. Removed again afterwards.
 class TempHomeTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     std::filesystem::path home;
+    std::filesystem::path resources;
 };
 
 // Writes `content` to `path`, replacing it.

@@ -1,0 +1,140 @@
+// The phone page in Debian's Chromium, against the real program started as a user would.
+// Run by CTest with TANDREL_PROGRAM (the executable) and TANDREL_SCREENSHOT_DIR set.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { chromium } from "playwright-core";
+
+const BASE = "http://127.0.0.1:4862";
+const program = process.env.TANDREL_PROGRAM;
+const home = fs.mkdtempSync(path.join(os.tmpdir(), "tandrel-browser-"));
+const data = path.join(home, "Documents", "Tandrel Free");
+let server, browser, page;
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function waitFor(check, what, timeoutMs = 8000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      const value = await check();
+      if (value) return value;
+    } catch { /* not yet */ }
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
+before(async () => {
+  assert.ok(program, "TANDREL_PROGRAM must name the program");
+  server = spawn(program, [], { env: { ...process.env, HOME: home, QT_QPA_PLATFORM: "offscreen" }, stdio: "ignore" });
+  await waitFor(async () => (await fetch(`${BASE}/`)).ok, "the program to serve");
+  browser = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage"],
+  });
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, acceptDownloads: true,
+  });
+  page = await context.newPage();
+  await page.goto(`${BASE}/phone`);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill("SIGKILL");
+  fs.rmSync(home, { recursive: true, force: true });
+});
+
+test("uploading two files through the page stores them and reports their names", async () => {
+  await page.setInputFiles("#file-input", [
+    { name: "note one.txt", mimeType: "text/plain", buffer: Buffer.from("first file\n") },
+    { name: "photo.jpg", mimeType: "image/jpeg", buffer: Buffer.alloc(300000, 7) },
+  ]);
+  await page.waitForSelector("#report.ok", { timeout: 10000 });
+  assert.equal(await page.textContent("#report"), "Sent 2 files: note one.txt, photo.jpg");
+  assert.equal(fs.readFileSync(path.join(data, "received", "note one.txt"), "utf8"), "first file\n");
+  assert.deepEqual(fs.readFileSync(path.join(data, "received", "photo.jpg")), Buffer.alloc(300000, 7));
+  await page.waitForSelector("#received-list >> text=photo.jpg");
+});
+
+test("a slow upload shows its progress, warns before leaving, and can be cancelled", async () => {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions",
+                 { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 256 * 1024 });
+  try {
+    await page.setInputFiles("#file-input", { name: "video.mp4", mimeType: "video/mp4", buffer: Buffer.alloc(4 << 20, 1) });
+    await page.waitForFunction(() => parseInt(document.getElementById("percent").textContent, 10) >= 5, null,
+                               { timeout: 10000 });
+    assert.equal(await page.isVisible("#progress"), true);
+    assert.match(await page.textContent("#speed"), /\/s$/);
+    assert.match(await page.textContent("#eta"), /left$/);
+    assert.match(await page.textContent(".hint"), /Keep this page open/);
+    const warned = await page.evaluate(() => {
+      const event = new Event("beforeunload", { cancelable: true });
+      window.dispatchEvent(event);
+      return event.defaultPrevented;
+    });
+    assert.equal(warned, true, "leaving is questioned while the upload runs");
+    const dir = process.env.TANDREL_SCREENSHOT_DIR || os.tmpdir();
+    await page.screenshot({ path: path.join(dir, "phone-page-uploading.png") });
+
+    await page.click("#cancel");
+    await page.waitForSelector("#report.bad");
+    assert.equal(await page.textContent("#report"), "Upload cancelled. Nothing was saved.");
+    assert.equal(await page.isHidden("#progress"), true);
+  } finally {
+    await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  }
+  await waitFor(() => !fs.existsSync(path.join(data, "received", "video.mp4")) &&
+                      fs.readdirSync(path.join(data, ".incoming")).length === 0, "the cancelled upload to leave nothing");
+});
+
+test("a file shared on the PC appears without a reload, with its removal time", async () => {
+  const loaded = await page.evaluate(() => performance.timeOrigin);
+  fs.writeFileSync(path.join(data, "shared", "from pc é.pdf"), Buffer.from("%PDF-1.4 shared bytes"));
+  const row = await page.waitForSelector("#shared-list li >> text=from pc é.pdf", { timeout: 8000 });
+  assert.equal(await page.evaluate(() => performance.timeOrigin), loaded, "the page was not reloaded");
+  const meta = await row.evaluate((el) => el.closest("a").querySelector(".meta").textContent);
+  assert.match(meta, /21 B · .* · removed in (9|10) min/);
+  assert.equal(await page.isHidden("#shared-empty"), true);
+});
+
+test("a download link gives the exact bytes under the file's name", async () => {
+  const [download] = await Promise.all([
+    page.waitForEvent("download"),
+    page.click("#shared-list a >> text=from pc é.pdf"),
+  ]);
+  assert.equal(download.suggestedFilename(), "from pc é.pdf");
+  assert.equal(fs.readFileSync(await download.path(), "utf8"), "%PDF-1.4 shared bytes");
+});
+
+test("choosing a cleanup period changes the settings file", async () => {
+  await page.click('.choices button[data-key="1h"]');
+  await waitFor(() => JSON.parse(fs.readFileSync(path.join(data, "config.json"), "utf8")).auto_cleanup === "1h",
+                "config.json to hold 1h");
+  assert.equal(await page.getAttribute('.choices button[data-key="1h"]', "aria-pressed"), "true");
+  assert.equal(await page.getAttribute('.choices button[data-key="10m"]', "aria-pressed"), "false");
+  await page.waitForSelector("#shared-list >> text=/removed in (59|60) min|removed in 1 h/");
+});
+
+test("the page at phone size, for the record", async () => {
+  const dir = process.env.TANDREL_SCREENSHOT_DIR || os.tmpdir();
+  await page.screenshot({ path: path.join(dir, "phone-page.png"), fullPage: true });
+});
+
+test("without script the page still lists files and posts a plain form", async () => {
+  const context = await browser.newContext({ javaScriptEnabled: false, viewport: { width: 390, height: 844 } });
+  const plain = await context.newPage();
+  await plain.goto(`${BASE}/phone`);
+  assert.equal(await plain.getAttribute("#shared-list a", "href"), "/download/shared/from%20pc%20%C3%A9.pdf");
+  await plain.setInputFiles("#file-input", { name: "plain.txt", mimeType: "text/plain", buffer: Buffer.from("plain") });
+  await Promise.all([plain.waitForNavigation(), plain.click("noscript button, form button[type=submit]")]);
+  assert.match(await plain.textContent("body"), /"saved":\["plain.txt"\]/);
+  await context.close();
+});

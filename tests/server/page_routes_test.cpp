@@ -1,0 +1,124 @@
+#include <regex>
+
+#include <png.h>
+#include <gtest/gtest.h>
+
+#include "core/paths.h"
+#include "core/settings.h"
+#include "server/local_address.h"
+#include "server/qr_code.h"
+#include "support/test_server.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PageTest : public ServerTest {};
+
+// The 8-bit grey pixels of a PNG, and its width.
+std::pair<std::vector<png_byte>, int> decode_png(const std::string& data)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data.data(), data.size()))
+        throw std::runtime_error("not a PNG");
+    image.format = PNG_FORMAT_GRAY;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        throw std::runtime_error("broken PNG");
+    EXPECT_EQ(image.width, image.height);
+    return {pixels, static_cast<int>(image.width)};
+}
+
+}  // namespace
+
+TEST(LocalAddress, DeviceUrlNamesAnIpv4AddressAndThePort)
+{
+    EXPECT_TRUE(std::regex_match(device_url(), std::regex(R"(http://(\d{1,3}\.){3}\d{1,3}:4862/phone)"))) << device_url();
+    EXPECT_EQ(device_url(), "http://" + get_local_ip() + ":4862/phone");
+}
+
+TEST_F(PageTest, QrImageEncodesTheDeviceAddress)
+{
+    HttpReply reply = get("/qr");
+    ASSERT_EQ(reply.result(), http::status::ok);
+    EXPECT_EQ(reply[http::field::content_type], "image/png");
+
+    const QrMatrix expected = make_qr_matrix(device_url());
+    const auto [pixels, width] = decode_png(reply.body());
+    const int module = width / (expected.size() + 2 * QR_QUIET_ZONE);
+    ASSERT_EQ(width, module * (expected.size() + 2 * QR_QUIET_ZONE));
+    for (int y = -QR_QUIET_ZONE; y < expected.size() + QR_QUIET_ZONE; ++y) {
+        for (int x = -QR_QUIET_ZONE; x < expected.size() + QR_QUIET_ZONE; ++x) {
+            const bool inside = x >= 0 && y >= 0 && x < expected.size() && y < expected.size();
+            const int px = (x + QR_QUIET_ZONE) * module + module / 2;
+            const int py = (y + QR_QUIET_ZONE) * module + module / 2;
+            ASSERT_EQ(pixels[py * width + px] == 0, inside && expected.dark(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(PageTest, IconsAndTheirFallbacks)
+{
+    const std::string ico = read_file(IMG_DIR / "icon.ico");
+    const std::string png = read_file(IMG_DIR / "icon.png");
+    EXPECT_EQ(get("/favicon.ico").body(), ico);
+    EXPECT_EQ(get("/favicon.ico")[http::field::content_type], "image/x-icon");
+    EXPECT_EQ(get("/app-icon.png").body(), png);
+    EXPECT_EQ(get("/app-icon.png")[http::field::content_type], "image/png");
+
+    fs::remove(IMG_DIR / "icon.ico");
+    EXPECT_EQ(get("/favicon.ico").body(), png);
+    EXPECT_EQ(get("/favicon.ico")[http::field::content_type], "image/png");
+
+    fs::remove(IMG_DIR / "icon.png");
+    for (const char* target : {"/favicon.ico", "/app-icon.png"}) {
+        HttpReply reply = get(target);
+        EXPECT_EQ(reply.result(), http::status::not_found) << target;
+        EXPECT_EQ(reply.body(), "Icon not found") << target;
+        EXPECT_EQ(reply[http::field::content_type], "text/html; charset=utf-8");
+    }
+}
+
+TEST_F(PageTest, PageListsSharedFilesAsEscapedTextAfterTheCleanup)
+{
+    const std::string hostile = "<img src=x onerror=alert(1)>.txt";
+    write_file(SHARED_DIR / hostile, "x");
+    write_file(SHARED_DIR / "a&<b>.txt", "y");
+    write_file(SHARED_DIR / "aged.txt", "z");
+    set_mtime(SHARED_DIR / "aged.txt", now_seconds() - 601);
+    save_config(Settings{{"auto_cleanup", "10m"}});
+
+    HttpReply reply = get("/phone", {{"Host", "192.168.1.20:4862"}});
+    ASSERT_EQ(reply.result(), http::status::ok);
+    EXPECT_EQ(reply[http::field::content_type], "text/html; charset=utf-8");
+    const std::string& page = reply.body();
+
+    EXPECT_NE(page.find("&lt;img src=x onerror=alert(1)&gt;.txt"), std::string::npos);
+    EXPECT_EQ(page.find("<img src=x"), std::string::npos);
+    EXPECT_NE(page.find("a&amp;&lt;b&gt;.txt"), std::string::npos);
+    // In the script's JSON no name can open or close an element.
+    EXPECT_NE(page.find("\"name\":\"a\\u0026\\u003cb\\u003e.txt\""), std::string::npos);
+    EXPECT_NE(page.find("\"name\":\"\\u003cimg src=x onerror=alert(1)\\u003e.txt\""), std::string::npos);
+    EXPECT_NE(page.find("href=\"/download/shared/%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E.txt\""), std::string::npos);
+    EXPECT_NE(page.find("Connected to 192.168.1.20:4862"), std::string::npos);
+    EXPECT_EQ(page.find("aged.txt"), std::string::npos);
+    EXPECT_FALSE(fs::exists(SHARED_DIR / "aged.txt"));
+    EXPECT_NE(page.find("data-key=\"10m\" aria-pressed=\"true\""), std::string::npos);
+}
+
+TEST_F(PageTest, HostileHostHeaderIsEscaped)
+{
+    HttpReply reply = get("/phone", {{"Host", "\"><script>alert(1)</script>"}});
+    EXPECT_EQ(reply.body().find("<script>alert"), std::string::npos);
+}
+
+TEST_F(PageTest, MissingOrBrokenTemplateGivesTheGenericFailure)
+{
+    write_file(TEMPLATES_DIR / "phone.html", "{{#unclosed}}");
+    EXPECT_EQ(get("/phone").result(), http::status::internal_server_error);
+    fs::remove(TEMPLATES_DIR / "phone.html");
+    HttpReply reply = get("/phone");
+    EXPECT_EQ(reply.result(), http::status::internal_server_error);
+    EXPECT_EQ(reply.body(), "Internal Server Error");
+}
