@@ -1,43 +1,378 @@
+#include <filesystem>
+
+#include <signal.h>
+#include <sys/resource.h>
 #include <thread>
 
 #include <QApplication>
+#include <QCursor>
+#include <QDropEvent>
+#include <QEnterEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUrl>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
 #include <gtest/gtest.h>
 
-#include "server/http_server.h"
-#include "server/routes.h"
-#include "support/http_client.h"
+#include "core/paths.h"
+#include "core/settings.h"
+#include "server/local_address.h"
+#include "support/test_server.h"
 #include "ui/drop_app.h"
+#include "ui/drop_zone.h"
+#include "ui/fake_dialogs.h"
+#include "ui/rounded_button.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 namespace {
 
-// Opens the window over a serving server, then closes it as the user would.
-[[noreturn]] void open_and_close_window()
+class DropAppTest : public ServerTest {
+protected:
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        // The virtual cursor stays where the last test left it: keep it off the window.
+        QCursor::setPos(5000, 5000);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        ServerTest::TearDown();
+    }
+
+    DropApp& open_window()
+    {
+        window = std::make_unique<DropApp>(*server, &dialogs);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return *window;
+    }
+
+    template <typename T = QWidget>
+    T* find(const char* name)
+    {
+        T* widget = window->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    void press(const char* button_name)
+    {
+        auto* button = find<RoundedButton>(button_name);
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 10));
+    }
+
+    QStringList rows()
+    {
+        QStringList names;
+        auto* tree = window->received_tree;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            names << tree->topLevelItem(i)->text(0);
+        return names;
+    }
+
+    void select(const QStringList& names)
+    {
+        auto* tree = window->received_tree;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setSelected(names.contains(tree->topLevelItem(i)->text(0)));
+    }
+
+    void drop(const QStringList& paths)
+    {
+        auto* zone = find<DropZone>("drop_zone");
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const auto& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        // As the desktop shell does it: the drag enters the zone, which accepts it, then drops.
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(zone, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent event(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(zone, &event);
+    }
+
+    QString make_file(const std::string& name, const std::string& content = "x")
+    {
+        write_file(home / name, content);
+        return QString::fromStdString((home / name).string());
+    }
+
+    FakeDialogs dialogs;
+    std::unique_ptr<DropApp> window;
+};
+
+}  // namespace
+
+TEST_F(DropAppTest, LayoutSizes)
 {
-    static char name[] = "ui_tests";
-    int argc = 1;
-    char* argv[] = {name, nullptr};
-    QApplication toolkit(argc, argv);
+    DropApp& app = open_window();
+    EXPECT_EQ(app.windowTitle(), "Tandrel Free");
+    EXPECT_EQ(app.size(), QSize(1180, 760));
+    EXPECT_EQ(app.minimumSize(), QSize(980, 640));
+    EXPECT_EQ(find("left_column")->width(), 372);
+    EXPECT_EQ(find("right_column")->width(), 752);
 
-    Router app;
-    register_routes(app);
-    auto* server = new HttpServer(app, "127.0.0.1", 0);
-    server->listen();
-    std::thread([server] { server->serve(); }).detach();
-    if (http_request(server->port(), http::verb::get, "/").result() != http::status::ok)
-        std::_Exit(3);
+    for (const QSize size : {QSize(980, 640), QSize(1600, 1000)}) {
+        app.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(find("left_column")->width(), 372);
+        EXPECT_EQ(find("right_column")->width(), size.width() - 2 * 20 - 372 - 16);
+    }
+    EXPECT_EQ(find<QLabel>("version_label")->text(), "Tandrel Free v1.0.0");
+    EXPECT_EQ(app.status_text(), "Ready");
+}
 
-    DropApp window(*server);
+TEST_F(DropAppTest, ConnectionPanelShowsTheAddressAndItsQrCode)
+{
+    DropApp& app = open_window();
+    EXPECT_EQ(app.url_var->text().toStdString(), device_url());
+    EXPECT_TRUE(app.url_var->isReadOnly());
+    EXPECT_EQ(app.qr_label->pixmap().size(), QSize(118, 118));
+    press("refresh_qr_button");
+    EXPECT_EQ(app.url_var->text().toStdString(), device_url());
+}
+
+TEST_F(DropAppTest, FileStoredByTheServerAppearsWithinOneRefresh)
+{
+    write_file(RECEIVE_DIR / "older.txt", std::string(1536, 'o'));
+    set_mtime(RECEIVE_DIR / "older.txt", now_seconds() - 60);
+    open_window();
+    EXPECT_EQ(rows(), QStringList{"older.txt"});
+    EXPECT_EQ(window->received_tree->topLevelItem(0)->text(1), "1.5 KB");
+
+    ASSERT_EQ(post("/upload/iphone-to-pc", multipart_body({{"files", "from phone.jpg", "jpeg"}}),
+                   {{"Content-Type", MULTIPART_TYPE}})
+                  .result(),
+              http::status::ok);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows().size() == 2; }, 4000));
+    EXPECT_EQ(rows(), (QStringList{"from phone.jpg", "older.txt"}));
+}
+
+TEST_F(DropAppTest, DropOfTwoFilesAndAFolderSendsTheTwo)
+{
+    open_window();
+    fs::create_directory(home / "folder");
+    drop({make_file("a.txt", "aa"), make_file("b c.txt", "bb"), QString::fromStdString((home / "folder").string())});
+    EXPECT_EQ(window->status_text(), "Sent to device screen: 2 file(s)");
+    EXPECT_EQ(read_file(SHARED_DIR / "a.txt"), "aa");
+    EXPECT_EQ(read_file(SHARED_DIR / "b c.txt"), "bb");
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // A folder alone changes nothing and says nothing.
+    drop({QString::fromStdString((home / "folder").string())});
+    EXPECT_EQ(window->status_text(), "Sent to device screen: 2 file(s)");
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(DropAppTest, TenFailuresShowEightLines)
+{
+    open_window();
+    QStringList paths;
+    for (int i = 0; i < 10; ++i)
+        paths << make_file("file" + std::to_string(i) + ".txt", std::string(2 << 20, 'f'));
+    // A file size limit stands in for a full disk: every copy fails part-way.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto* previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1 << 20;
+    setrlimit(RLIMIT_FSIZE, &small);
+    drop(paths);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "error");
+    EXPECT_EQ(dialogs.shown[0].title, "Copy failed");
+    const QStringList lines = QString::fromStdString(dialogs.shown[0].text).split('\n');
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_TRUE(lines[0].startsWith("file0.txt: ")) << lines[0].toStdString();
+    EXPECT_EQ(window->status_text(), "Ready");
+    EXPECT_TRUE(fs::is_empty(SHARED_DIR));
+}
+
+TEST_F(DropAppTest, ChooseFileDialogSendsOneFileAndCancelDoesNothing)
+{
+    open_window();
+    dialogs.chosen_file = make_file("picked.pdf", "pdf");
+    QTest::mousePress(find("drop_zone"), Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(dialogs.shown.back().title, "Choose a file to send to your device");
+    EXPECT_EQ(window->status_text(), "Sent to device screen: 1 file(s)");
+
+    dialogs.chosen_file.reset();
+    window->set_status("unchanged");
+    QTest::mousePress(find("drop_zone"), Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(window->status_text(), "unchanged");
+}
+
+TEST_F(DropAppTest, DropZoneLightensUnderThePointer)
+{
+    open_window();
+    auto* zone = find<DropZone>("drop_zone");
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(zone, &enter);
+    EXPECT_EQ(zone->background(), QColor("#18181b"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(zone, &leave);
+    EXPECT_EQ(zone->background(), QColor("#121214"));
+}
+
+TEST_F(DropAppTest, DeleteSelectedAsksAndNoKeepsEverything)
+{
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        write_file(RECEIVE_DIR / name, name);
+    open_window();
+    select({"a.txt", "c.txt"});
+
+    dialogs.answer_yes = false;
+    press("delete_selected_button");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Delete");
+    EXPECT_EQ(dialogs.shown[0].text, "Delete 2 selected file(s)?");
+    EXPECT_EQ(rows().size(), 3);
+
+    dialogs.answer_yes = true;
+    press("delete_selected_button");
+    EXPECT_EQ(rows(), QStringList{"b.txt"});
+    EXPECT_TRUE(fs::exists(RECEIVE_DIR / "b.txt"));
+
+    // Nothing selected: no question at all.
+    select({});
+    press("delete_selected_button");
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
+TEST_F(DropAppTest, DeleteAllKeepsSubfoldersAndAsksOnlyWhenThereAreFiles)
+{
+    fs::create_directory(RECEIVE_DIR / "album");
+    write_file(RECEIVE_DIR / "album" / "inside.jpg", "i");
+    open_window();
+    press("delete_all_button");
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    write_file(RECEIVE_DIR / "x.bin", "x");
+    dialogs.answer_yes = true;
+    press("delete_all_button");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Delete all received files?");
+    EXPECT_FALSE(fs::exists(RECEIVE_DIR / "x.bin"));
+    EXPECT_TRUE(fs::exists(RECEIVE_DIR / "album" / "inside.jpg"));
+}
+
+TEST_F(DropAppTest, SelectionSurvivesARefresh)
+{
+    const double now = now_seconds();
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+        write_file(RECEIVE_DIR / name, name);
+        set_mtime(RECEIVE_DIR / name, now - 100);
+    }
+    open_window();
+    select({"b.txt", "c.txt"});
+    write_file(RECEIVE_DIR / "new.txt", "n");
+    fs::remove(RECEIVE_DIR / "c.txt");
+    window->refresh_file_lists();
+    EXPECT_EQ(rows().size(), 3);
+    EXPECT_EQ(window->selected_names(window->received_tree), QStringList{"b.txt"});
+}
+
+TEST_F(DropAppTest, OpenSelectedOpensOnlyTheTopmostAndReportsAMissingFile)
+{
+    const double now = now_seconds();
+    write_file(RECEIVE_DIR / "top.txt", "t");
+    write_file(RECEIVE_DIR / "below.txt", "b");
+    set_mtime(RECEIVE_DIR / "below.txt", now - 10);
+    open_window();
+    select({"top.txt", "below.txt"});
+    press("open_selected_button");
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    EXPECT_EQ(fs::path(dialogs.opened[0]), RECEIVE_DIR / "top.txt");
+
+    QTest::keyClick(window->received_tree, Qt::Key_Return);
+    EXPECT_EQ(dialogs.opened.size(), 2u);
+
+    fs::remove(RECEIVE_DIR / "top.txt");
+    press("open_selected_button");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "File not found");
+    EXPECT_EQ(dialogs.shown[0].text, "The selected file was not found.");
+    EXPECT_EQ(rows(), QStringList{"below.txt"});
+}
+
+TEST_F(DropAppTest, ChoosingNeverThenTenMinutes)
+{
+    const double now = now_seconds();
+    write_file(RECEIVE_DIR / "old.mp4", "o");
+    write_file(SHARED_DIR / "old.pdf", "o");
+    set_mtime(RECEIVE_DIR / "old.mp4", now - 11 * 60);
+    set_mtime(SHARED_DIR / "old.pdf", now - 11 * 60);
+    save_config(Settings{{"auto_cleanup", "never"}});
+    open_window();
+    EXPECT_EQ(window->cleanup_buttons.at("never")->current_fill(), window->colors.accent);
+    EXPECT_EQ(window->cleanup_buttons.at("10m")->current_fill(), window->colors.chip);
+
+    press("cleanup_never");
+    EXPECT_EQ(window->status_text(), "Auto cleanup: never");
+    EXPECT_EQ(rows(), QStringList{"old.mp4"});
+
+    press("cleanup_10m");
+    EXPECT_EQ(window->status_text(), "Auto cleanup: 10 min");
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_FALSE(fs::exists(SHARED_DIR / "old.pdf"));
+    EXPECT_EQ(load_config()["auto_cleanup"], "10m");
+    // The chosen button shows the accent at once, pointer over it or not.
+    EXPECT_EQ(window->cleanup_buttons.at("10m")->current_fill(), window->colors.accent);
+    EXPECT_EQ(window->cleanup_buttons.at("10m")->hover_bg, QColor("#bfe2ff"));
+    EXPECT_EQ(window->cleanup_buttons.at("never")->current_fill(), window->colors.chip);
+}
+
+TEST_F(DropAppTest, RefreshFailureDoesNotStopLaterRefreshes)
+{
+    open_window();
+    fs::remove_all(RECEIVE_DIR);
+    testing::internal::CaptureStderr();
+    QTest::qWait(3500);
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reported.find("Exception in window callback"), std::string::npos);
+
+    fs::create_directory(RECEIVE_DIR);
+    write_file(RECEIVE_DIR / "back.txt", "b");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows() == QStringList{"back.txt"}; }, 4000));
+}
+
+namespace {
+
+// Opens the window over a server that is in the middle of receiving an upload, then closes it.
+[[noreturn]] void close_during_upload(unsigned short port, HttpServer& server)
+{
+    namespace net = boost::asio;
+    net::io_context ioc;
+    net::ip::tcp::socket socket(ioc);
+    socket.connect({net::ip::make_address("127.0.0.1"), port});
+    const std::string head = "POST /upload/iphone-to-pc HTTP/1.1\r\nHost: x\r\nContent-Type: " + MULTIPART_TYPE +
+                             "\r\nContent-Length: 100000000\r\n\r\n--XyZbOuNdArY\r\n"
+                             "Content-Disposition: form-data; name=\"files\"; filename=\"big.bin\"\r\n\r\n";
+    net::write(socket, net::buffer(head + std::string(1 << 20, 'x')));
+    FakeDialogs dialogs;
+    DropApp window(server, &dialogs);
     window.show();
-    if (window.windowTitle() != "Tandrel Free")
-        std::_Exit(4);
     window.close();
     std::_Exit(5);  // close must not return
 }
 
 }  // namespace
 
-TEST(DropApp, ClosingTheWindowEndsTheProcessWithStatusZero)
+TEST_F(DropAppTest, ClosingTheWindowEndsTheProcessAtOnceWithStatusZero)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(open_and_close_window(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(close_during_upload(port, *server), ::testing::ExitedWithCode(0), "");
 }

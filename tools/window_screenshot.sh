@@ -1,0 +1,31 @@
+#!/bin/sh
+# Starts the real program on a virtual screen with a few received files and saves a picture
+# of its window. Usage: tools/window_screenshot.sh [output.png, default docs/window.png]
+set -eu
+cd "$(dirname "$0")/.."
+out=${1:-docs/window.png}
+./scripts/build.sh >/dev/null
+for tool in xwd:x11-apps convert:imagemagick; do
+    command -v "${tool%%:*}" >/dev/null 2>&1 || DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${tool##*:}" >/dev/null
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+received="$work/Documents/Tandrel Free/received"
+mkdir -p "$received"
+for entry in "holiday video.mp4:3100000" "IMG_2041.HEIC:2400000" "boarding pass.pdf:230000" "notes.txt:1536"; do
+    head -c "${entry##*:}" /dev/zero > "$received/${entry%%:*}"
+    sleep 1
+done
+
+cat > "$work/shoot.sh" <<INNER
+#!/bin/sh
+HOME="$work" ./build/tandrel-free >/dev/null 2>&1 &
+pid=\$!
+sleep 3
+xwd -root -silent | convert xwd:- -crop 1180x760+0+0 "$out"
+kill -9 \$pid
+INNER
+chmod +x "$work/shoot.sh"
+xvfb-run -a -s "-screen 0 1180x760x24" "$work/shoot.sh"
+echo "saved $out"
