@@ -6,12 +6,16 @@
 #include <optional>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include <QImage>
+#include <QPointer>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include "core/constants.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
 
@@ -72,6 +76,10 @@ public:
 
     // --- update check ---
     void check_for_updates();
+    void handle_update_info(const nlohmann::ordered_json& info);
+    void handle_update_error(const QString& message);
+    // Where the update information is fetched from.
+    std::string update_json_url = UPDATE_JSON_URL;
 
     // The status line's text.
     QString status_text() const;
