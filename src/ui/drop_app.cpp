@@ -53,6 +53,7 @@ DropApp::DropApp(HttpServer& server, Dialogs* dialogs)
     substitute_fonts();
     apply_dark_theme();
     paint_background(this, colors.bg);
+    use_dark_palette();
     set_window_icon();
     build_ui();
     refresh_connection();
@@ -140,6 +141,25 @@ void DropApp::apply_dark_theme()
     )")
                       .arg(colors.panel2.name(), colors.fg.name(), colors.panel3.name(), colors.muted.name(),
                            colors.line.name()));
+}
+
+void DropApp::use_dark_palette()
+{
+    // What the window does not colour itself, its message boxes and dialogs among them.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colors.bg);
+    palette.setColor(QPalette::WindowText, colors.fg);
+    palette.setColor(QPalette::Base, colors.panel2);
+    palette.setColor(QPalette::AlternateBase, colors.panel);
+    palette.setColor(QPalette::Text, colors.fg);
+    palette.setColor(QPalette::Button, colors.chip);
+    palette.setColor(QPalette::ButtonText, colors.fg);
+    palette.setColor(QPalette::Highlight, QColor("#314a60"));
+    palette.setColor(QPalette::HighlightedText, QColor("#ffffff"));
+    palette.setColor(QPalette::ToolTipBase, colors.panel3);
+    palette.setColor(QPalette::ToolTipText, colors.fg);
+    palette.setColor(QPalette::PlaceholderText, colors.muted);
+    setPalette(palette);
 }
 
 QFrame* DropApp::card(QWidget* parent)

@@ -107,6 +107,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void use_dark_palette();
+
     std::unique_ptr<Dialogs> own_dialogs_;
     Dialogs& dialogs_;
 };
