@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <ctime>
 #include <system_error>
 
 #include "core/platform.h"
@@ -36,6 +37,14 @@ std::string file_size_label(std::uintmax_t size)
     auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value,
                                    std::chars_format::fixed, 1);
     return std::string(digits.data(), result.ptr) + " " + UNITS[unit];
+}
+
+std::string local_time_label(double mtime)
+{
+    const std::tm local = platform::local_time(static_cast<std::time_t>(mtime));
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
 }
 
 FileInfo file_info(const fs::path& path)

@@ -18,6 +18,9 @@ struct FileInfo {
 // "0 B", "1023 B", "1.0 KB", … "1024.0 TB": one decimal past bytes, ties to the even digit.
 std::string file_size_label(std::uintmax_t size);
 
+// A modification time as local "%Y-%m-%d %H:%M", as people see it in lists.
+std::string local_time_label(double mtime);
+
 // The FileInfo of the file at `path`, symbolic links followed. Throws filesystem_error when
 // nothing is there or its metadata cannot be read.
 FileInfo file_info(const std::filesystem::path& path);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -22,6 +23,10 @@ std::filesystem::path home_folder();
 
 // The folder that holds the running executable. Throws std::runtime_error when unknown.
 std::filesystem::path executable_folder();
+
+// The calendar time of `seconds` since the Unix epoch, in local time or in UTC.
+std::tm local_time(std::time_t seconds);
+std::tm utc_time(std::time_t seconds);
 
 // Opens the null device as standard output and standard error where either is missing
 // (a program started without a console); streams that exist are left alone.

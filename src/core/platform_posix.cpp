@@ -67,6 +67,20 @@ fs::path executable_folder()
     return exe.parent_path();
 }
 
+std::tm local_time(std::time_t seconds)
+{
+    std::tm result{};
+    localtime_r(&seconds, &result);
+    return result;
+}
+
+std::tm utc_time(std::time_t seconds)
+{
+    std::tm result{};
+    gmtime_r(&seconds, &result);
+    return result;
+}
+
 void prepare_windowed_stdio()
 {
     ensure_stream(STDOUT_FILENO);

@@ -72,6 +72,20 @@ fs::path executable_folder()
     }
 }
 
+std::tm local_time(std::time_t seconds)
+{
+    std::tm result{};
+    localtime_s(&result, &seconds);
+    return result;
+}
+
+std::tm utc_time(std::time_t seconds)
+{
+    std::tm result{};
+    gmtime_s(&result, &seconds);
+    return result;
+}
+
 void prepare_windowed_stdio()
 {
     ensure_stream(stdout, 1);

@@ -1,5 +1,7 @@
 #include "server/download_headers.h"
 
+#include "server/header_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -58,15 +60,6 @@ std::optional<std::uint64_t> parse_number(std::string_view text)
     return value;
 }
 
-std::string_view trim(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 }  // namespace
 
 std::string_view content_type_for(std::string_view filename)
@@ -109,17 +102,17 @@ std::string attachment_disposition(std::string_view filename)
 
 RangeDecision decide_range(std::string_view header, std::uint64_t size)
 {
-    header = trim(header);
+    header = trim_blanks(header);
     if (!header.starts_with("bytes="))
         return {};
-    const std::string_view spec = trim(header.substr(6));
+    const std::string_view spec = trim_blanks(header.substr(6));
     if (spec.find(',') != std::string_view::npos)
         return {};
     const auto dash = spec.find('-');
     if (dash == std::string_view::npos)
         return {};
-    const std::string_view first_text = trim(spec.substr(0, dash));
-    const std::string_view last_text = trim(spec.substr(dash + 1));
+    const std::string_view first_text = trim_blanks(spec.substr(0, dash));
+    const std::string_view last_text = trim_blanks(spec.substr(dash + 1));
 
     if (first_text.empty()) {
         // "-n": the last n bytes.

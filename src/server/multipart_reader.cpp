@@ -1,25 +1,8 @@
 #include "server/multipart_reader.h"
 
-#include <algorithm>
-#include <cctype>
+#include "server/header_text.h"
 
 namespace {
-
-bool iequals(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-std::string_view trim(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 // Parameters of a header value such as `form-data; name="files"; filename="a.txt"`, calling
 // `take(key, value)` for each; quoted strings lose their quotes and escapes.
@@ -36,7 +19,7 @@ void for_each_parameter(std::string_view value, Take take)
             i = eq;
             continue;
         }
-        const std::string_view key = trim(value.substr(i, eq - i));
+        const std::string_view key = trim_blanks(value.substr(i, eq - i));
         i = eq + 1;
         while (i < value.size() && (value[i] == ' ' || value[i] == '\t'))
             ++i;
@@ -52,7 +35,7 @@ void for_each_parameter(std::string_view value, Take take)
             i = value.find(';', i);
         } else {
             const std::size_t end = value.find(';', i);
-            parsed = trim(value.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+            parsed = trim_blanks(value.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
             i = end;
         }
         take(key, std::move(parsed));
@@ -63,7 +46,7 @@ void for_each_parameter(std::string_view value, Take take)
 
 std::optional<std::string> multipart_boundary(std::string_view content_type)
 {
-    const std::string_view type = trim(content_type.substr(0, content_type.find(';')));
+    const std::string_view type = trim_blanks(content_type.substr(0, content_type.find(';')));
     if (!iequals(type, "multipart/form-data"))
         return std::nullopt;
     std::optional<std::string> boundary;
@@ -177,10 +160,10 @@ void MultipartReader::parse_header_line(std::string_view line)
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos)
         throw MultipartError("malformed part header");
-    if (!iequals(trim(line.substr(0, colon)), "content-disposition"))
+    if (!iequals(trim_blanks(line.substr(0, colon)), "content-disposition"))
         return;
-    const std::string_view value = trim(line.substr(colon + 1));
-    if (!iequals(trim(value.substr(0, value.find(';'))), "form-data"))
+    const std::string_view value = trim_blanks(line.substr(colon + 1));
+    if (!iequals(trim_blanks(value.substr(0, value.find(';'))), "form-data"))
         throw MultipartError("part is not form data");
     for_each_parameter(value, [&](std::string_view key, std::string parsed) {
         if (iequals(key, "name"))

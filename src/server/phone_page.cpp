@@ -1,6 +1,5 @@
 #include "server/phone_page.h"
 
-#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -24,21 +23,6 @@ std::string read_template(const char* name)
     if (!in)
         throw std::runtime_error("cannot read template " + path.string());
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// PC local time, for the page as served before its script takes over.
-std::string local_time_label(double mtime)
-{
-    const auto seconds = static_cast<std::time_t>(mtime);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &seconds);
-#else
-    localtime_r(&seconds, &local);
-#endif
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return text;
 }
 
 // JSON placed inside a script element: "<", ">" and "&" only occur in strings, where their

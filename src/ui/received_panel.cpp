@@ -1,4 +1,3 @@
-#include <ctime>
 #include <set>
 
 #include <QEvent>
@@ -30,20 +29,6 @@ struct ChoiceLook {
     int width;
 };
 constexpr ChoiceLook CHOICES[] = {{"10m", 78}, {"30m", 78}, {"1h", 78}, {"24h", 78}, {"never", 84}};
-
-QString modified_text(double mtime)
-{
-    const auto seconds = static_cast<std::time_t>(mtime);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &seconds);
-#else
-    localtime_r(&seconds, &local);
-#endif
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return QString::fromLatin1(text);
-}
 
 QString label_of(const QString& key)
 {
@@ -176,7 +161,7 @@ void DropApp::populate_tree(QTreeWidget* tree, const fs::path& target_dir)
     QList<QTreeWidgetItem*> items;
     for (const auto& info : infos) {
         const QString name = QString::fromStdString(info.name);
-        auto* item = new QTreeWidgetItem({name, QString::fromStdString(info.size_label), modified_text(info.mtime)});
+        auto* item = new QTreeWidgetItem({name, QString::fromStdString(info.size_label), QString::fromStdString(local_time_label(info.mtime))});
         item->setData(0, Qt::UserRole, name);
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setSizeHint(0, QSize(0, 32));

@@ -2,8 +2,6 @@
 #include <thread>
 #include <vector>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +9,7 @@
 #include "core/file_info.h"
 #include "core/paths.h"
 #include "core/transfer_files.h"
+#include "support/file_size_limit.h"
 #include "support/temp_home.h"
 
 namespace fs = std::filesystem;
@@ -111,17 +110,10 @@ TEST_F(TransferFilesTest, CopyRecreatesARemovedSharedFolder)
 TEST_F(TransferFilesTest, CopyThatFailsPartWayLeavesNothing)
 {
     write_file(home / "big.bin", std::string(3 << 20, 'b'));
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto* previous = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 3 << 19;
-    setrlimit(RLIMIT_FSIZE, &small);
-
-    EXPECT_THROW(copy_file_to_shared(home / "big.bin"), fs::filesystem_error);
-
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previous);
+    {
+        FileSizeLimit limit(3 << 19);
+        EXPECT_THROW(copy_file_to_shared(home / "big.bin"), fs::filesystem_error);
+    }
     EXPECT_TRUE(fs::is_empty(SHARED_DIR));
 }
 

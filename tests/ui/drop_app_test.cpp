@@ -1,7 +1,4 @@
 #include <filesystem>
-
-#include <signal.h>
-#include <sys/resource.h>
 #include <thread>
 
 #include <QApplication>
@@ -21,6 +18,7 @@
 #include "core/paths.h"
 #include "core/settings.h"
 #include "server/local_address.h"
+#include "support/file_size_limit.h"
 #include "support/test_server.h"
 #include "ui/drop_app.h"
 #include "ui/drop_zone.h"
@@ -181,16 +179,11 @@ TEST_F(DropAppTest, TenFailuresShowEightLines)
     QStringList paths;
     for (int i = 0; i < 10; ++i)
         paths << make_file("file" + std::to_string(i) + ".txt", std::string(2 << 20, 'f'));
-    // A file size limit stands in for a full disk: every copy fails part-way.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto* previous = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1 << 20;
-    setrlimit(RLIMIT_FSIZE, &small);
-    drop(paths);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previous);
+    {
+        // A file size limit stands in for a full disk: every copy fails part-way.
+        FileSizeLimit limit(1 << 20);
+        drop(paths);
+    }
 
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, "error");
