@@ -1,6 +1,7 @@
 #include <chrono>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include <QApplication>
@@ -29,8 +30,14 @@ int run_main()
     // The only ordering between the two: give the server a moment to bind first.
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
 
-    DropApp window(*server);
-    window.show();
+    std::unique_ptr<DropApp> window;
+    try {
+        window = std::make_unique<DropApp>(*server);
+    } catch (const std::exception& e) {
+        std::cerr << APP_DISPLAY_NAME << " cannot open its window: " << e.what() << "\n";
+        return 1;
+    }
+    window->show();
     return QApplication::exec();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/constants.h"
 #include "ui/drop_app.h"
+#include "ui/guarded.h"
 #include "update/update_fetch.h"
 #include "update/version.h"
 
@@ -81,7 +82,8 @@ void DropApp::check_for_updates()
         }
         // A queued call runs on the window's thread; it is dropped if the window is gone.
         if (window)
-            QMetaObject::invokeMethod(window, [window, report] { if (window) report(window); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                window, [window, report] { run_guarded([&] { if (window) report(window); }); }, Qt::QueuedConnection);
     }).detach();
 }
 
