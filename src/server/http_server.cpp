@@ -30,6 +30,7 @@
 
 #include "core/platform.h"
 #include "server/multipart_reader.h"
+#include "server/request_guard.h"
 #include "server/router.h"
 #include "server/upload_spool.h"
 
@@ -78,8 +79,8 @@ bool is_parse_error(const beast::error_code& ec)
 
 class Session final : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket&& socket, const Router& app, std::atomic<int>& connections)
-        : stream_(std::move(socket)), app_(app), connections_(connections)
+    Session(tcp::socket&& socket, const Router& app, std::atomic<int>& connections, const std::string& own_host_name)
+        : stream_(std::move(socket)), app_(app), connections_(connections), own_host_name_(own_host_name)
     {
         // The parser reads only as much as the buffer has room for: give it room for large reads.
         buffer_.reserve(64 * 1024);
@@ -123,6 +124,11 @@ private:
         match_ = app_.match(request.method(), request.target());
         if (!match_.route)
             return refuse(match_.refusal, true);
+        // Other web sites: no rebound host names, no cross-site posts.
+        const auto host = request[http::field::host];
+        if (!host_allowed(host, own_host_name_) ||
+            (request.method() == http::verb::post && !origin_allowed(request[http::field::origin], host)))
+            return refuse(http::status::forbidden, true);
 
         if (body_unread_ && beast::iequals(request[http::field::expect], "100-continue")) {
             stream_.expires_after(TRANSFER_TIMEOUT);
@@ -344,6 +350,7 @@ private:
     beast::tcp_stream stream_;
     const Router& app_;
     std::atomic<int>& connections_;
+    const std::string& own_host_name_;
     beast::flat_buffer buffer_;
 
     std::optional<http::request_parser<http::empty_body>> header_parser_;
@@ -389,7 +396,7 @@ struct HttpServer::Impl {
             } else {
                 ++connections;
                 socket.set_option(tcp::no_delay(true), ec);
-                std::make_shared<Session>(std::move(socket), app, connections)->start();
+                std::make_shared<Session>(std::move(socket), app, connections, host_name)->start();
             }
             accept();
         });
@@ -399,6 +406,7 @@ struct HttpServer::Impl {
     std::string host;
     unsigned short port;
     std::atomic<int> connections{0};
+    const std::string host_name = own_host_name();
     net::io_context ioc;
     tcp::acceptor acceptor{ioc};
     net::steady_timer retry{ioc};

@@ -136,7 +136,7 @@ TEST_F(CoreServerTest, KeepAliveServesSeveralRequestsOnOneConnection)
     boost::beast::flat_buffer buffer;
     for (const char* target : {"/", "/nothing", "/api/settings"}) {
         http::request<http::empty_body> request{http::verb::get, target, 11};
-        request.set(http::field::host, "x");
+        request.set(http::field::host, "127.0.0.1");
         http::write(socket, request);
         HttpReply reply;
         http::read(socket, buffer, reply);
@@ -152,16 +152,16 @@ TEST_F(CoreServerTest, MalformedAndOversizedRequests)
     };
     const std::string json_type = "Content-Type: application/json\r\n";
     const std::vector<Case> cases = {
-        {"GET / HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(20000, 'a') + "\r\n\r\n",
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Big: " + std::string(20000, 'a') + "\r\n\r\n",
          http::status::request_header_fields_too_large},
-        {"POST /api/settings HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n" + std::string(100000, ' '),
+        {"POST /api/settings HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n" + std::string(100000, ' '),
          http::status::payload_too_large},
-        {"GET / HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n", http::status::bad_request},
-        {"GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", http::status::bad_request},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: -1\r\n\r\n", http::status::bad_request},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", http::status::bad_request},
         {"GARBAGE\r\n\r\n", http::status::bad_request},
-        {"GET http://elsewhere/ HTTP/1.1\r\nHost: x\r\n\r\n", http::status::ok},
-        {"GET * HTTP/1.1\r\nHost: x\r\n\r\n", http::status::bad_request},
-        {"POST /api/settings HTTP/1.1\r\nHost: x\r\nContent-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}",
+        {"GET http://elsewhere/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", http::status::ok},
+        {"GET * HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", http::status::bad_request},
+        {"POST /api/settings HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}",
          http::status::unsupported_media_type},
     };
     for (const auto& c : cases) {
@@ -174,7 +174,7 @@ TEST_F(CoreServerTest, MalformedAndOversizedRequests)
 TEST_F(CoreServerTest, ChunkedRequestBodiesAreRead)
 {
     const std::string request =
-        "POST /api/settings HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
+        "POST /api/settings HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n"
         "9\r\n{\"auto_cl\r\n10\r\neanup\": \"30m\"}  \r\n0\r\n\r\n";
     HttpReply reply = raw_request(port, request);
     EXPECT_EQ(reply.result(), http::status::ok);
@@ -189,7 +189,7 @@ TEST_F(CoreServerTest, SlowAndStalledClientsDoNotHoldUpOthers)
     net::write(drip, net::buffer(std::string("GET / HTTP/1.1\r\nHo")));
     tcp::socket stalled = connect();
     const std::string body = multipart_body({{"files", "big.bin", std::string(100000, 'x')}});
-    const std::string head = "POST /upload/iphone-to-pc HTTP/1.1\r\nHost: x\r\nContent-Type: " + MULTIPART_TYPE +
+    const std::string head = "POST /upload/iphone-to-pc HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + MULTIPART_TYPE +
                              "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
     net::write(stalled, net::buffer(head + body.substr(0, 50000)));
 

@@ -89,7 +89,7 @@ TEST_F(UploadTest, ChunkedAndContinueUploads)
     std::ostringstream chunked;
     chunked << std::hex << 16 << "\r\n" << body.substr(0, 16) << "\r\n"
             << body.size() - 16 << "\r\n" << body.substr(16) << "\r\n0\r\n\r\n";
-    HttpReply reply = raw_request(port, "POST /upload/iphone-to-pc HTTP/1.1\r\nHost: x\r\nContent-Type: " +
+    HttpReply reply = raw_request(port, "POST /upload/iphone-to-pc HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " +
                                             MULTIPART_TYPE + "\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked.str());
     EXPECT_EQ(reply.body(), R"({"status":"ok","saved":["c.txt"]})");
 
@@ -152,7 +152,7 @@ TEST_F(UploadTest, AbortedUploadLeavesNothing)
         net::io_context ioc;
         net::ip::tcp::socket socket(ioc);
         socket.connect({net::ip::make_address("127.0.0.1"), port});
-        const std::string head = "POST /upload/iphone-to-pc HTTP/1.1\r\nHost: x\r\nContent-Type: " + MULTIPART_TYPE +
+        const std::string head = "POST /upload/iphone-to-pc HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + MULTIPART_TYPE +
                                  "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
         net::write(socket, net::buffer(head + body.substr(0, body.size() / 2)));
         std::this_thread::sleep_for(300ms);

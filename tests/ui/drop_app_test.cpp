@@ -352,7 +352,7 @@ namespace {
     net::io_context ioc;
     net::ip::tcp::socket socket(ioc);
     socket.connect({net::ip::make_address("127.0.0.1"), port});
-    const std::string head = "POST /upload/iphone-to-pc HTTP/1.1\r\nHost: x\r\nContent-Type: " + MULTIPART_TYPE +
+    const std::string head = "POST /upload/iphone-to-pc HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + MULTIPART_TYPE +
                              "\r\nContent-Length: 100000000\r\n\r\n--XyZbOuNdArY\r\n"
                              "Content-Disposition: form-data; name=\"files\"; filename=\"big.bin\"\r\n\r\n";
     net::write(socket, net::buffer(head + std::string(1 << 20, 'x')));
