@@ -6,6 +6,7 @@
 
 #include "core/paths.h"
 #include "core/platform.h"
+#include "core/safe_name.h"
 #include "core/utf8_path.h"
 
 namespace fs = std::filesystem;
@@ -75,7 +76,7 @@ std::string last_name_component(std::string_view filename)
         name.remove_prefix(2);
     if (name.empty() || name == "." || name == "..")
         return "unnamed";
-    return std::string(name);
+    return portable_file_name(name);
 }
 
 fs::path unique_target_path(const fs::path& target_dir, std::string_view filename)

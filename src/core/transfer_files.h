@@ -7,7 +7,8 @@
 // The name a client or user gave, reduced with the path rules of Windows on every platform:
 // both slashes separate components, trailing separators are ignored and a leading drive
 // ("C:") is dropped. A name with nothing usable left (empty, ".", "..", "C:", "/") becomes
-// "unnamed", so the result always names something directly inside a folder.
+// "unnamed", so the result always names something directly inside a folder. The result is
+// then made portable (portable_file_name): never a device, a stream or an unreadable name.
 std::string last_name_component(std::string_view filename);
 
 // A path in `target_dir` under which nothing exists yet, for the reduced `filename`:

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/paths.h"
+#include "core/safe_name.h"
 #include "core/utf8_path.h"
 #include "server/download_headers.h"
 #include "server/file_response.h"
@@ -26,6 +27,9 @@ std::string download_name(std::string_view segment)
     if (segment.size() >= 2 && segment[1] == ':' && std::isalpha(static_cast<unsigned char>(segment[0])))
         segment.remove_prefix(2);
     if (segment.empty() || segment == "." || segment == ".." || segment.size() > MAX_NAME_BYTES)
+        file_not_found();
+    // Never a Windows device or a file's alternate stream, whatever the platform.
+    if (is_device_name(segment) || segment.find(':') != std::string_view::npos)
         file_not_found();
     return std::string(segment);
 }

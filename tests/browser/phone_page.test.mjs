@@ -30,7 +30,10 @@ async function waitFor(check, what, timeoutMs = 8000) {
 
 before(async () => {
   assert.ok(program, "TANDREL_PROGRAM must name the program");
-  server = spawn(program, [], { env: { ...process.env, HOME: home, QT_QPA_PLATFORM: "offscreen" }, stdio: "ignore" });
+  // Another program on the port would be tested in this one's place.
+  const taken = await fetch(`${BASE}/`).then(() => true, () => false);
+  assert.equal(taken, false, "port 4862 is already in use");
+  server = spawn(program, [], { env: { ...process.env, HOME: home, QT_QPA_PLATFORM: "offscreen" }, stdio: "inherit" });
   await waitFor(async () => (await fetch(`${BASE}/`)).ok, "the program to serve");
   browser = await chromium.launch({
     executablePath: "/usr/bin/chromium",

@@ -50,7 +50,8 @@ TEST_F(DownloadTest, NamesAreReducedAndNothingOutsideTheFolderIsReached)
     const std::vector<std::string> refused = {
         "..%5Cconfig.json", "..%2F..%2Fconfig.json", "..%2F..%2F..%2Fsecret.txt", "%2E%2E", ".", "..",
         "%2E", "", "sub", "sub%2F", "C%3A", "photo.jpg%00.txt", "%C0%AE%C0%AE", "%FF.jpg",
-        std::string(300, 'a'), "missing.txt",
+        std::string(300, 'a'), "missing.txt", "CON", "aux.txt", "COM1%20", "NUL.jpg", "photo.jpg%3As",
+        "photo.jpg%3A%3A%24DATA",
     };
     for (const auto& name : refused) {
         SCOPED_TRACE(name);

@@ -69,6 +69,31 @@ TEST_F(UploadTest, PartsAreStoredInOrderUnderFreeNames)
     EXPECT_EQ(leftovers(), 0u);
 }
 
+TEST_F(UploadTest, HostileNamesStayInsideTheReceivedFolder)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"../../escape.txt", "escape.txt"},   {"..\\..\\win.ini", "win.ini"},
+        {"C:\\Windows\\x.dll", "x.dll"},    {"\\\\host\\share\\y.txt", "y.txt"},
+        {"", "unnamed"},                       {"..", "unnamed_1"},
+        {"CON", "_CON"},                       {"x.txt:stream", "x.txt_stream"},
+        {"evil\xE2\x80\xAEtxt.exe", "evil_txt.exe"},
+    };
+    for (const auto& [given, stored] : cases) {
+        SCOPED_TRACE(given);
+        // The helper makes a plain field of an empty file name: write that part by hand.
+        const std::string body = given.empty() ? "--XyZbOuNdArY\r\nContent-Disposition: form-data; name=\"files\"; "
+                                                 "filename=\"\"\r\n\r\ncontent\r\n--XyZbOuNdArY--\r\n"
+                                               : multipart_body({{"files", given, "content"}});
+        HttpReply reply = upload(body);
+        ASSERT_EQ(reply.result(), http::status::ok);
+        EXPECT_EQ(json::parse(reply.body())["saved"][0], stored);
+        EXPECT_EQ(read_file(RECEIVE_DIR / stored), "content");
+    }
+    EXPECT_EQ(received_names().size(), cases.size());
+    EXPECT_FALSE(fs::exists(DATA_DIR / "escape.txt"));
+    EXPECT_FALSE(fs::exists(home / "escape.txt"));
+}
+
 TEST_F(UploadTest, ContentIsKeptByteForByte)
 {
     // Bytes that look like line ends and boundaries, across many socket reads.

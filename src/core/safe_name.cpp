@@ -1,0 +1,117 @@
+#include "core/safe_name.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace {
+
+// Leaves room for the "_n" that numbering adds, below the usual 255-byte limit.
+constexpr std::size_t MAX_NAME_BYTES = 240;
+constexpr std::size_t MAX_KEPT_SUFFIX = 16;
+
+// Length of the well-formed UTF-8 sequence at `i`, or 0.
+std::size_t sequence_length(std::string_view text, std::size_t i)
+{
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::size_t extra = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (c < 0x80)
+        return 1;
+    if (c >= 0xC2 && c <= 0xDF) {
+        extra = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        extra = 2;
+        low = c == 0xE0 ? 0xA0 : 0x80;
+        high = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        extra = 3;
+        low = c == 0xF0 ? 0x90 : 0x80;
+        high = c == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() - i <= extra)
+        return 0;
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+            return 0;
+    }
+    return extra + 1;
+}
+
+// U+200E, U+200F, U+202A to U+202E and U+2066 to U+2069 reorder how a name reads.
+bool is_direction_control(std::string_view sequence)
+{
+    if (sequence.size() != 3 || static_cast<unsigned char>(sequence[0]) != 0xE2)
+        return false;
+    const auto b1 = static_cast<unsigned char>(sequence[1]);
+    const auto b2 = static_cast<unsigned char>(sequence[2]);
+    return (b1 == 0x80 && (b2 == 0x8E || b2 == 0x8F || (b2 >= 0xAA && b2 <= 0xAE))) ||
+           (b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9);
+}
+
+bool refused_by_windows(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F || std::string_view("<>:\"|?*/\\").find(c) != std::string_view::npos;
+}
+
+// The longest prefix of `text` of at most `bytes` bytes that ends on a character boundary.
+std::string_view utf8_prefix(std::string_view text, std::size_t bytes)
+{
+    if (text.size() <= bytes)
+        return text;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+        --bytes;
+    return text.substr(0, bytes);
+}
+
+}  // namespace
+
+bool is_device_name(std::string_view name)
+{
+    std::string base(name.substr(0, name.find('.')));
+    while (!base.empty() && base.back() == ' ')
+        base.pop_back();
+    std::transform(base.begin(), base.end(), base.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    static constexpr std::array<std::string_view, 6> NAMES = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    if (std::find(NAMES.begin(), NAMES.end(), base) != NAMES.end())
+        return true;
+    return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) &&
+           std::isdigit(static_cast<unsigned char>(base[3]));
+}
+
+std::string portable_file_name(std::string_view name)
+{
+    std::string result;
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t length = sequence_length(name, i);
+        if (length == 0) {
+            result += '_';
+            ++i;
+            continue;
+        }
+        const std::string_view sequence = name.substr(i, length);
+        if (is_direction_control(sequence) || (length == 1 && refused_by_windows(sequence[0])))
+            result += '_';
+        else
+            result += sequence;
+        i += length;
+    }
+    while (!result.empty() && (result.back() == '.' || result.back() == ' '))
+        result.pop_back();
+    if (result.empty())
+        return "unnamed";
+    if (is_device_name(result))
+        result.insert(0, "_");
+    if (result.size() > MAX_NAME_BYTES) {
+        const auto dot = result.rfind('.');
+        const bool keep_suffix = dot != std::string::npos && dot > 0 && result.size() - dot <= MAX_KEPT_SUFFIX;
+        const std::string suffix = keep_suffix ? result.substr(dot) : std::string();
+        const std::string_view stem = keep_suffix ? std::string_view(result).substr(0, dot) : std::string_view(result);
+        result = std::string(utf8_prefix(stem, MAX_NAME_BYTES - suffix.size())) + suffix;
+    }
+    return result;
+}
