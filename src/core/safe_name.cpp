@@ -100,18 +100,23 @@ std::string portable_file_name(std::string_view name)
             result += sequence;
         i += length;
     }
-    while (!result.empty() && (result.back() == '.' || result.back() == ' '))
-        result.pop_back();
-    if (result.empty())
-        return "unnamed";
+    const auto drop_trailing_dots_and_blanks = [&result] {
+        while (!result.empty() && (result.back() == '.' || result.back() == ' '))
+            result.pop_back();
+    };
+    drop_trailing_dots_and_blanks();
     if (is_device_name(result))
-        result.insert(0, "_");
+        result = "_" + result;
     if (result.size() > MAX_NAME_BYTES) {
         const auto dot = result.rfind('.');
         const bool keep_suffix = dot != std::string::npos && dot > 0 && result.size() - dot <= MAX_KEPT_SUFFIX;
         const std::string suffix = keep_suffix ? result.substr(dot) : std::string();
         const std::string_view stem = keep_suffix ? std::string_view(result).substr(0, dot) : std::string_view(result);
         result = std::string(utf8_prefix(stem, MAX_NAME_BYTES - suffix.size())) + suffix;
+        // The cut may leave a dot or blank at the end.
+        drop_trailing_dots_and_blanks();
     }
+    if (result.empty())
+        return "unnamed";
     return result;
 }

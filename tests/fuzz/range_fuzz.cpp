@@ -1,0 +1,26 @@
+// libFuzzer target for Range handling: any header and size give a range inside the file.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "server/download_headers.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
+    if (size < 8)
+        return 0;
+    std::uint64_t file_size = 0;
+    std::memcpy(&file_size, bytes, 8);
+    file_size %= (1ULL << 50);
+    const std::string_view header(reinterpret_cast<const char*>(bytes) + 8, size - 8);
+    const RangeDecision decision = decide_range(header, file_size);
+    if (decision.kind == RangeKind::partial) {
+        const auto& r = decision.range;
+        if (r.length == 0 || r.first >= file_size || r.length > file_size - r.first)
+            __builtin_trap();
+    }
+    (void)content_type_for(header);
+    (void)attachment_disposition(header);
+    return 0;
+}
