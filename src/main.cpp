@@ -22,6 +22,7 @@ Router app;
 int run_main()
 {
     platform::prepare_windowed_stdio();
+    platform::raise_open_file_limit();
 
     // Never destroyed: the process ends from the window's close handler with it still running.
     auto* server = new HttpServer(app, "0.0.0.0", APP_PORT);

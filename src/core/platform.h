@@ -24,6 +24,10 @@ std::filesystem::path home_folder();
 // The folder that holds the running executable. Throws std::runtime_error when unknown.
 std::filesystem::path executable_folder();
 
+// Lets the process hold as many open files and connections as the system allows it to,
+// where that limit can be raised. Never fails.
+void raise_open_file_limit();
+
 // The calendar time of `seconds` since the Unix epoch, in local time or in UTC.
 std::tm local_time(std::time_t seconds);
 std::tm utc_time(std::time_t seconds);

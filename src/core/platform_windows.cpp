@@ -72,6 +72,9 @@ fs::path executable_folder()
     }
 }
 
+// Windows has no per-process limit of this kind for sockets and handles.
+void raise_open_file_limit() {}
+
 std::tm local_time(std::time_t seconds)
 {
     std::tm result{};

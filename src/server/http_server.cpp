@@ -50,7 +50,7 @@ constexpr auto TRANSFER_TIMEOUT = 60s;
 // After the last answer, unread input is drained for a moment so that the client reads the
 // answer instead of a connection reset.
 constexpr auto LINGER_TIMEOUT = 2s;
-constexpr std::size_t LINGER_MAX_BYTES = 4 * 1024 * 1024;
+constexpr std::size_t LINGER_MAX_BYTES = 64 * 1024 * 1024;
 // Socket reads and file reads of this size keep the cost per byte low.
 constexpr std::size_t IO_PIECE = 256 * 1024;
 constexpr int MAX_CONNECTIONS = 768;

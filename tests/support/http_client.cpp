@@ -67,7 +67,9 @@ HttpReply raw_request(unsigned short port, const std::string& bytes)
 {
     net::io_context ioc;
     tcp::socket socket = connect(ioc, port);
-    net::write(socket, net::buffer(bytes));
+    // A server may answer and stop reading before the whole request is sent; read the answer then.
+    boost::system::error_code ignored;
+    net::write(socket, net::buffer(bytes), ignored);
     return read_reply(socket);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -25,3 +27,5 @@ std::string read_file(const std::filesystem::path& path);
 void set_mtime(const std::filesystem::path& path, double seconds);
 // The current time in seconds since the Unix epoch.
 double now_seconds();
+// Polls `condition` until it holds or `timeout` passes; whether it held.
+bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
