@@ -1,0 +1,165 @@
+#include <atomic>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+#include <gtest/gtest.h>
+
+#include "core/cleanup.h"
+#include "core/file_info.h"
+#include "core/paths.h"
+#include "core/settings.h"
+#include "support/file_size_limit.h"
+#include "support/test_server.h"
+
+namespace fs = std::filesystem;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+using json = nlohmann::ordered_json;
+using namespace std::chrono_literals;
+
+namespace {
+
+class FaultTest : public ServerTest {
+protected:
+    HttpReply upload(const std::string& name, const std::string& content)
+    {
+        return post("/upload/iphone-to-pc", multipart_body({{"files", name, content}}), {{"Content-Type", MULTIPART_TYPE}});
+    }
+
+    std::size_t count(const fs::path& folder)
+    {
+        std::error_code ec;
+        std::size_t n = 0;
+        for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); ++it)
+            ++n;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(FaultTest, FullDiskDuringAnUploadLeavesNothingAndTheNextOneWorks)
+{
+    {
+        // The size limit stands in for a disk that fills up while the upload is written.
+        FileSizeLimit full(1 << 20);
+        HttpReply reply = upload("video.mp4", std::string(3 << 20, 'v'));
+        EXPECT_EQ(reply.result(), http::status::internal_server_error);
+        EXPECT_EQ(reply.body(), "Internal Server Error");
+    }
+    EXPECT_EQ(count(RECEIVE_DIR), 0u);
+    EXPECT_EQ(count(DATA_DIR / ".incoming"), 0u);
+
+    EXPECT_EQ(upload("video.mp4", std::string(3 << 20, 'v')).result(), http::status::ok);
+    EXPECT_EQ(fs::file_size(RECEIVE_DIR / "video.mp4"), 3u << 20);
+}
+
+TEST_F(FaultTest, FileDeletedWhileItIsDownloadedArrivesWhole)
+{
+    std::string content;
+    for (int i = 0; i < (8 << 20); ++i)
+        content += static_cast<char>('a' + i % 26);
+    write_file(SHARED_DIR / "movie.mp4", content);
+
+    net::io_context ioc;
+    tcp::socket socket(ioc);
+    socket.connect({net::ip::make_address("127.0.0.1"), port});
+    net::write(socket, net::buffer(std::string("GET /download/shared/movie.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")));
+    std::string received(64 * 1024, '\0');
+    std::size_t got = socket.read_some(net::buffer(received));
+    // The other side's cleanup removes the file mid-transfer.
+    fs::remove(SHARED_DIR / "movie.mp4");
+    received.resize(got);
+    boost::system::error_code ec;
+    std::string rest;
+    net::read(socket, net::dynamic_buffer(rest), ec);
+    received += rest;
+    const auto body = received.find("\r\n\r\n");
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_TRUE(received.substr(body + 4, content.size()) == content);
+}
+
+TEST_F(FaultTest, ClientsVanishingMidTransferLeaveTheServerServing)
+{
+    write_file(SHARED_DIR / "big.bin", std::string(16 << 20, 'b'));
+    for (int i = 0; i < 5; ++i) {
+        net::io_context ioc;
+        tcp::socket socket(ioc);
+        socket.connect({net::ip::make_address("127.0.0.1"), port});
+        net::write(socket, net::buffer(std::string("GET /download/shared/big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")));
+        char some[1000];
+        socket.read_some(net::buffer(some));
+    }
+    EXPECT_EQ(get("/").result(), http::status::ok);
+    EXPECT_EQ(get("/download/shared/big.bin").body().size(), 16u << 20);
+}
+
+TEST_F(FaultTest, SettingsThatCannotBeSavedAnswer500AndServingGoesOn)
+{
+    save_config(Settings{{"auto_cleanup", "1h"}});
+    fs::remove(CONFIG_PATH);
+    fs::create_directory(CONFIG_PATH);  // nothing can be written in its place
+    HttpReply reply = post("/api/settings", R"({"auto_cleanup": "10m"})");
+    EXPECT_EQ(reply.result(), http::status::internal_server_error);
+    EXPECT_TRUE(fs::is_directory(CONFIG_PATH));
+    EXPECT_EQ(get("/").result(), http::status::ok);
+}
+
+// 1000 uploads of one name from 16 clients while the window's refresh and settings changes
+// run beside them: every byte lands under its own name and nothing fails.
+TEST_F(FaultTest, RacesUnderLoad)
+{
+    constexpr int CLIENTS = 16;
+    constexpr int UPLOADS = 1000;
+    std::atomic<int> next{0};
+    std::atomic<int> failures{0};
+    std::atomic<bool> done{false};
+
+    std::thread window_side([&] {
+        const char* keys[] = {"24h", "never", "1h"};
+        for (int i = 0; !done; ++i) {
+            cleanup_transfer_files();
+            (void)list_file_infos(RECEIVE_DIR);
+            Settings config = load_config();
+            config["auto_cleanup"] = keys[i % 3];
+            save_config(config);
+        }
+    });
+    std::thread phone_settings([&] {
+        while (!done) {
+            if (post("/api/settings", R"({"auto_cleanup": "24h"})").result() != http::status::ok)
+                ++failures;
+            const json config = json::parse(read_file(CONFIG_PATH), nullptr, false);
+            if (!config.is_object() || !is_retention_key(config["auto_cleanup"]))
+                ++failures;
+        }
+    });
+    std::vector<std::thread> clients;
+    std::vector<std::string> saved(UPLOADS);
+    for (int c = 0; c < CLIENTS; ++c) {
+        clients.emplace_back([&] {
+            for (int i = next++; i < UPLOADS; i = next++) {
+                HttpReply reply = upload("same.jpg", "upload " + std::to_string(i));
+                if (reply.result() != http::status::ok) {
+                    ++failures;
+                    continue;
+                }
+                saved[i] = json::parse(reply.body())["saved"][0];
+            }
+        });
+    }
+    for (auto& client : clients)
+        client.join();
+    done = true;
+    window_side.join();
+    phone_settings.join();
+
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(std::set<std::string>(saved.begin(), saved.end()).size(), std::size_t{UPLOADS});
+    for (int i = 0; i < UPLOADS; ++i)
+        ASSERT_EQ(read_file(RECEIVE_DIR / saved[i]), "upload " + std::to_string(i));
+}
