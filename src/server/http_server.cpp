@@ -42,18 +42,12 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::size_t MAX_HEADER_BYTES = 16 * 1024;
-// The whole header block must arrive within this, so a client that drips bytes cannot hold
-// a connection for long.
-constexpr auto HEADER_TIMEOUT = 30s;
-// Each piece of a body or an answer must move within this; a stalled transfer is dropped.
-constexpr auto TRANSFER_TIMEOUT = 60s;
 // After the last answer, unread input is drained for a moment so that the client reads the
 // answer instead of a connection reset.
 constexpr auto LINGER_TIMEOUT = 2s;
 constexpr std::size_t LINGER_MAX_BYTES = 64 * 1024 * 1024;
 // Socket reads and file reads of this size keep the cost per byte low.
 constexpr std::size_t IO_PIECE = 256 * 1024;
-constexpr int MAX_CONNECTIONS = 768;
 
 const std::string_view CONTINUE_100 = "HTTP/1.1 100 Continue\r\n\r\n";
 
@@ -79,8 +73,13 @@ bool is_parse_error(const beast::error_code& ec)
 
 class Session final : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket&& socket, const Router& app, std::atomic<int>& connections, const std::string& own_host_name)
-        : stream_(std::move(socket)), app_(app), connections_(connections), own_host_name_(own_host_name)
+    Session(tcp::socket&& socket, const Router& app, std::atomic<int>& connections, const std::string& own_host_name,
+            const ServerLimits& limits)
+        : stream_(std::move(socket)),
+          app_(app),
+          connections_(connections),
+          own_host_name_(own_host_name),
+          limits_(limits)
     {
         // The parser reads only as much as the buffer has room for: give it room for large reads.
         buffer_.reserve(64 * 1024);
@@ -102,7 +101,7 @@ private:
         header_parser_->header_limit(MAX_HEADER_BYTES);
         // Each kind of route sets its own body limit once the route is known.
         header_parser_->body_limit(boost::none);
-        stream_.expires_after(HEADER_TIMEOUT);
+        stream_.expires_after(limits_.header_timeout);
         http::async_read_header(stream_, buffer_, *header_parser_,
                                 beast::bind_front_handler(&Session::on_header, shared_from_this()));
     }
@@ -131,7 +130,7 @@ private:
             return refuse(http::status::forbidden, true);
 
         if (body_unread_ && beast::iequals(request[http::field::expect], "100-continue")) {
-            stream_.expires_after(TRANSFER_TIMEOUT);
+            stream_.expires_after(limits_.transfer_timeout);
             return net::async_write(stream_, net::buffer(CONTINUE_100.data(), CONTINUE_100.size()),
                                     [self = shared_from_this()](beast::error_code ec, std::size_t) {
                                         if (ec)
@@ -151,7 +150,7 @@ private:
             return refuse(http::status::payload_too_large, true);
         body_parser_.emplace(std::move(*header_parser_));
         body_parser_->body_limit(MAX_SMALL_BODY);
-        stream_.expires_after(TRANSFER_TIMEOUT);
+        stream_.expires_after(limits_.transfer_timeout);
         http::async_read(stream_, buffer_, *body_parser_,
                          beast::bind_front_handler(&Session::on_small_body, shared_from_this()));
     }
@@ -190,7 +189,7 @@ private:
         auto& body = upload_parser_->get().body();
         body.data = piece();
         body.size = IO_PIECE;
-        stream_.expires_after(TRANSFER_TIMEOUT);
+        stream_.expires_after(limits_.transfer_timeout);
         http::async_read(stream_, buffer_, *upload_parser_,
                          beast::bind_front_handler(&Session::on_upload_piece, shared_from_this()));
     }
@@ -247,7 +246,7 @@ private:
         drop_upload();
         keep_alive_ = keep_alive_ && may_continue && !body_unread_;
         const std::uint64_t size = response.body_size();
-        stream_.expires_after(TRANSFER_TIMEOUT);
+        stream_.expires_after(limits_.transfer_timeout);
         if (!head_ && !response.file) {
             text_out_.emplace(std::move(response.header), std::move(response.body));
             prepare(*text_out_, size);
@@ -290,7 +289,7 @@ private:
         }
         if (got == 0)
             return close();  // the file shrank or failed: the answer cannot be completed
-        stream_.expires_after(TRANSFER_TIMEOUT);
+        stream_.expires_after(limits_.transfer_timeout);
         net::async_write(stream_, net::buffer(piece(), got),
                          [self = shared_from_this()](beast::error_code ec, std::size_t written) {
                              if (ec)
@@ -351,6 +350,7 @@ private:
     const Router& app_;
     std::atomic<int>& connections_;
     const std::string& own_host_name_;
+    const ServerLimits& limits_;
     beast::flat_buffer buffer_;
 
     std::optional<http::request_parser<http::empty_body>> header_parser_;
@@ -374,7 +374,10 @@ private:
 }  // namespace
 
 struct HttpServer::Impl {
-    Impl(const Router& app, std::string host, unsigned short port) : app(app), host(std::move(host)), port(port) {}
+    Impl(const Router& app, std::string host, unsigned short port, ServerLimits limits)
+        : app(app), host(std::move(host)), port(port), limits(limits)
+    {
+    }
 
     void accept()
     {
@@ -390,13 +393,13 @@ struct HttpServer::Impl {
                 });
                 return;
             }
-            if (connections.load() >= MAX_CONNECTIONS) {
+            if (connections.load() >= limits.max_connections) {
                 beast::error_code ignored;
                 socket.close(ignored);
             } else {
                 ++connections;
                 socket.set_option(tcp::no_delay(true), ec);
-                std::make_shared<Session>(std::move(socket), app, connections, host_name)->start();
+                std::make_shared<Session>(std::move(socket), app, connections, host_name, limits)->start();
             }
             accept();
         });
@@ -405,6 +408,7 @@ struct HttpServer::Impl {
     const Router& app;
     std::string host;
     unsigned short port;
+    const ServerLimits limits;
     std::atomic<int> connections{0};
     const std::string host_name = own_host_name();
     net::io_context ioc;
@@ -412,8 +416,8 @@ struct HttpServer::Impl {
     net::steady_timer retry{ioc};
 };
 
-HttpServer::HttpServer(const Router& app, std::string host, unsigned short port)
-    : impl_(std::make_unique<Impl>(app, std::move(host), port))
+HttpServer::HttpServer(const Router& app, std::string host, unsigned short port, ServerLimits limits)
+    : impl_(std::make_unique<Impl>(app, std::move(host), port, limits))
 {
 }
 

@@ -4,13 +4,25 @@
 #include <memory>
 #include <string>
 
+#include <chrono>
+
 class Router;
+
+// How long the server waits on a client and how many it serves at once.
+struct ServerLimits {
+    // The whole header block must arrive within this, so a client that drips bytes cannot
+    // hold a connection for long.
+    std::chrono::milliseconds header_timeout{30000};
+    // Each piece of a body or an answer must move within this; a stalled transfer is dropped.
+    std::chrono::milliseconds transfer_timeout{60000};
+    int max_connections = 768;
+};
 
 // The HTTP server: an acceptor on host:port whose connections are served by a small pool of
 // threads, each connection on its own strand. Safe to stop from any thread.
 class HttpServer final {
 public:
-    HttpServer(const Router& app, std::string host, unsigned short port);
+    HttpServer(const Router& app, std::string host, unsigned short port, ServerLimits limits = {});
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;

@@ -6,6 +6,8 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <gtest/gtest.h>
 
 #include "core/paths.h"
@@ -189,4 +191,71 @@ TEST_F(HostileRequestTest, FloodsOfSlowAndIdleConnections)
     }
     // The server lets go of every connection once the clients have gone.
     EXPECT_TRUE(wait_until([&] { return open_descriptors() <= baseline + 2; }, 5s)) << open_descriptors() << " open, " << baseline << " before";
+}
+
+namespace {
+
+// The same server with timeouts of a second and room for eight connections, so that what
+// happens when they run out can be seen quickly.
+class TightLimitsTest : public ServerTest {
+protected:
+    TightLimitsTest() { limits = ServerLimits{1000ms, 1000ms, 8}; }
+
+    // Whether the server closed `socket` within `within`.
+    static bool closed_within(tcp::socket& socket, std::chrono::milliseconds within)
+    {
+        timeval timeout{static_cast<time_t>(within.count() / 1000), static_cast<suseconds_t>(within.count() % 1000 * 1000)};
+        setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        char byte;
+        boost::system::error_code ec;
+        for (;;) {
+            socket.read_some(net::buffer(&byte, 1), ec);
+            if (ec == net::error::eof || ec == net::error::connection_reset)
+                return true;
+            if (ec)
+                return false;  // the receive timeout: still open
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(TightLimitsTest, ShortBodiesAndDrippedHeadersAreDroppedAfterTheTimeout)
+{
+    net::io_context ioc;
+    tcp::socket short_body(ioc), drip(ioc);
+    short_body.connect({net::ip::make_address("127.0.0.1"), port});
+    net::write(short_body, net::buffer(std::string("POST /api/settings HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                                   "Content-Length: 100\r\n\r\n{\"auto_cleanup\"")));
+    drip.connect({net::ip::make_address("127.0.0.1"), port});
+    for (char c : std::string("GET / HT")) {
+        net::write(drip, net::buffer(&c, 1));
+        std::this_thread::sleep_for(150ms);
+    }
+    EXPECT_TRUE(closed_within(short_body, 2500ms));
+    EXPECT_TRUE(closed_within(drip, 2500ms));
+    // The settings change never arrived whole, so it never ran.
+    EXPECT_FALSE(fs::exists(CONFIG_PATH));
+}
+
+TEST_F(TightLimitsTest, ConnectionsBeyondTheCapAreTurnedAway)
+{
+    net::io_context ioc;
+    std::vector<tcp::socket> idle;
+    for (int i = 0; i < 8; ++i) {
+        idle.emplace_back(ioc);
+        idle.back().connect({net::ip::make_address("127.0.0.1"), port});
+    }
+    std::this_thread::sleep_for(100ms);
+    tcp::socket extra(ioc);
+    extra.connect({net::ip::make_address("127.0.0.1"), port});
+    EXPECT_TRUE(closed_within(extra, 1000ms));
+    idle.clear();
+    EXPECT_TRUE(wait_until([&] {
+        try {
+            return get("/").result() == http::status::ok;
+        } catch (...) {
+            return false;
+        }
+    }, 3000ms));
 }

@@ -7,7 +7,7 @@ void ServerTest::SetUp()
     TempHomeTest::SetUp();
     register_routes(app);
     add_test_routes(app);
-    server = std::make_unique<HttpServer>(app, "127.0.0.1", 0);
+    server = std::make_unique<HttpServer>(app, "127.0.0.1", 0, limits);
     server->listen();
     port = server->port();
     thread = std::thread([this] { server->serve(); });

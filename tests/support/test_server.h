@@ -23,6 +23,7 @@ protected:
     HttpReply post(const std::string& target, const std::string& body, const HeaderList& headers = {});
 
     Router app;
+    ServerLimits limits;  // a fixture may change them before SetUp
     std::unique_ptr<HttpServer> server;
     unsigned short port = 0;
     std::thread thread;
