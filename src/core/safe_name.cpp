@@ -4,42 +4,13 @@
 #include <array>
 #include <cctype>
 
+#include "core/utf8_path.h"
+
 namespace {
 
 // Leaves room for the "_n" that numbering adds, below the usual 255-byte limit.
 constexpr std::size_t MAX_NAME_BYTES = 240;
 constexpr std::size_t MAX_KEPT_SUFFIX = 16;
-
-// Length of the well-formed UTF-8 sequence at `i`, or 0.
-std::size_t sequence_length(std::string_view text, std::size_t i)
-{
-    const auto c = static_cast<unsigned char>(text[i]);
-    std::size_t extra = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (c < 0x80)
-        return 1;
-    if (c >= 0xC2 && c <= 0xDF) {
-        extra = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        extra = 2;
-        low = c == 0xE0 ? 0xA0 : 0x80;
-        high = c == 0xED ? 0x9F : 0xBF;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        extra = 3;
-        low = c == 0xF0 ? 0x90 : 0x80;
-        high = c == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() - i <= extra)
-        return 0;
-    for (std::size_t k = 1; k <= extra; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
-            return 0;
-    }
-    return extra + 1;
-}
 
 // U+200E, U+200F, U+202A to U+202E and U+2066 to U+2069 reorder how a name reads.
 bool is_direction_control(std::string_view sequence)
@@ -87,7 +58,7 @@ std::string portable_file_name(std::string_view name)
 {
     std::string result;
     for (std::size_t i = 0; i < name.size();) {
-        const std::size_t length = sequence_length(name, i);
+        const std::size_t length = utf8_sequence_length(name, i);
         if (length == 0) {
             result += '_';
             ++i;

@@ -105,14 +105,14 @@ RangeDecision decide_range(std::string_view header, std::uint64_t size)
     header = trim_blanks(header);
     if (!header.starts_with("bytes="))
         return {};
-    const std::string_view spec = trim_blanks(header.substr(6));
-    if (spec.find(',') != std::string_view::npos)
+    const std::string_view ranges = trim_blanks(header.substr(6));
+    if (ranges.find(',') != std::string_view::npos)
         return {};
-    const auto dash = spec.find('-');
+    const auto dash = ranges.find('-');
     if (dash == std::string_view::npos)
         return {};
-    const std::string_view first_text = trim_blanks(spec.substr(0, dash));
-    const std::string_view last_text = trim_blanks(spec.substr(dash + 1));
+    const std::string_view first_text = trim_blanks(ranges.substr(0, dash));
+    const std::string_view last_text = trim_blanks(ranges.substr(dash + 1));
 
     if (first_text.empty()) {
         // "-n": the last n bytes.
