@@ -1,10 +1,9 @@
 #include "core/incoming.h"
 
 #include <chrono>
-#include <random>
-#include <sstream>
 
 #include "core/paths.h"
+#include "core/temporary_file.h"
 
 namespace fs = std::filesystem;
 
@@ -14,24 +13,12 @@ constexpr double STALE_SECONDS = 600;
 
 fs::path incoming_dir() { return DATA_DIR / ".incoming"; }
 
-std::string random_name()
-{
-    static thread_local std::mt19937_64 generator{std::random_device{}()};
-    std::ostringstream out;
-    out << std::hex << generator() << generator() << ".part";
-    return out.str();
-}
-
 }  // namespace
 
 std::pair<fs::path, platform::File> create_incoming_file()
 {
     fs::create_directories(incoming_dir());
-    for (;;) {
-        fs::path path = incoming_dir() / random_name();
-        if (auto file = platform::File::create_new(path))
-            return {std::move(path), std::move(*file)};
-    }
+    return create_temporary_file(incoming_dir(), "", ".part");
 }
 
 void remove_stale_incoming_files()

@@ -4,11 +4,10 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
-#include <random>
-#include <sstream>
 
 #include "core/paths.h"
 #include "core/platform.h"
+#include "core/temporary_file.h"
 
 namespace fs = std::filesystem;
 
@@ -26,14 +25,6 @@ namespace {
 
 // The window and the server threads both load and save; one lock keeps them apart.
 std::mutex config_mutex;
-
-std::string random_suffix()
-{
-    static thread_local std::mt19937_64 generator{std::random_device{}()};
-    std::ostringstream out;
-    out << std::hex << generator();
-    return out.str();
-}
 
 std::string format_config(const Settings& config)
 {
@@ -57,21 +48,16 @@ void write_config(const Settings& config)
     const std::string text = format_config(config);
 
     // Write beside the file and rename over it, so a reader sees the old file or the new one.
-    for (;;) {
-        fs::path temporary = DATA_DIR / (".config-" + random_suffix() + ".tmp");
-        auto file = platform::File::create_new(temporary);
-        if (!file)
-            continue;
-        try {
-            file->write(text.data(), text.size());
-            file->close();
-            fs::rename(temporary, CONFIG_PATH);
-        } catch (...) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            throw;
-        }
-        return;
+    auto [temporary, file] = create_temporary_file(DATA_DIR, ".config-", ".tmp");
+    try {
+        file.write(text.data(), text.size());
+        file.close();
+        fs::rename(temporary, CONFIG_PATH);
+    } catch (...) {
+        { platform::File closing = std::move(file); }  // Windows removes only closed files
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
     }
 }
 
