@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs the Debian packages the build and the tests need; quick when they are all there.
+# Installs the Debian packages the build and the tests need, and any named as arguments; quick
+# when they are all there.
 set -eu
 
 packages="g++ cmake ninja-build pkg-config
@@ -9,6 +10,7 @@ libgtest-dev fonts-open-sans xvfb xauth curl
 clang libclang-rt-14-dev chromium openssl"
 # The browser tests need Node.js; a machine that has its own is left alone.
 command -v node >/dev/null 2>&1 || packages="$packages nodejs npm"
+packages="$packages $*"
 
 missing=""
 for p in $packages; do

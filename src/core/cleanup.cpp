@@ -1,7 +1,7 @@
 #include "core/cleanup.h"
 
 #include <chrono>
-#include <vector>
+#include <system_error>
 
 #include "core/paths.h"
 #include "core/platform.h"
@@ -17,6 +17,26 @@ double now_seconds()
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
+// Deletes the expired files among `entries` of `target_dir` and takes out of `entries`
+// those that are gone.
+void remove_expired(const fs::path& target_dir, std::vector<platform::FolderEntry>& entries,
+                    std::string_view retention, double now)
+{
+    const auto limit = retention_seconds(retention);
+    if (!limit)
+        return;
+    std::erase_if(entries, [&](const platform::FolderEntry& entry) {
+        if (!entry.stat.regular || now - entry.stat.mtime <= static_cast<double>(*limit))
+            return false;
+        std::error_code error;
+        fs::remove(target_dir / entry.name, error);
+        // One held open stays listed, and the next pass tries again.
+        return !error || error == std::errc::no_such_file_or_directory;
+    });
+}
+
+std::string stored_retention() { return load_config().value("auto_cleanup", "10m"); }
+
 }  // namespace
 
 void cleanup_old_files(const fs::path& target_dir, std::string_view retention)
@@ -26,29 +46,26 @@ void cleanup_old_files(const fs::path& target_dir, std::string_view retention)
 
 void cleanup_old_files(const fs::path& target_dir, std::string_view retention, double now)
 {
-    const auto limit = retention_seconds(retention);
-    if (!limit)
+    if (!retention_seconds(retention))
         return;
-
-    std::vector<fs::path> entries;
-    for (const auto& entry : fs::directory_iterator(target_dir))
-        entries.push_back(entry.path());
-
-    for (const auto& path : entries) {
-        try {
-            auto stat = platform::stat_path(path);
-            if (stat && stat->regular && now - stat->mtime > static_cast<double>(*limit))
-                fs::remove(path);
-        } catch (const fs::filesystem_error&) {
-            // Held open or just removed by the other side: the next pass tries again.
-        }
-    }
+    auto entries = platform::list_folder(target_dir);
+    remove_expired(target_dir, entries, retention, now);
 }
 
 void cleanup_transfer_files()
 {
-    const Settings config = load_config();
-    const std::string retention = config.value("auto_cleanup", "10m");
+    const std::string retention = stored_retention();
     cleanup_old_files(RECEIVE_DIR, retention);
     cleanup_old_files(SHARED_DIR, retention);
+}
+
+TransferListing cleanup_and_list_transfer_files()
+{
+    const std::string retention = stored_retention();
+    const double now = now_seconds();
+    auto received = platform::list_folder(RECEIVE_DIR);
+    remove_expired(RECEIVE_DIR, received, retention, now);
+    auto shared = platform::list_folder(SHARED_DIR);
+    remove_expired(SHARED_DIR, shared, retention, now);
+    return {describe_files(received), describe_files(shared)};
 }

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
+
+#include "core/file_info.h"
 
 // Deletes every regular file directly in `target_dir` whose modification time is strictly
 // older than the age limit of `retention`. "never", or a text that is no retention key,
@@ -16,3 +19,13 @@ void cleanup_old_files(const std::filesystem::path& target_dir, std::string_view
 // Applies the stored retention key to the received folder, then the shared folder.
 // Throws what load_config or the listing of a folder throws.
 void cleanup_transfer_files();
+
+// What a cleanup pass leaves in the two transfer folders, each as list_file_infos gives it.
+struct TransferListing {
+    std::vector<FileInfo> received;
+    std::vector<FileInfo> shared;
+};
+
+// cleanup_transfer_files, then a listing of both folders, from one reading of each folder.
+// Throws as cleanup_transfer_files and list_file_infos do.
+TransferListing cleanup_and_list_transfer_files();

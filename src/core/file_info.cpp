@@ -57,12 +57,16 @@ FileInfo file_info(const fs::path& path)
 
 std::vector<FileInfo> list_file_infos(const fs::path& target_dir)
 {
+    // A file gone already (the other side's cleanup or delete) is simply not listed.
+    return describe_files(platform::list_folder(target_dir));
+}
+
+std::vector<FileInfo> describe_files(const std::vector<platform::FolderEntry>& entries)
+{
     std::vector<FileInfo> infos;
-    for (const auto& entry : fs::directory_iterator(target_dir)) {
-        // Gone already (the other side's cleanup or delete): simply not listed.
-        auto stat = platform::stat_path(entry.path());
-        if (stat && stat->regular)
-            infos.push_back(make_info(entry.path(), *stat));
+    for (const auto& entry : entries) {
+        if (entry.stat.regular)
+            infos.push_back(make_info(entry.name, entry.stat));
     }
     std::stable_sort(infos.begin(), infos.end(),
                      [](const FileInfo& a, const FileInfo& b) { return a.mtime > b.mtime; });

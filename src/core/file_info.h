@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/platform.h"
+
 // One file of a transfer folder, from one reading of its metadata.
 struct FileInfo {
     std::string name;        // last component of its path, UTF-8
@@ -29,3 +31,6 @@ FileInfo file_info(const std::filesystem::path& path);
 // times keep the folder's listing order. A file that vanishes while the folder is listed is
 // left out. Throws filesystem_error when the folder cannot be listed.
 std::vector<FileInfo> list_file_infos(const std::filesystem::path& target_dir);
+
+// The regular files among `entries`, ordered as list_file_infos orders them.
+std::vector<FileInfo> describe_files(const std::vector<platform::FolderEntry>& entries);

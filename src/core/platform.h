@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -45,6 +46,16 @@ struct FileStat {
 // One reading of the metadata of whatever `path` names, symbolic links followed.
 // Returns nullopt when nothing is there; throws std::filesystem::filesystem_error otherwise.
 std::optional<FileStat> stat_path(const std::filesystem::path& path);
+
+struct FolderEntry {
+    std::filesystem::path name;  // the entry's own name, without the folder
+    FileStat stat;
+};
+
+// What `folder` holds, each entry with one reading of its metadata, in the order in which the
+// folder lists them. An entry that vanishes meanwhile is left out. Throws filesystem_error
+// when the folder or an entry's metadata cannot be read.
+std::vector<FolderEntry> list_folder(const std::filesystem::path& folder);
 
 // Sets the access and modification times of `path` to now. Throws filesystem_error.
 void set_times_to_now(const std::filesystem::path& path);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -107,6 +109,33 @@ std::optional<FileStat> stat_path(const fs::path& path)
     if (errno == ENOENT || errno == ENOTDIR)
         return std::nullopt;
     throw_errno("cannot read file metadata", path);
+}
+
+std::vector<FolderEntry> list_folder(const fs::path& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        throw_errno("cannot open folder", folder);
+    const std::unique_ptr<DIR, int (*)(DIR*)> closer(dir, ::closedir);
+    std::vector<FolderEntry> entries;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) {
+            if (errno != 0)
+                throw_errno("cannot read folder", folder);
+            return entries;
+        }
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat st {};
+        // Relative to the open folder, so the kernel does not walk the whole path per file.
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0)
+            entries.push_back({fs::path(name), from_stat(st)});
+        else if (errno != ENOENT && errno != ENOTDIR)
+            throw_errno("cannot read file metadata", folder / name);
+    }
 }
 
 void set_times_to_now(const fs::path& path)

@@ -95,6 +95,16 @@ void prepare_windowed_stdio()
     ensure_stream(stderr, 2);
 }
 
+std::vector<FolderEntry> list_folder(const fs::path& folder)
+{
+    std::vector<FolderEntry> entries;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (auto stat = stat_path(entry.path()))
+            entries.push_back({entry.path().filename(), *stat});
+    }
+    return entries;
+}
+
 std::optional<FileStat> stat_path(const fs::path& path)
 {
     // Opening the file follows symbolic links, as the other platforms' stat does.

@@ -28,10 +28,10 @@ json field_error(const char* type, json location, const char* message)
 
 Response api_files(const Request&)
 {
-    cleanup_transfer_files();
+    const TransferListing files = cleanup_and_list_transfer_files();
     json listing;
-    listing["received_files"] = file_infos_json(list_file_infos(RECEIVE_DIR));
-    listing["shared_files"] = file_infos_json(list_file_infos(SHARED_DIR));
+    listing["received_files"] = file_infos_json(files.received);
+    listing["shared_files"] = file_infos_json(files.shared);
     listing["config"] = load_config();
     return json_response(http::status::ok, listing);
 }

@@ -4,19 +4,23 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -29,6 +33,7 @@
 #include <boost/beast/http/write.hpp>
 
 #include "core/platform.h"
+#include "server/kernel_file_send.h"
 #include "server/multipart_reader.h"
 #include "server/request_guard.h"
 #include "server/router.h"
@@ -48,6 +53,8 @@ constexpr auto LINGER_TIMEOUT = 2s;
 constexpr std::size_t LINGER_MAX_BYTES = 64 * 1024 * 1024;
 // Socket reads and file reads of this size keep the cost per byte low.
 constexpr std::size_t IO_PIECE = 256 * 1024;
+// What the kernel sends of a file in one turn before other connections of the thread get theirs.
+constexpr std::size_t KERNEL_SEND_TURN = 2 * 1024 * 1024;
 
 const std::string_view CONTINUE_100 = "HTTP/1.1 100 Continue\r\n\r\n";
 
@@ -79,7 +86,8 @@ public:
           app_(app),
           connections_(connections),
           own_host_name_(own_host_name),
-          limits_(limits)
+          limits_(limits),
+          send_timer_(stream_.get_executor())
     {
         // The parser reads only as much as the buffer has room for: give it room for large reads.
         buffer_.reserve(64 * 1024);
@@ -179,42 +187,93 @@ private:
         }
         spool_.emplace(match_.route->upload_field);
         reader_.emplace(std::move(*boundary), *spool_);
-        upload_parser_.emplace(std::move(*header_parser_));
-        upload_parser_->body_limit(boost::none);
-        read_upload_piece();
+        if (header_parser_->chunked()) {
+            upload_parser_.emplace(std::move(*header_parser_));
+            upload_parser_->body_limit(boost::none);
+            return read_chunked_upload();
+        }
+        upload_left_ = header_parser_->content_length().value_or(0);
+        // Reading the header may have taken the start of the body with it.
+        const std::size_t early = std::min<std::uint64_t>(buffer_.size(), upload_left_);
+        net::buffer_copy(net::buffer(reader_->prepare().data(), early), buffer_.data());
+        buffer_.consume(early);
+        upload_pending_ = early;
+        continue_upload();
     }
 
-    void read_upload_piece()
+    // A body of known length is read straight into the multipart reader's buffer, with large
+    // socket reads, and handed on once half a buffer has arrived or the body is complete.
+    void continue_upload()
     {
-        auto& body = upload_parser_->get().body();
-        body.data = piece();
-        body.size = IO_PIECE;
+        const std::size_t wanted = std::min<std::uint64_t>(reader_->prepare().size(), upload_left_);
+        if (upload_pending_ == wanted || upload_pending_ >= MultipartReader::BUFFER_BYTES / 2) {
+            upload_left_ -= upload_pending_;
+            if (!pass_to_reader(std::exchange(upload_pending_, 0), upload_left_ == 0))
+                return;
+            if (upload_left_ == 0)
+                return respond_to_upload(std::move(header_parser_->release().base()));
+            return continue_upload();
+        }
+        const std::span<char> room = reader_->prepare().subspan(upload_pending_, wanted - upload_pending_);
         stream_.expires_after(limits_.transfer_timeout);
-        http::async_read(stream_, buffer_, *upload_parser_,
-                         beast::bind_front_handler(&Session::on_upload_piece, shared_from_this()));
+        stream_.async_read_some(net::buffer(room.data(), room.size()),
+                                [self = shared_from_this()](beast::error_code ec, std::size_t bytes) {
+                                    if (ec)
+                                        return self->on_read_error(ec);
+                                    self->upload_pending_ += bytes;
+                                    self->continue_upload();
+                                });
     }
 
-    void on_upload_piece(beast::error_code ec, std::size_t)
+    // Chunked bodies, which phones do not send, go through the parser in whatever pieces arrive.
+    void read_chunked_upload()
+    {
+        const std::span<char> room = reader_->prepare();
+        auto& body = upload_parser_->get().body();
+        body.data = room.data();
+        body.size = room.size();
+        upload_pending_ = room.size();
+        stream_.expires_after(limits_.transfer_timeout);
+        http::async_read_some(stream_, buffer_, *upload_parser_,
+                              beast::bind_front_handler(&Session::on_chunked_upload_piece, shared_from_this()));
+    }
+
+    void on_chunked_upload_piece(beast::error_code ec, std::size_t)
     {
         if (ec == http::error::need_buffer)
             ec = {};
         if (ec)
             return on_read_error(ec);
-        const std::size_t received = IO_PIECE - upload_parser_->get().body().size;
+        const std::size_t received = upload_pending_ - upload_parser_->get().body().size;
+        if (!pass_to_reader(received, upload_parser_->is_done()))
+            return;
+        if (!upload_parser_->is_done())
+            return read_chunked_upload();
+        respond_to_upload(std::move(upload_parser_->release().base()));
+    }
+
+    // Hands bytes read into the reader's room on. False when the upload has been answered
+    // already because the body is malformed or cannot be stored.
+    bool pass_to_reader(std::size_t bytes, bool body_complete)
+    {
         try {
-            reader_->feed(std::string_view(piece(), received));
-            if (!upload_parser_->is_done())
-                return read_upload_piece();
-            reader_->finish();
+            reader_->commit(bytes);
+            if (body_complete)
+                reader_->finish();
+            return true;
         } catch (const MultipartError&) {
-            return refuse(http::status::bad_request, false);
+            refuse(http::status::bad_request, false);
         } catch (...) {
             // A full disk, say: nothing of the upload is kept.
-            return send(internal_error_response(), false);
+            send(internal_error_response(), false);
         }
+        return false;
+    }
+
+    void respond_to_upload(http::request_header<>&& header)
+    {
         body_unread_ = false;
-        auto message = upload_parser_->release();
-        Request request{std::move(message.base()), {}, std::move(match_.params), spool_->parts()};
+        Request request{std::move(header), {}, std::move(match_.params), spool_->parts()};
         respond(request);
     }
 
@@ -282,6 +341,8 @@ private:
     {
         if (file_->length == 0)
             return on_sent({}, 0);
+        if (kernel_send_)
+            return send_file_by_kernel();
         std::size_t got = 0;
         try {
             got = file_->file.read_at(file_->offset, piece(), std::min<std::uint64_t>(file_->length, IO_PIECE));
@@ -298,6 +359,46 @@ private:
                              self->file_->length -= written;
                              self->send_file_piece();
                          });
+    }
+
+    void send_file_by_kernel()
+    {
+        const auto result = kernel_send_file(stream_.socket().native_handle(), file_->file, file_->offset,
+                                             std::min<std::uint64_t>(file_->length, KERNEL_SEND_TURN));
+        switch (result.status) {
+        case KernelSendStatus::sent:
+            file_->offset += result.bytes;
+            file_->length -= result.bytes;
+            if (file_->length == 0)
+                return on_sent({}, 0);
+            return net::post(stream_.get_executor(),
+                             beast::bind_front_handler(&Session::send_file_piece, shared_from_this()));
+        case KernelSendStatus::would_block:
+            return wait_until_writable();
+        case KernelSendStatus::unsupported:
+            kernel_send_ = false;
+            return send_file_piece();
+        case KernelSendStatus::failed:
+            return close();
+        }
+    }
+
+    // The stream's own timeout covers only its own operations, so this wait has its own timer.
+    void wait_until_writable()
+    {
+        waiting_to_send_ = true;
+        send_timer_.expires_after(limits_.transfer_timeout);
+        send_timer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+            if (!ec && self->waiting_to_send_)
+                self->stream_.socket().cancel();
+        });
+        stream_.socket().async_wait(tcp::socket::wait_write, [self = shared_from_this()](beast::error_code ec) {
+            self->waiting_to_send_ = false;
+            self->send_timer_.cancel();
+            if (ec)
+                return self->close();
+            self->send_file_piece();
+        });
     }
 
     void on_sent(beast::error_code ec, std::size_t)
@@ -358,6 +459,8 @@ private:
     std::optional<http::request_parser<http::buffer_body>> upload_parser_;
     std::optional<UploadSpool> spool_;
     std::optional<MultipartReader> reader_;
+    std::uint64_t upload_left_ = 0;     // body bytes not yet passed to the reader
+    std::size_t upload_pending_ = 0;    // bytes read into the reader's room, not yet passed on
     RouteMatch match_;
     unsigned version_ = 11;
     bool head_ = false;
@@ -367,21 +470,39 @@ private:
     std::optional<http::response<http::string_body>> text_out_;
     std::optional<http::response<http::empty_body>> header_out_;
     std::optional<FileSlice> file_;
+    bool kernel_send_ = true;
+    bool waiting_to_send_ = false;
+    net::steady_timer send_timer_;
     std::unique_ptr<char[]> piece_;
     std::size_t drained_ = 0;
 };
 
 }  // namespace
 
+// Each thread runs its own event loop and serves the connections given to it, so that a
+// connection's work never moves between threads.
 struct HttpServer::Impl {
     Impl(const Router& app, std::string host, unsigned short port, ServerLimits limits)
         : app(app), host(std::move(host)), port(port), limits(limits)
     {
+#ifndef _WIN32
+        // sendfile to a client that went away raises SIGPIPE, which would end the process.
+        std::signal(SIGPIPE, SIG_IGN);
+#endif
+    }
+
+    static std::vector<std::unique_ptr<net::io_context>> make_loops()
+    {
+        std::vector<std::unique_ptr<net::io_context>> made;
+        for (unsigned i = std::clamp(std::thread::hardware_concurrency(), 2u, 8u); i > 0; --i)
+            made.push_back(std::make_unique<net::io_context>(1));
+        return made;
     }
 
     void accept()
     {
-        acceptor.async_accept(net::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
+        auto& loop = *loops[next_loop++ % loops.size()];
+        acceptor.async_accept(loop, [this](beast::error_code ec, tcp::socket socket) {
             if (ec == net::error::operation_aborted)
                 return;
             if (ec) {
@@ -411,9 +532,11 @@ struct HttpServer::Impl {
     const ServerLimits limits;
     std::atomic<int> connections{0};
     const std::string host_name = own_host_name();
-    net::io_context ioc;
-    tcp::acceptor acceptor{ioc};
-    net::steady_timer retry{ioc};
+    // The first loop also runs the acceptor.
+    std::vector<std::unique_ptr<net::io_context>> loops = make_loops();
+    std::size_t next_loop = 0;
+    tcp::acceptor acceptor{*loops.front()};
+    net::steady_timer retry{*loops.front()};
 };
 
 HttpServer::HttpServer(const Router& app, std::string host, unsigned short port, ServerLimits limits)
@@ -439,17 +562,22 @@ void HttpServer::listen()
 void HttpServer::serve()
 {
     impl_->accept();
-    // Several threads, so a long transfer never holds up the other connections.
-    const unsigned extra = std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1;
+    std::vector<net::executor_work_guard<net::io_context::executor_type>> keep_running;
+    for (auto& loop : impl_->loops)
+        keep_running.push_back(net::make_work_guard(*loop));
     std::vector<std::thread> helpers;
-    for (unsigned i = 0; i < extra; ++i)
-        helpers.emplace_back([this] { impl_->ioc.run(); });
-    impl_->ioc.run();
+    for (std::size_t i = 1; i < impl_->loops.size(); ++i)
+        helpers.emplace_back([&loop = *impl_->loops[i]] { loop.run(); });
+    impl_->loops.front()->run();
     for (auto& helper : helpers)
         helper.join();
 }
 
-void HttpServer::request_stop() { impl_->ioc.stop(); }
+void HttpServer::request_stop()
+{
+    for (auto& loop : impl_->loops)
+        loop->stop();
+}
 
 unsigned short HttpServer::port() const { return impl_->acceptor.local_endpoint().port(); }
 

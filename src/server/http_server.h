@@ -18,8 +18,8 @@ struct ServerLimits {
     int max_connections = 768;
 };
 
-// The HTTP server: an acceptor on host:port whose connections are served by a small pool of
-// threads, each connection on its own strand. Safe to stop from any thread.
+// The HTTP server: an acceptor on host:port whose connections are shared out among a small
+// pool of threads, each connection served by one of them. Safe to stop from any thread.
 class HttpServer final {
 public:
     HttpServer(const Router& app, std::string host, unsigned short port, ServerLimits limits = {});

@@ -1,5 +1,8 @@
 #include "server/multipart_reader.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "server/header_text.h"
 
 namespace {
@@ -62,16 +65,35 @@ std::optional<std::string> multipart_boundary(std::string_view content_type)
 }
 
 MultipartReader::MultipartReader(std::string boundary, PartSink& sink)
-    : delimiter_("\r\n--" + boundary), sink_(sink)
+    : delimiter_("\r\n--" + boundary),
+      sink_(sink),
+      buffer_(std::make_unique_for_overwrite<char[]>(BUFFER_BYTES))
 {
     // The first boundary may open the body without a line break before it.
-    buffer_ = "\r\n";
+    std::memcpy(buffer_.get(), "\r\n", 2);
+    held_ = 2;
+}
+
+std::span<char> MultipartReader::prepare() { return {buffer_.get() + held_, BUFFER_BYTES - held_}; }
+
+void MultipartReader::commit(std::size_t bytes)
+{
+    held_ += bytes;
+    const std::size_t consumed = process(std::string_view(buffer_.get(), held_));
+    // What is held back is at most a part's header block or the start of a delimiter.
+    held_ -= consumed;
+    std::memmove(buffer_.get(), buffer_.get() + consumed, held_);
 }
 
 void MultipartReader::feed(std::string_view bytes)
 {
-    buffer_.append(bytes);
-    buffer_.erase(0, process());
+    while (!bytes.empty()) {
+        const std::span<char> room = prepare();
+        const std::size_t size = std::min(room.size(), bytes.size());
+        std::memcpy(room.data(), bytes.data(), size);
+        bytes.remove_prefix(size);
+        commit(size);
+    }
 }
 
 void MultipartReader::finish()
@@ -80,15 +102,14 @@ void MultipartReader::finish()
         throw MultipartError("multipart body ends before its closing boundary");
 }
 
-std::size_t MultipartReader::process()
+std::size_t MultipartReader::process(std::string_view buffer)
 {
-    const std::string_view buffer(buffer_);
     std::size_t pos = 0;
     for (;;) {
         switch (state_) {
         case State::preamble:
         case State::data: {
-            const std::size_t found = buffer.find(delimiter_, pos);
+            const std::size_t found = find_delimiter(buffer, pos);
             if (found == std::string_view::npos) {
                 // Keep only what could be the start of a delimiter cut by the piece's end.
                 const std::size_t keep = std::min(buffer.size() - pos, delimiter_.size() - 1);
@@ -153,6 +174,17 @@ std::size_t MultipartReader::process()
             return buffer.size();
         }
     }
+}
+
+std::size_t MultipartReader::find_delimiter(std::string_view buffer, std::size_t pos) const
+{
+#ifdef _WIN32
+    return buffer.find(delimiter_, pos);
+#else
+    // memmem skips through file data about twice as fast as a plain search.
+    const void* hit = ::memmem(buffer.data() + pos, buffer.size() - pos, delimiter_.data(), delimiter_.size());
+    return hit ? static_cast<const char*>(hit) - buffer.data() : std::string_view::npos;
+#endif
 }
 
 void MultipartReader::parse_header_line(std::string_view line)

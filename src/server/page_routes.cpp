@@ -25,9 +25,8 @@ Response icon_response(const char* name, std::string_view content_type, const Re
 
 Response phone_page(const Request& request)
 {
-    cleanup_transfer_files();
+    const auto shared = cleanup_and_list_transfer_files().shared;
     const Settings config = load_config();
-    const auto shared = list_file_infos(SHARED_DIR);
     const PageRequest page_request{std::string(request.header[http::field::host]),
                                    std::string(request.header.target())};
     Response response = text_response(http::status::ok, "text/html; charset=utf-8",

@@ -5,8 +5,10 @@
 #include "core/incoming.h"
 
 namespace {
-// Disk writes of about this size keep the cost per byte low.
+// Disk writes of about this size keep the cost per byte low. Pieces this large already are
+// written as they come, without a copy.
 constexpr std::size_t WRITE_BATCH = 1 << 20;
+constexpr std::size_t DIRECT_WRITE = 256 * 1024;
 }  // namespace
 
 UploadSpool::UploadSpool(std::string field) : field_(std::move(field)) {}
@@ -32,13 +34,17 @@ void UploadSpool::begin_part(const PartHeaders& headers)
     auto [path, file] = create_incoming_file();
     parts_.push_back(UploadedPart{headers.filename, std::move(path)});
     file_.emplace(std::move(file));
-    batch_.reserve(WRITE_BATCH);
 }
 
 void UploadSpool::part_data(std::string_view bytes)
 {
     if (!file_)
         return;
+    if (bytes.size() >= DIRECT_WRITE) {
+        flush();
+        file_->write(bytes.data(), bytes.size());
+        return;
+    }
     batch_.append(bytes);
     if (batch_.size() >= WRITE_BATCH)
         flush();
@@ -55,6 +61,8 @@ void UploadSpool::end_part()
 
 void UploadSpool::flush()
 {
+    if (batch_.empty())
+        return;
     file_->write(batch_.data(), batch_.size());
     batch_.clear();
 }

@@ -98,3 +98,30 @@ TEST_F(CleanupTest, TransferCleanupCreatesMissingSettingsWithDefaults)
     EXPECT_TRUE(fs::exists(CONFIG_PATH));
     EXPECT_FALSE(fs::exists(SHARED_DIR / "old.txt"));
 }
+
+TEST_F(CleanupTest, CleanupAndListingLeaveOutWhatTheCleanupDeleted)
+{
+    const double now = now_seconds();
+    for (const auto& folder : {RECEIVE_DIR, SHARED_DIR}) {
+        write_file(folder / "old.bin", "o");
+        write_file(folder / "newer.bin", "nn");
+        write_file(folder / "newest.bin", "n");
+        fs::create_directory(folder / "sub");
+        set_mtime(folder / "old.bin", now - 4000);
+        set_mtime(folder / "newer.bin", now - 3000);
+    }
+    save_config(Settings{{"auto_cleanup", "1h"}});
+
+    const TransferListing listing = cleanup_and_list_transfer_files();
+
+    for (const auto* files : {&listing.received, &listing.shared}) {
+        ASSERT_EQ(files->size(), 2u);
+        EXPECT_EQ((*files)[0].name, "newest.bin");
+        EXPECT_EQ((*files)[1].name, "newer.bin");
+        EXPECT_EQ((*files)[1].size, 2u);
+    }
+    for (const auto& folder : {RECEIVE_DIR, SHARED_DIR}) {
+        EXPECT_FALSE(fs::exists(folder / "old.bin"));
+        EXPECT_TRUE(fs::exists(folder / "sub"));
+    }
+}

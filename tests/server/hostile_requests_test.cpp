@@ -175,6 +175,9 @@ TEST_F(HostileRequestTest, FloodsOfSlowAndIdleConnections)
     const auto open_descriptors = [] {
         return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
     };
+    // Each of the server's event loops makes its own descriptors with its first connection.
+    for (int i = 0; i < 8; ++i)
+        expect_still_serving();
     const auto baseline = open_descriptors();
     {
         net::io_context ioc;

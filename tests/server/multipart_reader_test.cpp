@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include <gtest/gtest.h>
 
 #include "server/multipart_reader.h"
@@ -14,10 +17,15 @@ struct Part {
 class Collector final : public PartSink {
 public:
     void begin_part(const PartHeaders& headers) override { parts.push_back({headers.name, headers.filename, {}}); }
-    void part_data(std::string_view bytes) override { parts.back().data.append(bytes); }
+    void part_data(std::string_view bytes) override
+    {
+        parts.back().data.append(bytes);
+        piece_sizes.push_back(bytes.size());
+    }
     void end_part() override { ++ended; }
 
     std::vector<Part> parts;
+    std::vector<std::size_t> piece_sizes;
     int ended = 0;
 };
 
@@ -71,6 +79,57 @@ TEST(MultipartReader, BodyMayStartWithTheBoundaryOrCarryNoParts)
     EXPECT_EQ(read_all("--b0undary--", 4), std::vector<Part>{});
     EXPECT_EQ(read_all("--b0undary\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nx\r\n--b0undary--", 5),
               (std::vector<Part>{{"a", std::nullopt, "x"}}));
+}
+
+// Reads `body` the way the server does: straight into the reader's room, filling it each time.
+Collector read_in_place(const std::string& body)
+{
+    Collector collector;
+    MultipartReader reader("b0undary", collector);
+    for (std::string_view rest = body; !rest.empty();) {
+        const std::span<char> room = reader.prepare();
+        const std::size_t size = std::min(room.size(), rest.size());
+        std::copy_n(rest.data(), size, room.data());
+        rest.remove_prefix(size);
+        reader.commit(size);
+    }
+    reader.finish();
+    return collector;
+}
+
+TEST(MultipartReader, LargePartsPassInLargePiecesAndDelimitersAcrossTheBufferAreFound)
+{
+    const std::string head = "--b0undary\r\nContent-Disposition: form-data; name=\"files\"; filename=\"v.mp4\"\r\n\r\n";
+    const std::string tail = "\r\n--b0undary--\r\n";
+    // Data that nearly holds the delimiter, so the search cannot skip through it.
+    std::string pattern;
+    for (int i = 0; pattern.size() < 3 * MultipartReader::BUFFER_BYTES; ++i)
+        pattern += "\r\n--b0undar" + std::to_string(i);
+    // The reader starts with two bytes of its own: sizes where the closing delimiter spans the
+    // end of the first buffer, and a part of three buffers.
+    const std::size_t first = MultipartReader::BUFFER_BYTES - 2 - head.size();
+    std::vector<std::size_t> sizes = {3 * MultipartReader::BUFFER_BYTES - 7};
+    for (std::size_t before = 0; before <= tail.size() + 1; ++before)
+        sizes.push_back(first - before);
+    for (std::size_t size : sizes) {
+        SCOPED_TRACE(size);
+        const std::string data = pattern.substr(0, size);
+        const Collector collector = read_in_place(head + data + tail);
+        ASSERT_EQ(collector.parts.size(), 1u);
+        EXPECT_EQ(collector.parts[0].data, data);
+        EXPECT_EQ(collector.ended, 1);
+    }
+}
+
+TEST(MultipartReader, FileBytesReachTheSinkInPiecesOfNearlyTheWholeBuffer)
+{
+    const Collector collector = read_in_place(
+        "--b0undary\r\nContent-Disposition: form-data; name=\"files\"; filename=\"a\"\r\n\r\n" +
+        std::string(5 * MultipartReader::BUFFER_BYTES, 'x') + "\r\n--b0undary--");
+    const auto& sizes = collector.piece_sizes;
+    ASSERT_GE(sizes.size(), 5u);
+    for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+        EXPECT_GE(sizes[i], MultipartReader::BUFFER_BYTES - 100) << "piece " << i;
 }
 
 TEST(MultipartReader, MalformedBodiesThrow)

@@ -1,0 +1,496 @@
+"""Benchmarks the program side by side with the tools people use instead, on loopback.
+
+Run through bench/compare.sh, which installs the peers and builds first. Every figure is the
+median of several runs, with runs of the program and its peers interleaved so that a machine
+that slows down part-way treats them alike. The same files and the same curl client serve all.
+"""
+
+import argparse
+import contextlib
+import http.client
+import json
+import multiprocessing
+import os
+import resource
+import shutil
+import signal
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+PROGRAM = ROOT / "build" / "tandrel-free"
+APP_PORT = 4862
+MIB = 1 << 20
+GIB = 1 << 30
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+# --- processes under measurement -------------------------------------------------------------
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def answers(port, path="/"):
+    try:
+        conn = http.client.HTTPConnection("127.0.0.1", port, timeout=2)
+        conn.request("GET", path)
+        conn.getresponse().read()
+        conn.close()
+        return True
+    except OSError:
+        return False
+
+
+class Server:
+    """A server process started for the run and stopped at its end, with its CPU time."""
+
+    def __init__(self, name, argv, port, log, env=None):
+        self.name = name
+        self.port = port
+        self.log = log
+        with open(log, "wb") as out:
+            self.proc = subprocess.Popen(argv, stdout=out, stderr=subprocess.STDOUT, env=env,
+                                         start_new_session=True)
+        deadline = time.monotonic() + 20
+        while not answers(port):
+            if self.proc.poll() is not None or time.monotonic() > deadline:
+                raise RuntimeError(f"{name} did not start; see {log}:\n{Path(log).read_text()[-2000:]}")
+            time.sleep(0.1)
+
+    def pids(self):
+        found, todo = [], [self.proc.pid]
+        while todo:
+            pid = todo.pop()
+            found.append(pid)
+            for task in Path(f"/proc/{pid}/task").glob("*"):
+                with contextlib.suppress(OSError):
+                    todo += [int(c) for c in (task / "children").read_text().split()]
+        return found
+
+    def cpu_seconds(self):
+        total = 0
+        for pid in self.pids():
+            with contextlib.suppress(OSError):
+                fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+                total += int(fields[11]) + int(fields[12])  # utime, stime
+        return total / TICKS
+
+    def reset_peak_memory(self):
+        Path(f"/proc/{self.proc.pid}/clear_refs").write_text("5")
+
+    def peak_memory_mib(self):
+        for line in Path(f"/proc/{self.proc.pid}/status").read_text().splitlines():
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+        return float("nan")
+
+    def stop(self):
+        if self.proc.poll() is None:
+            os.killpg(self.proc.pid, signal.SIGTERM)
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.proc.pid, signal.SIGKILL)
+                self.proc.wait()
+
+
+def client_cpu_seconds():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
+# --- transfers -------------------------------------------------------------------------------
+
+
+def curl(*args):
+    out = subprocess.run(["curl", "-s", "-S", "--fail", *args], check=True, capture_output=True, text=True)
+    return out.stdout
+
+
+def download_seconds(url):
+    return float(curl("-o", "/dev/null", "-w", "%{time_total}", url))
+
+
+def upload_seconds(url, path):
+    # Phone browsers send no Expect: 100-continue.
+    return float(curl("-o", "/dev/null", "-H", "Expect:", "-F", f"files=@{path}", "-w", "%{time_total}", url))
+
+
+def measured(server, action, nbytes):
+    """Runs `action` and gives MiB/s, the server's and the client's CPU seconds per GiB."""
+    server_cpu, client_cpu = server.cpu_seconds(), client_cpu_seconds()
+    seconds = action()
+    server_cpu = server.cpu_seconds() - server_cpu
+    client_cpu = client_cpu_seconds() - client_cpu
+    return {"rate": nbytes / MIB / seconds, "cpu": server_cpu * GIB / nbytes, "client_cpu": client_cpu * GIB / nbytes}
+
+
+def medians(samples):
+    return {key: statistics.median(s[key] for s in samples) for key in samples[0]}
+
+
+def write_random_file(path, size):
+    with open(path, "wb") as out:
+        for _ in range(size // (16 * MIB)):
+            out.write(os.urandom(16 * MIB))
+        out.write(os.urandom(size % (16 * MIB)))
+
+
+# --- the limits of the machine ---------------------------------------------------------------
+
+
+def timed(argv):
+    start = time.perf_counter()
+    subprocess.run(argv, check=True)
+    return time.perf_counter() - start
+
+
+def _receive(listener, target):
+    conn, _ = listener.accept()
+    buffer = bytearray(MIB)
+    view = memoryview(buffer)
+    fd = os.open(target, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600) if target else None
+    while n := conn.recv_into(buffer):
+        done = 0
+        while fd is not None and done < n:
+            done += os.write(fd, view[done:n])
+    if fd is not None:
+        os.close(fd)
+    conn.sendall(b"x")
+    conn.close()
+
+
+def loopback_seconds(source, target=None):
+    """Sends `source` over a loopback socket to a process that drops it or writes it to `target`."""
+    with socket.socket() as listener:
+        listener.bind(("127.0.0.1", 0))
+        listener.listen(1)
+        receiver = multiprocessing.get_context("fork").Process(target=_receive, args=(listener, target))
+        receiver.start()
+        start = time.perf_counter()
+        with socket.create_connection(listener.getsockname()) as conn, open(source, "rb") as f:
+            conn.sendfile(f)
+            conn.shutdown(socket.SHUT_WR)
+            conn.recv(1)
+        seconds = time.perf_counter() - start
+        receiver.join()
+    if target:
+        os.unlink(target)
+    return seconds
+
+
+# --- the run ---------------------------------------------------------------------------------
+
+
+class Bench:
+    def __init__(self, runs, work):
+        self.runs = runs
+        self.work = work
+        self.home = work / "home"
+        self.data = self.home / "Documents" / "Tandrel Free"
+        self.received = self.data / "received"
+        self.shared = self.data / "shared"
+        self.results = {}
+        self.stack = contextlib.ExitStack()
+
+    def start(self):
+        self.shared.mkdir(parents=True)
+        # Nothing may be cleaned away while the run goes on.
+        (self.data / "config.json").write_text(json.dumps({"auto_cleanup": "never"}))
+        self.big = self.shared / "big.bin"
+        self.medium = self.shared / "medium.bin"
+        print("Writing the test files...", file=sys.stderr)
+        write_random_file(self.big, GIB)
+        write_random_file(self.medium, 64 * MIB)
+
+        env = dict(os.environ, HOME=str(self.home), QT_QPA_PLATFORM="offscreen")
+        self.app = self.server("this program", [str(PROGRAM)], APP_PORT, env)
+        nginx_dir = self.work / "nginx"
+        nginx_dir.mkdir()
+        self.nginx_ports = (free_port(), free_port())
+        (nginx_dir / "nginx.conf").write_text(self.nginx_config(nginx_dir))
+        self.nginx = self.server("nginx", ["/usr/sbin/nginx", "-p", str(nginx_dir), "-e", str(nginx_dir / "error.log"),
+                                           "-c", str(nginx_dir / "nginx.conf")], self.nginx_ports[0])
+        python_port = free_port()
+        self.python = self.server("python3 -m http.server",
+                                  ["/usr/bin/python3", "-m", "http.server", str(python_port), "--bind", "127.0.0.1",
+                                   "--directory", str(self.shared)], python_port)
+        self.busboy_dir = self.work / "busboy"
+        self.busboy_dir.mkdir()
+        busboy_port = free_port()
+        self.busboy = self.server("busboy", ["node", str(ROOT / "bench" / "peers" / "busboy_upload_server.mjs"),
+                                             str(busboy_port), str(self.busboy_dir)], busboy_port)
+
+    def server(self, name, argv, port, env=None):
+        server = Server(name, argv, port, self.work / f"{name.split()[0]}.log", env)
+        self.stack.callback(server.stop)
+        return server
+
+    def nginx_config(self, folder):
+        user = "user root;" if os.geteuid() == 0 else ""
+        temp = "\n".join(f"    {kind}_temp_path \"{folder / kind}\";" for kind in
+                         ("client_body", "proxy", "fastcgi", "uwsgi", "scgi"))
+        servers = "".join(f"""
+    server {{
+        listen 127.0.0.1:{port};
+        root "{self.shared}";
+        sendfile {mode};
+        tcp_nopush on;
+    }}""" for port, mode in zip(self.nginx_ports, ("on", "off")))
+        return f"""{user}
+worker_processes auto;
+daemon off;
+pid {folder / "nginx.pid"};
+events {{ worker_connections 1024; }}
+http {{
+    access_log off;
+    default_type application/octet-stream;
+{temp}
+{servers}
+}}
+"""
+
+    def app_url(self, path):
+        return f"http://127.0.0.1:{APP_PORT}{path}"
+
+    def remove_uploads(self):
+        for folder in (self.received, self.busboy_dir):
+            for f in folder.glob("*"):
+                f.unlink()
+
+    def in_turns(self, contenders):
+        """Runs each contender's action `runs` times, taking turns; gives each one's medians."""
+        samples = {name: [] for name in contenders}
+        for _ in range(self.runs):
+            for name, run in contenders.items():
+                samples[name].append(run())
+        return {name: medians(s) for name, s in samples.items()}
+
+    def with_peak(self, key, action):
+        self.app.reset_peak_memory()
+        result = action()
+        self.results[key + "_rss"] = self.app.peak_memory_mib()
+        return result
+
+    # --- scenarios ---
+
+    def downloads(self):
+        print("Downloads of 1 GiB...", file=sys.stderr)
+        n1, n2 = self.nginx_ports
+        url = lambda port: f"http://127.0.0.1:{port}/big.bin"
+        contenders = {
+            "app": lambda: measured(self.app, lambda: download_seconds(self.app_url("/download/shared/big.bin")), GIB),
+            "nginx_on": lambda: measured(self.nginx, lambda: download_seconds(url(n1)), GIB),
+            "nginx_off": lambda: measured(self.nginx, lambda: download_seconds(url(n2)), GIB),
+            "python": lambda: measured(self.python, lambda: download_seconds(url(self.python.port)), GIB),
+        }
+        self.results["download"] = self.with_peak("download", lambda: self.in_turns(contenders))
+
+    def uploads(self):
+        print("Uploads of 1 GiB...", file=sys.stderr)
+        app_url = self.app_url("/upload/iphone-to-pc")
+        busboy_url = f"http://127.0.0.1:{self.busboy.port}/upload"
+
+        def upload(server, url):
+            result = measured(server, lambda: upload_seconds(url, self.big), GIB)
+            self.remove_uploads()
+            return result
+
+        # Once, outside the figures: the stored copy must be the same bytes.
+        upload_seconds(app_url, self.big)
+        if subprocess.run(["cmp", "-s", self.big, self.received / "big.bin"]).returncode != 0:
+            raise RuntimeError("the uploaded file differs from the one sent")
+        self.remove_uploads()
+        contenders = {"app": lambda: upload(self.app, app_url), "busboy": lambda: upload(self.busboy, busboy_url)}
+        self.results["upload"] = self.with_peak("upload", lambda: self.in_turns(contenders))
+
+    def limits(self):
+        print("Limits of the machine...", file=sys.stderr)
+        scratch = self.work / "scratch.bin"
+
+        def write_seconds():
+            seconds = timed(["dd", "if=/dev/zero", f"of={scratch}", "bs=1M", "count=1024", "status=none"])
+            scratch.unlink()
+            return seconds
+
+        contenders = {
+            "read": lambda: timed(["dd", f"if={self.big}", "of=/dev/null", "bs=1M", "status=none"]),
+            "write": write_seconds,
+            "loopback": lambda: loopback_seconds(self.big),
+            "socket_to_file": lambda: loopback_seconds(self.big, scratch),
+        }
+        rates = {name: (lambda run=run: {"rate": 1024 / run()}) for name, run in contenders.items()}
+        self.results["limits"] = self.in_turns(rates)
+
+    def parallel(self):
+        print("8 parallel downloads of 64 MiB beside a 1 GiB upload...", file=sys.stderr)
+        n1, n2 = self.nginx_ports
+        busboy_url = f"http://127.0.0.1:{self.busboy.port}/upload"
+        latencies = []
+        overlapped = []
+
+        def poll_listing(stop):
+            while not stop.is_set():
+                start = time.perf_counter()
+                conn = http.client.HTTPConnection("127.0.0.1", APP_PORT, timeout=10)
+                conn.request("GET", "/api/files")
+                conn.getresponse().read()
+                conn.close()
+                latencies.append((time.perf_counter() - start) * 1000)
+                stop.wait(0.05)
+
+        def run(server, download_url, upload_url, poll):
+            upload = subprocess.Popen(["curl", "-s", "-o", "/dev/null", "-H", "Expect:", "-F", f"files=@{self.big}",
+                                       upload_url])
+            time.sleep(0.2)  # the upload is under way
+            stop = threading.Event()
+            poller = threading.Thread(target=poll_listing, args=(stop,)) if poll else None
+            cpu = server.cpu_seconds()
+            start = time.perf_counter()
+            if poller:
+                poller.start()
+            downloads = [subprocess.Popen(["curl", "-s", "-S", "--fail", "-o", "/dev/null", download_url])
+                         for _ in range(8)]
+            if any(d.wait() != 0 for d in downloads):
+                raise RuntimeError(f"a parallel download from {server.name} failed")
+            seconds = time.perf_counter() - start
+            cpu = server.cpu_seconds() - cpu
+            overlapped.append(upload.poll() is None)
+            stop.set()
+            if poller:
+                poller.join()
+            upload.wait()
+            self.remove_uploads()
+            return {"rate": 8 * 64 / seconds, "cpu": cpu * GIB / (8 * 64 * MIB)}
+
+        contenders = {
+            "app": lambda: run(self.app, self.app_url("/download/shared/medium.bin"),
+                               self.app_url("/upload/iphone-to-pc"), True),
+            "nginx_on": lambda: run(self.nginx, f"http://127.0.0.1:{n1}/medium.bin", busboy_url, False),
+            "nginx_off": lambda: run(self.nginx, f"http://127.0.0.1:{n2}/medium.bin", busboy_url, False),
+        }
+        self.results["parallel"] = self.with_peak("parallel", lambda: self.in_turns(contenders))
+        self.results["latency"] = (statistics.median(latencies), max(latencies), len(latencies))
+        self.results["overlapped"] = (sum(overlapped), len(overlapped))
+
+    def listings(self):
+        print("Listings of 10 000 files per folder...", file=sys.stderr)
+        for folder in (self.received, self.shared):
+            for i in range(10_000):
+                (folder / f"photo-{i:05}.jpg").write_bytes(b"x" * (i % 4096))
+
+        def fetch_ms(url):
+            return 1000 * download_seconds(url)
+
+        contenders = {
+            "api_files": lambda: {"ms": fetch_ms(self.app_url("/api/files"))},
+            "phone": lambda: {"ms": fetch_ms(self.app_url("/phone"))},
+            "python": lambda: {"ms": fetch_ms(f"http://127.0.0.1:{self.python.port}/")},
+        }
+        fetch_ms(self.app_url("/api/files"))  # the folders' metadata in cache for all alike
+        fetch_ms(f"http://127.0.0.1:{self.python.port}/")
+        self.results["listing"] = self.with_peak("listing", lambda: self.in_turns(contenders))
+
+    def doubled(self):
+        """Peak memory for 1 GiB and 2 GiB transfers, to see that it stays flat."""
+        print("Memory at 2 GiB...", file=sys.stderr)
+        huge = self.shared / "huge.bin"
+        write_random_file(huge, 2 * GIB)
+        self.app.reset_peak_memory()
+        upload_seconds(self.app_url("/upload/iphone-to-pc"), huge)
+        self.results["upload_2g_rss"] = self.app.peak_memory_mib()
+        self.remove_uploads()
+        self.app.reset_peak_memory()
+        download_seconds(self.app_url("/download/shared/huge.bin"))
+        self.results["download_2g_rss"] = self.app.peak_memory_mib()
+        huge.unlink()
+
+    # --- the report ---
+
+    def report(self):
+        r = self.results
+        d, u, p, lim, ls = r["download"], r["upload"], r["parallel"], r["limits"], r["listing"]
+
+        def row(measure, ours, peer, ratio, goal, cpu="", rss=""):
+            print(f"| {measure} | {ours} | {peer} | {ratio} | {goal} | {cpu} | {rss} |")
+
+        def cpu(a, b):
+            return f"{a['cpu']:.2f} / {b['cpu']:.2f}"
+
+        print(f"\nMedians of {self.runs} runs; rates in MiB/s, CPU in seconds per GiB moved, "
+              "peak resident memory of this program in MiB.\n")
+        print("| Measure | This program | Peer | Ratio | Goal | Server CPU (this / peer) | Peak RSS |")
+        print("|---|---|---|---|---|---|---|")
+        for key, peer, goal in (("nginx_on", "nginx, sendfile on", "~1.0"), ("nginx_off", "nginx, sendfile off", "≥ 0.95"),
+                                ("python", "python3 -m http.server", "")):
+            row(f"Download 1 GiB vs {peer}", f"{d['app']['rate']:.0f}", f"{d[key]['rate']:.0f}",
+                f"{d['app']['rate'] / d[key]['rate']:.2f}", goal, cpu(d["app"], d[key]),
+                f"{r['download_rss']:.1f}" if key == "nginx_on" else "")
+        row("Upload 1 GiB vs Node busboy", f"{u['app']['rate']:.0f}", f"{u['busboy']['rate']:.0f}",
+            f"{u['app']['rate'] / u['busboy']['rate']:.2f}", "≥ 1.5", cpu(u["app"], u["busboy"]), f"{r['upload_rss']:.1f}")
+        row("Upload 1 GiB vs socket-to-file limit", f"{u['app']['rate']:.0f}", f"{lim['socket_to_file']['rate']:.0f}",
+            f"{u['app']['rate'] / lim['socket_to_file']['rate']:.2f}", "≥ 0.7")
+        for key, peer in (("nginx_on", "nginx, sendfile on"), ("nginx_off", "nginx, sendfile off")):
+            row(f"8 × 64 MiB downloads beside an upload vs {peer}", f"{p['app']['rate']:.0f}", f"{p[key]['rate']:.0f}",
+                f"{p['app']['rate'] / p[key]['rate']:.2f}", "≥ 0.9", cpu(p["app"], p[key]),
+                f"{r['parallel_rss']:.1f}" if key == "nginx_on" else "")
+        median_ms, max_ms, count = r["latency"]
+        row("`GET /api/files` meanwhile, ms (median / max)", f"{median_ms:.0f} / {max_ms:.0f}", "", "", "< 100")
+        for key, what in (("api_files", "`GET /api/files`"), ("phone", "`GET /phone`")):
+            row(f"{what}, 10 000 files per folder, ms, vs python3 listing 10 000", f"{ls[key]['ms']:.0f}",
+                f"{ls['python']['ms']:.0f}", f"{ls[key]['ms'] / ls['python']['ms']:.2f}",
+                "≤ 0.6" if key == "api_files" else "", "", f"{r['listing_rss']:.1f}" if key == "api_files" else "")
+        row("Peak RSS, 1 GiB → 2 GiB upload", f"{r['upload_rss']:.1f} → {r['upload_2g_rss']:.1f}", "", "", "≤ 32, flat")
+        row("Peak RSS, 1 GiB → 2 GiB download", f"{r['download_rss']:.1f} → {r['download_2g_rss']:.1f}", "", "",
+            "≤ 32, flat")
+
+        print("\n| Limit of this machine | MiB/s |\n|---|---|")
+        for key, what in (("read", "Reading the file from page cache (dd to /dev/null)"),
+                          ("write", "Writing 1 GiB to the same file system (dd)"),
+                          ("loopback", "Raw loopback (sendfile to a reading process)"),
+                          ("socket_to_file", "Loopback socket to a file")):
+            print(f"| {what} | {lim[key]['rate']:.0f} |")
+
+        client = {name: f"{d[name]['client_cpu']:.2f}" for name in d}
+        print(f"\ncurl's own CPU per GiB downloaded: this program {client['app']}, nginx sendfile on "
+              f"{client['nginx_on']}, off {client['nginx_off']}, python3 {client['python']}.")
+        done, total = r["overlapped"]
+        print(f"The upload was still running when the 8 downloads ended in {done} of {total} runs; "
+              f"{count} listings were timed meanwhile.")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--runs", type=int, default=5, help="runs of each measure (default 5)")
+    args = parser.parse_args()
+    if answers(APP_PORT):
+        sys.exit(f"Port {APP_PORT} is in use; stop the running copy first.")
+
+    work = Path(tempfile.mkdtemp(prefix="tandrel-bench-"))
+    bench = Bench(args.runs, work)
+    try:
+        with bench.stack:
+            bench.start()
+            bench.downloads()
+            bench.uploads()
+            bench.limits()
+            bench.parallel()
+            bench.listings()
+            bench.doubled()
+        bench.report()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

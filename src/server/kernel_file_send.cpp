@@ -1,0 +1,35 @@
+#include "server/kernel_file_send.h"
+
+#ifdef __linux__
+#include <sys/sendfile.h>
+
+#include <cerrno>
+
+KernelSendResult kernel_send_file(std::intptr_t socket, const platform::File& file, std::uint64_t offset,
+                                  std::size_t size)
+{
+    off_t from = static_cast<off_t>(offset);
+    for (;;) {
+        const ssize_t sent = ::sendfile(static_cast<int>(socket), static_cast<int>(file.native_handle()), &from, size);
+        if (sent > 0)
+            return {KernelSendStatus::sent, static_cast<std::size_t>(sent)};
+        if (sent == 0)
+            return {KernelSendStatus::failed};  // the file is shorter than it was
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return {KernelSendStatus::would_block};
+        if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+            return {KernelSendStatus::unsupported};
+        return {KernelSendStatus::failed};
+    }
+}
+
+#else
+
+KernelSendResult kernel_send_file(std::intptr_t, const platform::File&, std::uint64_t, std::size_t)
+{
+    return {KernelSendStatus::unsupported};
+}
+
+#endif
