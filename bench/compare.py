@@ -11,6 +11,7 @@ import http.client
 import json
 import multiprocessing
 import os
+import re
 import resource
 import shutil
 import signal
@@ -155,34 +156,45 @@ def timed(argv):
     return time.perf_counter() - start
 
 
-def _receive(listener, target):
+def _receive_upload(listener, target):
+    """Takes one HTTP upload and drops its body or writes it whole to `target`, as it comes."""
     conn, _ = listener.accept()
+    head = b""
+    while b"\r\n\r\n" not in head:
+        head += conn.recv(65536)
+    header, _, early = head.partition(b"\r\n\r\n")
+    left = int(re.search(rb"(?im)^content-length:\s*(\d+)", header).group(1))
+    fd = os.open(target, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600) if target else None
     buffer = bytearray(MIB)
     view = memoryview(buffer)
-    fd = os.open(target, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600) if target else None
-    while n := conn.recv_into(buffer):
+
+    def keep(data):
         done = 0
-        while fd is not None and done < n:
-            done += os.write(fd, view[done:n])
+        while fd is not None and done < len(data):
+            done += os.write(fd, data[done:])
+
+    keep(early)
+    left -= len(early)
+    while left > 0:
+        n = conn.recv_into(buffer, min(MIB, left))
+        if not n:
+            break
+        keep(view[:n])
+        left -= n
     if fd is not None:
         os.close(fd)
-    conn.sendall(b"x")
+    conn.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
     conn.close()
 
 
-def loopback_seconds(source, target=None):
-    """Sends `source` over a loopback socket to a process that drops it or writes it to `target`."""
+def upload_limit_seconds(source, target=None):
+    """The same curl upload to a process that does nothing else with the bytes."""
     with socket.socket() as listener:
         listener.bind(("127.0.0.1", 0))
         listener.listen(1)
-        receiver = multiprocessing.get_context("fork").Process(target=_receive, args=(listener, target))
+        receiver = multiprocessing.get_context("fork").Process(target=_receive_upload, args=(listener, target))
         receiver.start()
-        start = time.perf_counter()
-        with socket.create_connection(listener.getsockname()) as conn, open(source, "rb") as f:
-            conn.sendfile(f)
-            conn.shutdown(socket.SHUT_WR)
-            conn.recv(1)
-        seconds = time.perf_counter() - start
+        seconds = upload_seconds(f"http://127.0.0.1:{listener.getsockname()[1]}/", source)
         receiver.join()
     if target:
         os.unlink(target)
@@ -215,6 +227,8 @@ class Bench:
 
         env = dict(os.environ, HOME=str(self.home), QT_QPA_PLATFORM="offscreen")
         self.app = self.server("this program", [str(PROGRAM)], APP_PORT, env)
+        time.sleep(2)  # the window is built and shown
+        self.results["idle_rss"] = self.app.peak_memory_mib()
         nginx_dir = self.work / "nginx"
         nginx_dir.mkdir()
         self.nginx_ports = (free_port(), free_port())
@@ -311,7 +325,10 @@ http {{
         if subprocess.run(["cmp", "-s", self.big, self.received / "big.bin"]).returncode != 0:
             raise RuntimeError("the uploaded file differs from the one sent")
         self.remove_uploads()
-        contenders = {"app": lambda: upload(self.app, app_url), "busboy": lambda: upload(self.busboy, busboy_url)}
+        # The limit takes its turns here too, since how fast the disk takes writes drifts.
+        scratch = self.work / "scratch.bin"
+        contenders = {"app": lambda: upload(self.app, app_url), "busboy": lambda: upload(self.busboy, busboy_url),
+                      "socket_to_file": lambda: {"rate": 1024 / upload_limit_seconds(self.big, scratch)}}
         self.results["upload"] = self.with_peak("upload", lambda: self.in_turns(contenders))
 
     def limits(self):
@@ -326,8 +343,7 @@ http {{
         contenders = {
             "read": lambda: timed(["dd", f"if={self.big}", "of=/dev/null", "bs=1M", "status=none"]),
             "write": write_seconds,
-            "loopback": lambda: loopback_seconds(self.big),
-            "socket_to_file": lambda: loopback_seconds(self.big, scratch),
+            "loopback": lambda: upload_limit_seconds(self.big),
         }
         rates = {name: (lambda run=run: {"rate": 1024 / run()}) for name, run in contenders.items()}
         self.results["limits"] = self.in_turns(rates)
@@ -349,10 +365,12 @@ http {{
                 latencies.append((time.perf_counter() - start) * 1000)
                 stop.wait(0.05)
 
-        def run(server, download_url, upload_url, poll):
-            upload = subprocess.Popen(["curl", "-s", "-o", "/dev/null", "-H", "Expect:", "-F", f"files=@{self.big}",
-                                       upload_url])
-            time.sleep(0.2)  # the upload is under way
+        def run(server, download_url, upload_url=None, poll=False):
+            upload = None
+            if upload_url:
+                upload = subprocess.Popen(["curl", "-s", "-o", "/dev/null", "-H", "Expect:", "-F",
+                                           f"files=@{self.big}", upload_url])
+                time.sleep(0.2)  # the upload is under way
             stop = threading.Event()
             poller = threading.Thread(target=poll_listing, args=(stop,)) if poll else None
             cpu = server.cpu_seconds()
@@ -365,21 +383,30 @@ http {{
                 raise RuntimeError(f"a parallel download from {server.name} failed")
             seconds = time.perf_counter() - start
             cpu = server.cpu_seconds() - cpu
-            overlapped.append(upload.poll() is None)
             stop.set()
             if poller:
                 poller.join()
-            upload.wait()
-            self.remove_uploads()
+            if upload:
+                overlapped.append(upload.poll() is None)
+                upload.wait()
+                self.remove_uploads()
             return {"rate": 8 * 64 / seconds, "cpu": cpu * GIB / (8 * 64 * MIB)}
 
-        contenders = {
-            "app": lambda: run(self.app, self.app_url("/download/shared/medium.bin"),
-                               self.app_url("/upload/iphone-to-pc"), True),
-            "nginx_on": lambda: run(self.nginx, f"http://127.0.0.1:{n1}/medium.bin", busboy_url, False),
-            "nginx_off": lambda: run(self.nginx, f"http://127.0.0.1:{n2}/medium.bin", busboy_url, False),
+        app_medium = self.app_url("/download/shared/medium.bin")
+        nginx_medium = [f"http://127.0.0.1:{port}/medium.bin" for port in (n1, n2)]
+        alone = {
+            "app": lambda: run(self.app, app_medium),
+            "nginx_on": lambda: run(self.nginx, nginx_medium[0]),
+            "nginx_off": lambda: run(self.nginx, nginx_medium[1]),
         }
-        self.results["parallel"] = self.with_peak("parallel", lambda: self.in_turns(contenders))
+        self.results["parallel_alone"] = self.in_turns(alone)
+        # Each server takes its own upload; nginx has none, so busboy takes the one beside it.
+        beside_upload = {
+            "app": lambda: run(self.app, app_medium, self.app_url("/upload/iphone-to-pc"), True),
+            "nginx_on": lambda: run(self.nginx, nginx_medium[0], busboy_url),
+            "nginx_off": lambda: run(self.nginx, nginx_medium[1], busboy_url),
+        }
+        self.results["parallel"] = self.with_peak("parallel", lambda: self.in_turns(beside_upload))
         self.results["latency"] = (statistics.median(latencies), max(latencies), len(latencies))
         self.results["overlapped"] = (sum(overlapped), len(overlapped))
 
@@ -429,21 +456,24 @@ http {{
 
         print(f"\nMedians of {self.runs} runs; rates in MiB/s, CPU in seconds per GiB moved, "
               "peak resident memory of this program in MiB.\n")
+        print(f"This program's peak resident memory after starting, before any transfer, window included: {r['idle_rss']:.1f} MiB.\n")
         print("| Measure | This program | Peer | Ratio | Goal | Server CPU (this / peer) | Peak RSS |")
         print("|---|---|---|---|---|---|---|")
-        for key, peer, goal in (("nginx_on", "nginx, sendfile on", "~1.0"), ("nginx_off", "nginx, sendfile off", "≥ 0.95"),
+        for key, peer, goal in (("nginx_on", "nginx, sendfile on", "≈ 1.0; CPU ≤ 1.2 ×"), ("nginx_off", "nginx, sendfile off", "≥ 0.95"),
                                 ("python", "python3 -m http.server", "")):
             row(f"Download 1 GiB vs {peer}", f"{d['app']['rate']:.0f}", f"{d[key]['rate']:.0f}",
                 f"{d['app']['rate'] / d[key]['rate']:.2f}", goal, cpu(d["app"], d[key]),
                 f"{r['download_rss']:.1f}" if key == "nginx_on" else "")
         row("Upload 1 GiB vs Node busboy", f"{u['app']['rate']:.0f}", f"{u['busboy']['rate']:.0f}",
             f"{u['app']['rate'] / u['busboy']['rate']:.2f}", "≥ 1.5", cpu(u["app"], u["busboy"]), f"{r['upload_rss']:.1f}")
-        row("Upload 1 GiB vs socket-to-file limit", f"{u['app']['rate']:.0f}", f"{lim['socket_to_file']['rate']:.0f}",
-            f"{u['app']['rate'] / lim['socket_to_file']['rate']:.2f}", "≥ 0.7")
-        for key, peer in (("nginx_on", "nginx, sendfile on"), ("nginx_off", "nginx, sendfile off")):
-            row(f"8 × 64 MiB downloads beside an upload vs {peer}", f"{p['app']['rate']:.0f}", f"{p[key]['rate']:.0f}",
-                f"{p['app']['rate'] / p[key]['rate']:.2f}", "≥ 0.9", cpu(p["app"], p[key]),
-                f"{r['parallel_rss']:.1f}" if key == "nginx_on" else "")
+        row("Upload 1 GiB vs socket-to-file limit", f"{u['app']['rate']:.0f}", f"{u['socket_to_file']['rate']:.0f}",
+            f"{u['app']['rate'] / u['socket_to_file']['rate']:.2f}", "≥ 0.7")
+        for results, what in ((r["parallel_alone"], "alone"), (p, "beside an upload")):
+            for key, peer in (("nginx_on", "nginx, sendfile on"), ("nginx_off", "nginx, sendfile off")):
+                row(f"8 × 64 MiB downloads {what} vs {peer}", f"{results['app']['rate']:.0f}",
+                    f"{results[key]['rate']:.0f}", f"{results['app']['rate'] / results[key]['rate']:.2f}", "≥ 0.9",
+                    cpu(results["app"], results[key]),
+                    f"{r['parallel_rss']:.1f}" if results is p and key == "nginx_on" else "")
         median_ms, max_ms, count = r["latency"]
         row("`GET /api/files` meanwhile, ms (median / max)", f"{median_ms:.0f} / {max_ms:.0f}", "", "", "< 100")
         for key, what in (("api_files", "`GET /api/files`"), ("phone", "`GET /phone`")):
@@ -457,9 +487,9 @@ http {{
         print("\n| Limit of this machine | MiB/s |\n|---|---|")
         for key, what in (("read", "Reading the file from page cache (dd to /dev/null)"),
                           ("write", "Writing 1 GiB to the same file system (dd)"),
-                          ("loopback", "Raw loopback (sendfile to a reading process)"),
-                          ("socket_to_file", "Loopback socket to a file")):
-            print(f"| {what} | {lim[key]['rate']:.0f} |")
+                          ("loopback", "Raw loopback: the same curl upload to a process that drops it"),
+                          ("socket_to_file", "Loopback socket to a file: the same curl upload written to a file")):
+            print(f"| {what} | {(u if key == 'socket_to_file' else lim)[key]['rate']:.0f} |")
 
         client = {name: f"{d[name]['client_cpu']:.2f}" for name in d}
         print(f"\ncurl's own CPU per GiB downloaded: this program {client['app']}, nginx sendfile on "
@@ -485,8 +515,8 @@ def main():
             bench.uploads()
             bench.limits()
             bench.parallel()
-            bench.listings()
             bench.doubled()
+            bench.listings()
         bench.report()
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -315,6 +315,10 @@ private:
         header_out_.emplace(std::move(response.header));
         prepare(*header_out_, size);
         file_ = std::move(response.file);
+        // The header waits for the file's first bytes instead of leaving in a frame of its own.
+        corked_ = file_ && !head_ && kernel_send_;
+        if (corked_)
+            hold_partial_frames(stream_.socket().native_handle(), true);
         http::async_write(stream_, *header_out_,
                           beast::bind_front_handler(&Session::on_header_sent, shared_from_this()));
     }
@@ -403,6 +407,8 @@ private:
 
     void on_sent(beast::error_code ec, std::size_t)
     {
+        if (std::exchange(corked_, false))
+            hold_partial_frames(stream_.socket().native_handle(), false);
         text_out_.reset();
         header_out_.reset();
         file_.reset();
@@ -471,6 +477,7 @@ private:
     std::optional<http::response<http::empty_body>> header_out_;
     std::optional<FileSlice> file_;
     bool kernel_send_ = true;
+    bool corked_ = false;
     bool waiting_to_send_ = false;
     net::steady_timer send_timer_;
     std::unique_ptr<char[]> piece_;

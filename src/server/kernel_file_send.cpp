@@ -1,9 +1,18 @@
 #include "server/kernel_file_send.h"
 
 #ifdef __linux__
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/sendfile.h>
+#include <sys/socket.h>
 
 #include <cerrno>
+
+void hold_partial_frames(std::intptr_t socket, bool hold)
+{
+    const int value = hold ? 1 : 0;
+    ::setsockopt(static_cast<int>(socket), IPPROTO_TCP, TCP_CORK, &value, sizeof value);
+}
 
 KernelSendResult kernel_send_file(std::intptr_t socket, const platform::File& file, std::uint64_t offset,
                                   std::size_t size)
@@ -26,6 +35,8 @@ KernelSendResult kernel_send_file(std::intptr_t socket, const platform::File& fi
 }
 
 #else
+
+void hold_partial_frames(std::intptr_t, bool) {}
 
 KernelSendResult kernel_send_file(std::intptr_t, const platform::File&, std::uint64_t, std::size_t)
 {

@@ -20,6 +20,10 @@ struct KernelSendResult {
     std::size_t bytes = 0;
 };
 
+// While held, the socket sends only full frames, so that a header and the file after it leave
+// in as few frames as possible (TCP_CORK on Linux); letting go sends what is left at once.
+void hold_partial_frames(std::intptr_t socket, bool hold);
+
 // Sends up to `size` bytes of `file` from `offset` to the non-blocking socket `socket`.
 KernelSendResult kernel_send_file(std::intptr_t socket, const platform::File& file, std::uint64_t offset,
                                   std::size_t size);
