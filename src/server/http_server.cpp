@@ -232,7 +232,7 @@ private:
         auto& body = upload_parser_->get().body();
         body.data = room.data();
         body.size = room.size();
-        upload_pending_ = room.size();
+        chunked_room_ = room.size();
         stream_.expires_after(limits_.transfer_timeout);
         http::async_read_some(stream_, buffer_, *upload_parser_,
                               beast::bind_front_handler(&Session::on_chunked_upload_piece, shared_from_this()));
@@ -244,7 +244,7 @@ private:
             ec = {};
         if (ec)
             return on_read_error(ec);
-        const std::size_t received = upload_pending_ - upload_parser_->get().body().size;
+        const std::size_t received = chunked_room_ - upload_parser_->get().body().size;
         if (!pass_to_reader(received, upload_parser_->is_done()))
             return;
         if (!upload_parser_->is_done())
@@ -467,6 +467,7 @@ private:
     std::optional<MultipartReader> reader_;
     std::uint64_t upload_left_ = 0;     // body bytes not yet passed to the reader
     std::size_t upload_pending_ = 0;    // bytes read into the reader's room, not yet passed on
+    std::size_t chunked_room_ = 0;      // room the parser was given for a chunked body
     RouteMatch match_;
     unsigned version_ = 11;
     bool head_ = false;

@@ -5,9 +5,9 @@
 #include "core/incoming.h"
 
 namespace {
-// Disk writes of about this size keep the cost per byte low. Pieces this large already are
-// written as they come, without a copy.
+// Disk writes of about this size keep the cost per byte low.
 constexpr std::size_t WRITE_BATCH = 1 << 20;
+// Pieces this large are written as they come, without a copy into the batch.
 constexpr std::size_t DIRECT_WRITE = 256 * 1024;
 }  // namespace
 
