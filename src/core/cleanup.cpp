@@ -1,6 +1,7 @@
 #include "core/cleanup.h"
 
 #include <chrono>
+#include <future>
 #include <system_error>
 
 #include "core/paths.h"
@@ -37,6 +38,13 @@ void remove_expired(const fs::path& target_dir, std::vector<platform::FolderEntr
 
 std::string stored_retention() { return load_config().value("auto_cleanup", "10m"); }
 
+std::vector<FileInfo> cleaned_listing(const fs::path& target_dir, std::string_view retention, double now)
+{
+    auto entries = platform::list_folder(target_dir);
+    remove_expired(target_dir, entries, retention, now);
+    return describe_files(entries);
+}
+
 }  // namespace
 
 void cleanup_old_files(const fs::path& target_dir, std::string_view retention)
@@ -63,9 +71,9 @@ TransferListing cleanup_and_list_transfer_files()
 {
     const std::string retention = stored_retention();
     const double now = now_seconds();
-    auto received = platform::list_folder(RECEIVE_DIR);
-    remove_expired(RECEIVE_DIR, received, retention, now);
-    auto shared = platform::list_folder(SHARED_DIR);
-    remove_expired(SHARED_DIR, shared, retention, now);
-    return {describe_files(received), describe_files(shared)};
+    // Both folders at once: with thousands of files, reading each file's metadata is most of
+    // the time a listing takes.
+    auto received = std::async(std::launch::async, cleaned_listing, RECEIVE_DIR, retention, now);
+    auto shared = cleaned_listing(SHARED_DIR, retention, now);
+    return {received.get(), std::move(shared)};
 }

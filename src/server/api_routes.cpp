@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/cleanup.h"
@@ -5,18 +7,50 @@
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/transfer_files.h"
+#include "core/utf8_path.h"
 #include "server/routes.h"
 
 using json = nlohmann::ordered_json;
 
 namespace {
 
-json file_infos_json(const std::vector<FileInfo>& infos)
+// `text` as a JSON string, exactly as json_text writes it. Most names need no escaping and
+// are copied as they are.
+void append_json_string(std::string& out, const std::string& text)
 {
-    json list = json::array();
-    for (const auto& info : infos)
-        list.push_back({{"name", info.name}, {"size", info.size}, {"size_label", info.size_label}, {"mtime", info.mtime}});
-    return list;
+    const bool plain = is_valid_utf8(text) && std::none_of(text.begin(), text.end(), [](char c) {
+        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    });
+    if (!plain) {
+        out += json_text(text);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+// The JSON text of a file list, written directly: for thousands of files, building a tree
+// of JSON values first costs more than reading the folder.
+std::string file_infos_json_text(const std::vector<FileInfo>& infos)
+{
+    std::string out = "[";
+    out.reserve(infos.size() * 100);
+    for (const auto& info : infos) {
+        if (out.size() > 1)
+            out += ',';
+        out += R"({"name":)";
+        append_json_string(out, info.name);
+        out += R"(,"size":)";
+        out += std::to_string(info.size);
+        out += R"(,"size_label":)";
+        append_json_string(out, info.size_label);
+        out += R"(,"mtime":)";
+        out += json_text(info.mtime);
+        out += '}';
+    }
+    out += ']';
+    return out;
 }
 
 json field_error(const char* type, json location, const char* message)
@@ -29,11 +63,14 @@ json field_error(const char* type, json location, const char* message)
 Response api_files(const Request&)
 {
     const TransferListing files = cleanup_and_list_transfer_files();
-    json listing;
-    listing["received_files"] = file_infos_json(files.received);
-    listing["shared_files"] = file_infos_json(files.shared);
-    listing["config"] = load_config();
-    return json_response(http::status::ok, listing);
+    std::string body = R"({"received_files":)";
+    body += file_infos_json_text(files.received);
+    body += R"(,"shared_files":)";
+    body += file_infos_json_text(files.shared);
+    body += R"(,"config":)";
+    body += json_text(load_config());
+    body += '}';
+    return text_response(http::status::ok, "application/json", std::move(body));
 }
 
 Response api_get_settings(const Request&) { return json_response(http::status::ok, load_config()); }

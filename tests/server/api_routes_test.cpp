@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "core/settings.h"
+#include "server/http_response.h"
 #include "support/test_server.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +56,31 @@ TEST_F(ApiTest, FilesListingShowsBothFoldersNewestFirstAfterTheCleanup)
     EXPECT_NEAR(listing["shared_files"][0]["mtime"].get<double>(), now - 10, 0.01);
     EXPECT_EQ(listing["config"].dump(), R"({"auto_cleanup":"10m","theme":"dark"})");
     EXPECT_FALSE(fs::exists(SHARED_DIR / "expired.txt"));
+}
+
+TEST_F(ApiTest, FileListTextIsWhatTheJsonLibraryWouldWriteForAnyName)
+{
+    // Newest first, so the order is known; invalid UTF-8 and control characters included.
+    const std::vector<std::string> names = {"plain.txt", "été 𝄞.txt", "quote\".txt", "back\\slash.txt",
+                                            "tab\tand\x01.txt", "bad\xff\xc3.txt", "del\x7f.txt",
+                                            "surrogate\xed\xa0\x80.txt"};
+    const double now = now_seconds();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        write_file(RECEIVE_DIR / names[i], std::string(i * 700, 'x'));
+        set_mtime(RECEIVE_DIR / names[i], now - 1.25 * static_cast<double>(i + 1));
+    }
+    const std::string body = get("/api/files").body();
+    const json listing = json::parse(body);  // throws on anything that is not valid JSON
+
+    json expected = json::array();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const json& listed = listing["received_files"][i];
+        expected.push_back({{"name", names[i]}, {"size", i * 700}, {"size_label", listed["size_label"]},
+                            {"mtime", listed["mtime"]}});
+    }
+    EXPECT_EQ(body, R"({"received_files":)" + json_text(expected) + R"(,"shared_files":[],"config":)" +
+                        R"({"auto_cleanup":"10m"}})");
+    EXPECT_EQ(listing["received_files"][5]["name"], "bad\uFFFD\uFFFD.txt");
 }
 
 TEST_F(ApiTest, SettingsAreReadWithoutCleanup)
