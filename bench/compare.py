@@ -175,12 +175,18 @@ def _receive_upload(listener, target):
 
     keep(early)
     left -= len(early)
+    # Writes of a whole megabyte, as a lean server would make them.
     while left > 0:
-        n = conn.recv_into(buffer, min(MIB, left))
-        if not n:
+        filled = 0
+        while filled < min(MIB, left):
+            n = conn.recv_into(view[filled:], min(MIB, left) - filled)
+            if not n:
+                break
+            filled += n
+        if filled == 0:
             break
-        keep(view[:n])
-        left -= n
+        keep(view[:filled])
+        left -= filled
     if fd is not None:
         os.close(fd)
     conn.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
@@ -487,8 +493,8 @@ http {{
         print("\n| Limit of this machine | MiB/s |\n|---|---|")
         for key, what in (("read", "Reading the file from page cache (dd to /dev/null)"),
                           ("write", "Writing 1 GiB to the same file system (dd)"),
-                          ("loopback", "Raw loopback: the same curl upload to a process that drops it"),
-                          ("socket_to_file", "Loopback socket to a file: the same curl upload written to a file")):
+                          ("loopback", "Raw loopback: the same curl upload to a Python receiver that drops it"),
+                          ("socket_to_file", "Loopback socket to a file: the same curl upload, written in 1 MiB pieces")):
             print(f"| {what} | {(u if key == 'socket_to_file' else lim)[key]['rate']:.0f} |")
 
         client = {name: f"{d[name]['client_cpu']:.2f}" for name in d}

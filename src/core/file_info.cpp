@@ -13,9 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-FileInfo make_info(const fs::path& path, const platform::FileStat& stat)
+FileInfo make_info(std::string name, const platform::FileStat& stat)
 {
-    return FileInfo{utf8_of(path.filename()), stat.size, file_size_label(stat.size), stat.mtime};
+    return FileInfo{std::move(name), stat.size, file_size_label(stat.size), stat.mtime};
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ FileInfo file_info(const fs::path& path)
     auto stat = platform::stat_path(path);
     if (!stat)
         throw fs::filesystem_error("file not found", path, std::make_error_code(std::errc::no_such_file_or_directory));
-    return make_info(path, *stat);
+    return make_info(utf8_of(path.filename()), *stat);
 }
 
 std::vector<FileInfo> list_file_infos(const fs::path& target_dir)
@@ -66,7 +66,7 @@ std::vector<FileInfo> describe_files(const std::vector<platform::FolderEntry>& e
     std::vector<FileInfo> infos;
     for (const auto& entry : entries) {
         if (entry.stat.regular)
-            infos.push_back(make_info(entry.name, entry.stat));
+            infos.push_back(make_info(utf8_of(entry.name), entry.stat));
     }
     std::stable_sort(infos.begin(), infos.end(),
                      [](const FileInfo& a, const FileInfo& b) { return a.mtime > b.mtime; });
