@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,51 +6,12 @@
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/transfer_files.h"
-#include "core/utf8_path.h"
+#include "server/file_list_json.h"
 #include "server/routes.h"
 
 using json = nlohmann::ordered_json;
 
 namespace {
-
-// `text` as a JSON string, exactly as json_text writes it. Most names need no escaping and
-// are copied as they are.
-void append_json_string(std::string& out, const std::string& text)
-{
-    const bool plain = is_valid_utf8(text) && std::none_of(text.begin(), text.end(), [](char c) {
-        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
-    });
-    if (!plain) {
-        out += json_text(text);
-        return;
-    }
-    out += '"';
-    out += text;
-    out += '"';
-}
-
-// The JSON text of a file list, written directly: for thousands of files, building a tree
-// of JSON values first costs more than reading the folder.
-std::string file_infos_json_text(const std::vector<FileInfo>& infos)
-{
-    std::string out = "[";
-    out.reserve(infos.size() * 100);
-    for (const auto& info : infos) {
-        if (out.size() > 1)
-            out += ',';
-        out += R"({"name":)";
-        append_json_string(out, info.name);
-        out += R"(,"size":)";
-        out += std::to_string(info.size);
-        out += R"(,"size_label":)";
-        append_json_string(out, info.size_label);
-        out += R"(,"mtime":)";
-        out += json_text(info.mtime);
-        out += '}';
-    }
-    out += ']';
-    return out;
-}
 
 json field_error(const char* type, json location, const char* message)
 {
