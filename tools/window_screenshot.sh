@@ -5,8 +5,9 @@ set -eu
 cd "$(dirname "$0")/.."
 out=${1:-docs/window.png}
 ./scripts/build.sh >/dev/null
-for tool in xwd:x11-apps convert:imagemagick; do
-    command -v "${tool%%:*}" >/dev/null 2>&1 || DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${tool##*:}" >/dev/null
+# By package, not by command: another `convert` may come first in PATH.
+for package in x11-apps imagemagick; do
+    dpkg -s "$package" >/dev/null 2>&1 || DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$package" >/dev/null
 done
 
 work=$(mktemp -d)
@@ -23,9 +24,11 @@ cat > "$work/shoot.sh" <<INNER
 HOME="$work" ./build/tandrel-free >/dev/null 2>&1 &
 pid=\$!
 sleep 3
-xwd -root -silent | convert xwd:- -crop 1180x760+0+0 "$out"
+xwd -root -silent | /usr/bin/convert xwd:- -crop 1180x760+0+0 "$out"
 kill -9 \$pid
 INNER
 chmod +x "$work/shoot.sh"
+rm -f "$out"
 xvfb-run -a -s "-screen 0 1180x760x24" "$work/shoot.sh"
+[ -s "$out" ] || { echo "no picture was saved" >&2; exit 1; }
 echo "saved $out"
