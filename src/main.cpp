@@ -1,45 +1,37 @@
-#include <chrono>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <QApplication>
 
 #include "core/constants.h"
+#include "core/data_folders.h"
 #include "core/incoming.h"
-#include "core/paths.h"
 #include "core/platform.h"
+#include "core/resource_folders.h"
 #include "server/http_server.h"
+#include "server/router.h"
 #include "server/routes.h"
-#include "ui/drop_app.h"
-#include "ui/facilities.h"
+#include "ui/main_window.h"
 
 namespace {
 
-Router app;
-
-int run_main()
+// The folders of the user who runs the program, created when missing; nullopt (with the
+// reason on standard error) when there is no data folder to work in.
+std::optional<std::pair<DataFolders, ResourceFolders>> prepare_folders()
 {
-    platform::prepare_windowed_stdio();
-    platform::raise_open_file_limit();
-
-    // Never destroyed: the process ends from the window's close handler with it still running.
-    auto* server = new HttpServer(app, "0.0.0.0", APP_PORT);
-    std::thread(run_server, std::ref(*server)).detach();
-
-    // The only ordering between the two: give the server a moment to bind first.
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-
-    std::unique_ptr<DropApp> window;
     try {
-        window = std::make_unique<DropApp>(*server);
+        DataFolders folders = DataFolders::of_home(platform::home_folder());
+        ResourceFolders resources = ResourceFolders::beside_executable();
+        folders.create();
+        remove_stale_incoming_files(folders);
+        return std::pair{std::move(folders), std::move(resources)};
     } catch (const std::exception& e) {
-        std::cerr << APP_DISPLAY_NAME << " cannot open its window: " << e.what() << "\n";
-        return 1;
+        std::cerr << APP_DISPLAY_NAME << " cannot create its data folder: " << e.what() << "\n";
+        return std::nullopt;
     }
-    window->show();
-    return QApplication::exec();
 }
 
 }  // namespace
@@ -52,18 +44,34 @@ int main()
     char* toolkit_argv[] = {program_name, nullptr};
     QApplication toolkit(toolkit_argc, toolkit_argv);
 
-    look_for_image_facility();
-    look_for_drag_and_drop();
+    platform::prepare_windowed_stdio();
+    platform::raise_open_file_limit();
 
-    try {
-        fix_paths();
-        create_data_folders();
-        remove_stale_incoming_files();
-    } catch (const std::exception& e) {
-        std::cerr << APP_DISPLAY_NAME << " cannot create its data folder: " << e.what() << "\n";
+    const auto prepared = prepare_folders();
+    if (!prepared)
         return 1;
+    const auto& [folders, resources] = *prepared;
+
+    // Never destroyed: the process ends from the window's close handler with both running.
+    auto* router = new Router();
+    register_routes(*router, folders, resources);
+    auto* server = new HttpServer(*router, "0.0.0.0", APP_PORT);
+    // Bound before the window shows its address. A program already holding the port does
+    // not stop this one: the window still opens.
+    try {
+        server->listen();
+        std::thread([server] { server->serve(); }).detach();
+    } catch (const std::exception& e) {
+        std::cerr << "The HTTP server cannot listen: " << e.what() << "\n";
     }
 
-    register_routes(app);
-    return run_main();
+    std::unique_ptr<MainWindow> window;
+    try {
+        window = std::make_unique<MainWindow>(folders, resources, [server] { server->request_stop(); });
+    } catch (const std::exception& e) {
+        std::cerr << APP_DISPLAY_NAME << " cannot open its window: " << e.what() << "\n";
+        return 1;
+    }
+    window->show();
+    return QApplication::exec();
 }

@@ -1,10 +1,9 @@
 #include "core/cleanup.h"
 
-#include <chrono>
 #include <future>
 #include <system_error>
 
-#include "core/paths.h"
+#include "core/clock.h"
 #include "core/platform.h"
 #include "core/settings.h"
 
@@ -12,22 +11,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-double now_seconds()
-{
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
-}
-
 // Deletes the expired files among `entries` of `target_dir` and takes out of `entries`
 // those that are gone.
-void remove_expired(const fs::path& target_dir, std::vector<platform::FolderEntry>& entries,
-                    std::string_view retention, double now)
+void remove_expired(const fs::path& target_dir, std::vector<platform::FolderEntry>& entries, long long limit,
+                    double now)
 {
-    const auto limit = retention_seconds(retention);
-    if (!limit)
-        return;
     std::erase_if(entries, [&](const platform::FolderEntry& entry) {
-        if (!entry.stat.regular || now - entry.stat.mtime <= static_cast<double>(*limit))
+        if (!entry.stat.regular || now - entry.stat.mtime <= static_cast<double>(limit))
             return false;
         std::error_code error;
         fs::remove(target_dir / entry.name, error);
@@ -36,44 +26,46 @@ void remove_expired(const fs::path& target_dir, std::vector<platform::FolderEntr
     });
 }
 
-std::string stored_retention() { return load_config().value("auto_cleanup", "10m"); }
-
-std::vector<FileInfo> cleaned_listing(const fs::path& target_dir, std::string_view retention, double now)
+std::vector<FileInfo> cleaned_listing(const fs::path& target_dir, Retention retention, double now)
 {
     auto entries = platform::list_folder(target_dir);
-    remove_expired(target_dir, entries, retention, now);
+    if (const auto limit = retention_period(retention).seconds)
+        remove_expired(target_dir, entries, *limit, now);
     return describe_files(entries);
 }
 
+Retention stored_retention(const DataFolders& folders) { return configured_retention(load_config(folders)); }
+
 }  // namespace
 
-void cleanup_old_files(const fs::path& target_dir, std::string_view retention)
+void cleanup_old_files(const fs::path& target_dir, Retention retention, double now)
+{
+    const auto limit = retention_period(retention).seconds;
+    if (!limit)
+        return;
+    auto entries = platform::list_folder(target_dir);
+    remove_expired(target_dir, entries, *limit, now);
+}
+
+void cleanup_old_files(const fs::path& target_dir, Retention retention)
 {
     cleanup_old_files(target_dir, retention, now_seconds());
 }
 
-void cleanup_old_files(const fs::path& target_dir, std::string_view retention, double now)
+void cleanup_transfer_files(const DataFolders& folders)
 {
-    if (!retention_seconds(retention))
-        return;
-    auto entries = platform::list_folder(target_dir);
-    remove_expired(target_dir, entries, retention, now);
+    const Retention retention = stored_retention(folders);
+    cleanup_old_files(folders.received(), retention);
+    cleanup_old_files(folders.shared(), retention);
 }
 
-void cleanup_transfer_files()
+TransferListing cleanup_and_list_transfer_files(const DataFolders& folders)
 {
-    const std::string retention = stored_retention();
-    cleanup_old_files(RECEIVE_DIR, retention);
-    cleanup_old_files(SHARED_DIR, retention);
-}
-
-TransferListing cleanup_and_list_transfer_files()
-{
-    const std::string retention = stored_retention();
+    const Retention retention = stored_retention(folders);
     const double now = now_seconds();
     // Both folders at once: with thousands of files, reading each file's metadata is most of
     // the time a listing takes.
-    auto received = std::async(std::launch::async, cleaned_listing, RECEIVE_DIR, retention, now);
-    auto shared = cleaned_listing(SHARED_DIR, retention, now);
+    auto received = std::async(std::launch::async, cleaned_listing, folders.received(), retention, now);
+    auto shared = cleaned_listing(folders.shared(), retention, now);
     return {received.get(), std::move(shared)};
 }

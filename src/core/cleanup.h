@@ -1,24 +1,25 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 #include <vector>
 
+#include "core/data_folders.h"
 #include "core/file_info.h"
+#include "core/retention.h"
 
 // Deletes every regular file directly in `target_dir` whose modification time is strictly
-// older than the age limit of `retention`. "never", or a text that is no retention key,
-// returns at once without listing the folder. Subfolders are never touched; a file that
-// cannot be examined or deleted is skipped. Throws filesystem_error when the folder cannot
-// be listed.
-void cleanup_old_files(const std::filesystem::path& target_dir, std::string_view retention);
+// older than the age limit of `retention`, judged against `now` (seconds since the Unix
+// epoch). "never" returns at once without listing the folder. Subfolders are never touched;
+// a file that cannot be examined or deleted is skipped. Throws filesystem_error when the
+// folder cannot be listed.
+void cleanup_old_files(const std::filesystem::path& target_dir, Retention retention, double now);
 
-// The same, judging ages against `now` (seconds since the Unix epoch) instead of the clock.
-void cleanup_old_files(const std::filesystem::path& target_dir, std::string_view retention, double now);
+// The same, judging ages against the clock.
+void cleanup_old_files(const std::filesystem::path& target_dir, Retention retention);
 
-// Applies the stored retention key to the received folder, then the shared folder.
+// Applies the stored retention to the received folder, then the shared folder.
 // Throws what load_config or the listing of a folder throws.
-void cleanup_transfer_files();
+void cleanup_transfer_files(const DataFolders& folders);
 
 // What a cleanup pass leaves in the two transfer folders, each as list_file_infos gives it.
 struct TransferListing {
@@ -28,4 +29,4 @@ struct TransferListing {
 
 // cleanup_transfer_files, then a listing of both folders, from one reading of each folder.
 // Throws as cleanup_transfer_files and list_file_infos do.
-TransferListing cleanup_and_list_transfer_files();
+TransferListing cleanup_and_list_transfer_files(const DataFolders& folders);

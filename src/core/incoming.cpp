@@ -1,32 +1,25 @@
 #include "core/incoming.h"
 
-#include <chrono>
-
-#include "core/paths.h"
+#include "core/clock.h"
 #include "core/temporary_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
 constexpr double STALE_SECONDS = 600;
-
-fs::path incoming_dir() { return DATA_DIR / ".incoming"; }
-
 }  // namespace
 
-std::pair<fs::path, platform::File> create_incoming_file()
+std::pair<fs::path, platform::File> create_incoming_file(const fs::path& incoming_folder)
 {
-    fs::create_directories(incoming_dir());
-    return create_temporary_file(incoming_dir(), "", ".part");
+    fs::create_directories(incoming_folder);
+    return create_temporary_file(incoming_folder, "", ".part");
 }
 
-void remove_stale_incoming_files()
+void remove_stale_incoming_files(const DataFolders& folders)
 {
-    using namespace std::chrono;
-    const double now = duration<double>(system_clock::now().time_since_epoch()).count();
+    const double now = now_seconds();
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(incoming_dir(), ec)) {
+    for (const auto& entry : fs::directory_iterator(folders.incoming(), ec)) {
         try {
             auto stat = platform::stat_path(entry.path());
             if (stat && stat->regular && now - stat->mtime > STALE_SECONDS)

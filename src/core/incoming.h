@@ -3,15 +3,16 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/data_folders.h"
 #include "core/platform.h"
 
-// Uploads wait in DATA_DIR/.incoming until their request has arrived whole, so neither side
-// ever lists a half-received file.
+// Uploads wait in the incoming folder until their request has arrived whole, so neither
+// side ever lists a half-received file.
 
-// Creates a new empty file in the incoming folder (creating the folder when needed).
+// Creates a new empty file in `incoming_folder` (creating the folder when needed).
 // Throws filesystem_error.
-std::pair<std::filesystem::path, platform::File> create_incoming_file();
+std::pair<std::filesystem::path, platform::File> create_incoming_file(const std::filesystem::path& incoming_folder);
 
 // Removes files left in the incoming folder by an earlier run that ended mid-upload. Files
 // written to in the last ten minutes are kept: they may belong to another running copy.
-void remove_stale_incoming_files();
+void remove_stale_incoming_files(const DataFolders& folders);

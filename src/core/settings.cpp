@@ -1,30 +1,23 @@
 #include "core/settings.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <optional>
 
-#include "core/paths.h"
 #include "core/platform.h"
 #include "core/temporary_file.h"
 
 namespace fs = std::filesystem;
 
-const Settings DEFAULT_CONFIG = {{"auto_cleanup", "10m"}};
-
-const std::vector<std::pair<std::string, std::optional<long long>>> RETENTION_SECONDS = {
-    {"10m", 600}, {"30m", 1800}, {"1h", 3600}, {"24h", 86400}, {"never", std::nullopt},
-};
-
-const std::vector<std::pair<std::string, std::string>> CLEANUP_LABELS = {
-    {"10m", "10 min"}, {"30m", "30 min"}, {"1h", "1 hour"}, {"24h", "24 hours"}, {"never", "never"},
-};
-
 namespace {
 
 // The window and the server threads both load and save; one lock keeps them apart.
 std::mutex config_mutex;
+
+constexpr const char* RETENTION_MEMBER = "auto_cleanup";
+
+std::string default_key() { return std::string(retention_period(DEFAULT_RETENTION).key); }
 
 std::string format_config(const Settings& config)
 {
@@ -42,28 +35,23 @@ std::string format_config(const Settings& config)
     return converted;
 }
 
-void write_config(const Settings& config)
+void write_config(const DataFolders& folders, const Settings& config)
 {
-    fs::create_directories(DATA_DIR);
+    fs::create_directories(folders.root());
     const std::string text = format_config(config);
 
     // Write beside the file and rename over it, so a reader sees the old file or the new one.
-    auto [temporary, file] = create_temporary_file(DATA_DIR, ".config-", ".tmp");
-    try {
+    auto temporary = create_temporary_file(folders.root(), ".config-", ".tmp");
+    remove_on_failure(temporary.first, temporary.second, [&](platform::File& file) {
         file.write(text.data(), text.size());
         file.close();
-        fs::rename(temporary, CONFIG_PATH);
-    } catch (...) {
-        { platform::File closing = std::move(file); }  // Windows removes only closed files
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
-    }
+        fs::rename(temporary.first, folders.config_file());
+    });
 }
 
-std::optional<Settings> read_config_object()
+std::optional<Settings> read_config_object(const DataFolders& folders)
 {
-    std::ifstream in(CONFIG_PATH, std::ios::binary);
+    std::ifstream in(folders.config_file(), std::ios::binary);
     if (!in)
         return std::nullopt;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -80,47 +68,49 @@ std::optional<Settings> read_config_object()
 
 }  // namespace
 
+Settings default_config() { return Settings{{RETENTION_MEMBER, default_key()}}; }
+
 bool is_retention_key(const nlohmann::ordered_json& value)
 {
-    if (!value.is_string())
-        return false;
-    const auto& text = value.get_ref<const std::string&>();
-    return std::any_of(RETENTION_SECONDS.begin(), RETENTION_SECONDS.end(),
-                       [&](const auto& entry) { return entry.first == text; });
+    return value.is_string() && retention_from_key(value.get_ref<const std::string&>()).has_value();
 }
 
-std::optional<long long> retention_seconds(std::string_view key)
+Retention configured_retention(const Settings& config)
 {
-    for (const auto& [name, seconds] : RETENTION_SECONDS) {
-        if (name == key)
-            return seconds;
-    }
-    return std::nullopt;
+    const auto it = config.find(RETENTION_MEMBER);
+    if (it == config.end() || !it->is_string())
+        return DEFAULT_RETENTION;
+    return retention_from_key(it->get_ref<const std::string&>()).value_or(DEFAULT_RETENTION);
 }
 
-Settings load_config()
+void set_retention(Settings& config, Retention retention)
+{
+    config[RETENTION_MEMBER] = std::string(retention_period(retention).key);
+}
+
+Settings load_config(const DataFolders& folders)
 {
     std::lock_guard lock(config_mutex);
 
     std::error_code ec;
-    if (fs::status(CONFIG_PATH, ec).type() == fs::file_type::not_found) {
-        write_config(DEFAULT_CONFIG);
-        return DEFAULT_CONFIG;
+    if (fs::status(folders.config_file(), ec).type() == fs::file_type::not_found) {
+        write_config(folders, default_config());
+        return default_config();
     }
 
-    Settings result = DEFAULT_CONFIG;
-    if (auto read = read_config_object()) {
+    Settings result = default_config();
+    if (auto read = read_config_object(folders)) {
         // The parser already kept the later of two equal keys.
         for (auto& [key, value] : read->items())
             result[key] = std::move(value);
     }
-    if (!is_retention_key(result["auto_cleanup"]))
-        result["auto_cleanup"] = "10m";
+    if (!is_retention_key(result[RETENTION_MEMBER]))
+        result[RETENTION_MEMBER] = default_key();
     return result;
 }
 
-void save_config(const Settings& config)
+void save_config(const DataFolders& folders, const Settings& config)
 {
     std::lock_guard lock(config_mutex);
-    write_config(config);
+    write_config(folders, config);
 }

@@ -1,37 +1,31 @@
 #pragma once
 
-#include <map>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+
+#include "core/data_folders.h"
+#include "core/retention.h"
 
 // The settings: a JSON object whose members keep their order. `auto_cleanup` holds a
 // retention key; any other member found in the file is carried along.
 using Settings = nlohmann::ordered_json;
 
-// The defaults, {"auto_cleanup": "10m"}. Work on copies.
-extern const Settings DEFAULT_CONFIG;
+// The defaults, {"auto_cleanup": "10m"}.
+Settings default_config();
 
-// Retention keys in their order, with the age limit in seconds (none for "never").
-extern const std::vector<std::pair<std::string, std::optional<long long>>> RETENTION_SECONDS;
-// Retention keys in their order, with the label the window shows.
-extern const std::vector<std::pair<std::string, std::string>> CLEANUP_LABELS;
-
-// Whether `value` is exactly one of the five retention keys (a JSON string, case counts).
+// Whether `value` is exactly one of the retention keys (a JSON string, case counts).
 bool is_retention_key(const nlohmann::ordered_json& value);
 
-// The age limit of a retention key: nullopt for "never" and for anything that is not a key.
-std::optional<long long> retention_seconds(std::string_view key);
+// The retention that `config` holds in `auto_cleanup`; the default when it holds no key.
+Retention configured_retention(const Settings& config);
 
-// Reads the settings file afresh. When it is missing, writes the defaults first (a failure
-// of that write is thrown). An unreadable, non-JSON or non-object file gives the defaults
-// and is left unchanged. `auto_cleanup` in the result is always a retention key.
-Settings load_config();
+// Stores `retention` in `config` as its key.
+void set_retention(Settings& config, Retention retention);
 
-// Replaces the settings file with `config` (two-space indent, UTF-8, no final line end).
-// Readers never see a half-written file. Throws on any failure.
-void save_config(const Settings& config);
+// Reads the settings file of `folders` afresh. When it is missing, writes the defaults first
+// (a failure of that write is thrown). An unreadable, non-JSON or non-object file gives the
+// defaults and is left unchanged. `auto_cleanup` in the result is always a retention key.
+Settings load_config(const DataFolders& folders);
+
+// Replaces the settings file of `folders` with `config` (two-space indent, UTF-8, no final
+// line end). Readers never see a half-written file. Throws on any failure.
+void save_config(const DataFolders& folders, const Settings& config);

@@ -17,3 +17,10 @@ std::pair<std::filesystem::path, platform::File> create_temporary_file(const std
             return {std::move(path), std::move(*file)};
     }
 }
+
+void discard_file(const std::filesystem::path& path, platform::File& file) noexcept
+{
+    { platform::File closing = std::move(file); }  // Windows removes only closed files
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}

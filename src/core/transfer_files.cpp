@@ -4,9 +4,9 @@
 #include <system_error>
 #include <utility>
 
-#include "core/paths.h"
+#include "core/file_names.h"
 #include "core/platform.h"
-#include "core/safe_name.h"
+#include "core/temporary_file.h"
 #include "core/utf8_path.h"
 
 namespace fs = std::filesystem;
@@ -48,36 +48,17 @@ void copy_content(platform::File& from, platform::File& to)
 // Copies everything `source` holds into a new file in `folder`; removes it again on failure.
 fs::path copy_into_new_file(platform::File& source, const fs::path& folder, std::string_view filename)
 {
-    auto [target, file] = create_unique_file(folder, filename);
-    try {
+    auto created = create_unique_file(folder, filename);
+    const fs::path& target = created.first;
+    remove_on_failure(target, created.second, [&](platform::File& file) {
         copy_content(source, file);
         file.close();
         platform::set_times_to_now(target);
-    } catch (...) {
-        { platform::File closing = std::move(file); }  // Windows removes only closed files
-        std::error_code ignored;
-        fs::remove(target, ignored);
-        throw;
-    }
+    });
     return target;
 }
 
 }  // namespace
-
-std::string last_name_component(std::string_view filename)
-{
-    std::string_view name = filename;
-    while (!name.empty() && (name.back() == '/' || name.back() == '\\'))
-        name.remove_suffix(1);
-    if (auto separator = name.find_last_of("/\\"); separator != std::string_view::npos)
-        name.remove_prefix(separator + 1);
-    if (name.size() >= 2 && name[1] == ':' &&
-        ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z')))
-        name.remove_prefix(2);
-    if (name.empty() || name == "." || name == "..")
-        return "unnamed";
-    return portable_file_name(name);
-}
 
 fs::path unique_target_path(const fs::path& target_dir, std::string_view filename)
 {
@@ -99,13 +80,13 @@ fs::path unique_target_path(const fs::path& target_dir, std::string_view filenam
     }
 }
 
-std::string copy_file_to_shared(const fs::path& src)
+std::string copy_file_into(const fs::path& src, const fs::path& target_dir)
 {
     platform::File source = platform::File::open_read(src);
     if (!source.stat().regular)
         throw fs::filesystem_error("not a regular file", src, std::make_error_code(std::errc::is_a_directory));
-    ensure_folder(SHARED_DIR);
-    return utf8_of(copy_into_new_file(source, SHARED_DIR, utf8_of(src.filename())).filename());
+    ensure_folder(target_dir);
+    return utf8_of(copy_into_new_file(source, target_dir, utf8_of(src.filename())).filename());
 }
 
 std::string save_upload_file(const UploadedFile& upload_file, const fs::path& target_dir)
@@ -114,7 +95,7 @@ std::string save_upload_file(const UploadedFile& upload_file, const fs::path& ta
     for (;;) {
         fs::path target = unique_target_path(target_dir, upload_file.filename);
         switch (platform::move_no_replace(upload_file.content, target)) {
-        case platform::MoveResult::moved:
+        case platform::MoveResult::moved: {
             try {
                 platform::set_times_to_now(target);
             } catch (...) {
@@ -124,6 +105,7 @@ std::string save_upload_file(const UploadedFile& upload_file, const fs::path& ta
                 throw;
             }
             return utf8_of(target.filename());
+        }
         case platform::MoveResult::target_exists:
             continue;
         case platform::MoveResult::unsupported: {

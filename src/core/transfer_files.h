@@ -4,21 +4,14 @@
 #include <string>
 #include <string_view>
 
-// The name a client or user gave, reduced with the path rules of Windows on every platform:
-// both slashes separate components, trailing separators are ignored and a leading drive
-// ("C:") is dropped. A name with nothing usable left (empty, ".", "..", "C:", "/") becomes
-// "unnamed", so the result always names something directly inside a folder. The result is
-// then made portable (portable_file_name): never a device, a stream or an unreadable name.
-std::string last_name_component(std::string_view filename);
-
-// A path in `target_dir` under which nothing exists yet, for the reduced `filename`:
-// the name itself, else stem_1.suffix, stem_2.suffix, … Creates nothing.
+// A path in `target_dir` under which nothing exists yet, for the reduced `filename`
+// (last_name_component): the name itself, else stem_1.suffix, stem_2.suffix, … Creates nothing.
 std::filesystem::path unique_target_path(const std::filesystem::path& target_dir, std::string_view filename);
 
-// Copies the content of `src` (links followed) into SHARED_DIR under a new free name, with
+// Copies the content of `src` (links followed) into `target_dir` under a new free name, with
 // the current time as its access and modification time. Returns the name used. Throws on
 // any failure; an incomplete copy is removed first.
-std::string copy_file_to_shared(const std::filesystem::path& src);
+std::string copy_file_into(const std::filesystem::path& src, const std::filesystem::path& target_dir);
 
 // An uploaded file as the server hands it over: the client's file name (UTF-8) and the
 // content already written to a temporary file in the data folder.

@@ -3,7 +3,6 @@
 
 #include "core/cleanup.h"
 #include "core/file_info.h"
-#include "core/paths.h"
 #include "core/settings.h"
 #include "core/transfer_files.h"
 #include "server/file_list_json.h"
@@ -20,45 +19,50 @@ json field_error(const char* type, json location, const char* message)
 
 }  // namespace
 
-Response api_files(const Request&)
+Response api_files(const DataFolders& folders, const Request&)
 {
-    const TransferListing files = cleanup_and_list_transfer_files();
+    const TransferListing files = cleanup_and_list_transfer_files(folders);
     std::string body = R"({"received_files":)";
     body += file_infos_json_text(files.received);
     body += R"(,"shared_files":)";
     body += file_infos_json_text(files.shared);
     body += R"(,"config":)";
-    body += json_text(load_config());
+    body += json_text(load_config(folders));
     body += '}';
     return text_response(http::status::ok, "application/json", std::move(body));
 }
 
-Response api_get_settings(const Request&) { return json_response(http::status::ok, load_config()); }
-
-Response api_save_settings(const Request& request)
+Response api_get_settings(const DataFolders& folders, const Request&)
 {
-    // A body that is no JSON object is the client's mistake, not the server's.
-    const json body = json::parse(request.body, nullptr, false);
+    return json_response(http::status::ok, load_config(folders));
+}
+
+Response api_save_settings(const DataFolders& folders, const Request& request)
+{
+    // A body that is no JSON object is the client's mistake, not the server's. The JSON
+    // reader takes a NUL byte for the end of its input: what follows one would go unread.
+    const bool has_nul = request.body.find('\0') != std::string::npos;
+    const json body = has_nul ? json(json::value_t::discarded) : json::parse(request.body, nullptr, false);
     if (body.is_discarded())
         throw HttpError::json(http::status::bad_request, "The request body is not valid JSON.");
     if (!body.is_object())
         throw HttpError::json(http::status::bad_request, "The request body must be a JSON object.");
 
-    Settings config = load_config();
+    Settings config = load_config(folders);
     // `shared_retention` is read second, so it decides when both are given.
     for (const char* key : {"auto_cleanup", "shared_retention"}) {
         if (!body.contains(key))
             continue;
         if (!is_retention_key(body[key]))
             throw HttpError::json(http::status::bad_request, "Invalid cleanup setting.");
-        config["auto_cleanup"] = body[key];
+        set_retention(config, *retention_from_key(body[key].get<std::string>()));
     }
-    save_config(config);
-    cleanup_transfer_files();
+    save_config(folders, config);
+    cleanup_transfer_files(folders);
     return json_response(http::status::ok, {{"status", "ok"}, {"config", config}});
 }
 
-Response upload_device_to_pc(const Request& request)
+Response upload_device_to_pc(const DataFolders& folders, const Request& request)
 {
     if (request.parts.empty()) {
         throw HttpError::json(http::status::unprocessable_entity,
@@ -66,7 +70,7 @@ Response upload_device_to_pc(const Request& request)
     }
     json invalid = json::array();
     for (std::size_t i = 0; i < request.parts.size(); ++i) {
-        if (!request.parts[i].filename)
+        if (!request.parts[i])
             invalid.push_back(field_error("value_error", {"body", "files", i}, "Expected a file, got a text field"));
     }
     if (!invalid.empty())
@@ -74,6 +78,6 @@ Response upload_device_to_pc(const Request& request)
 
     json saved = json::array();
     for (const auto& part : request.parts)
-        saved.push_back(save_upload_file(UploadedFile{*part.filename, part.content}, RECEIVE_DIR));
+        saved.push_back(save_upload_file(*part, folders.received()));
     return json_response(http::status::ok, {{"status", "ok"}, {"saved", saved}});
 }

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "core/paths.h"
-#include "core/safe_name.h"
+#include "core/file_names.h"
 #include "core/utf8_path.h"
-#include "server/download_headers.h"
+#include "server/content_disposition.h"
+#include "server/content_type.h"
 #include "server/file_response.h"
 #include "server/routes.h"
 
@@ -15,17 +15,13 @@ constexpr std::size_t MAX_NAME_BYTES = 255;
 
 [[noreturn]] void file_not_found() { throw HttpError::html(http::status::not_found, "File not found"); }
 
-// The decoded path segment reduced to a name directly inside a folder: everything up to the
-// last slash or backslash and a leading drive ("C:") dropped. Names that cannot denote a file
-// there answer 404.
+// The decoded path segment reduced to a name directly inside a folder (final_component).
+// Names that cannot denote a file there answer 404.
 std::string download_name(std::string_view segment)
 {
     if (segment.find('\0') != std::string_view::npos || !is_valid_utf8(segment))
         file_not_found();
-    if (const auto separator = segment.find_last_of("/\\"); separator != std::string_view::npos)
-        segment.remove_prefix(separator + 1);
-    if (segment.size() >= 2 && segment[1] == ':' && std::isalpha(static_cast<unsigned char>(segment[0])))
-        segment.remove_prefix(2);
+    segment = final_component(segment);
     if (segment.empty() || segment == "." || segment == ".." || segment.size() > MAX_NAME_BYTES)
         file_not_found();
     // Never a Windows device or a file's alternate stream, whatever the platform.
@@ -48,6 +44,12 @@ Response download_from(const fs::path& folder, const Request& request)
 
 }  // namespace
 
-Response download_shared(const Request& request) { return download_from(SHARED_DIR, request); }
+Response download_shared(const DataFolders& folders, const Request& request)
+{
+    return download_from(folders.shared(), request);
+}
 
-Response download_received(const Request& request) { return download_from(RECEIVE_DIR, request); }
+Response download_received(const DataFolders& folders, const Request& request)
+{
+    return download_from(folders.received(), request);
+}

@@ -1,6 +1,6 @@
 #include "server/file_response.h"
 
-#include "server/download_headers.h"
+#include "server/byte_range.h"
 
 std::optional<Response> file_response(const std::filesystem::path& path, std::string_view content_type,
                                       std::string_view range_header)

@@ -1,28 +1,18 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <string>
 
-#include <chrono>
+#include "server/server_limits.h"
 
 class Router;
 
-// How long the server waits on a client and how many it serves at once.
-struct ServerLimits {
-    // The whole header block must arrive within this, so a client that drips bytes cannot
-    // hold a connection for long.
-    std::chrono::milliseconds header_timeout{30000};
-    // Each piece of a body or an answer must move within this; a stalled transfer is dropped.
-    std::chrono::milliseconds transfer_timeout{60000};
-    int max_connections = 768;
-};
-
 // The HTTP server: an acceptor on host:port whose connections are shared out among a small
-// pool of threads, each connection served by one of them. Safe to stop from any thread.
+// pool of threads, each connection served by one of them (an HttpSession). Past the
+// connection cap, new connections are closed at once. Safe to stop from any thread.
 class HttpServer final {
 public:
-    HttpServer(const Router& app, std::string host, unsigned short port, ServerLimits limits = {});
+    HttpServer(const Router& router, std::string host, unsigned short port, ServerLimits limits = {});
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
@@ -42,6 +32,3 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The body of the server thread: binds, listens and serves on the calling thread until the
-// server stops. When it cannot bind, writes why to standard error and returns.
-void run_server(HttpServer& server);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "server/header_text.h"
+#include "core/text.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void for_each_parameter(std::string_view value, Take take)
             i = eq;
             continue;
         }
-        const std::string_view key = trim_blanks(value.substr(i, eq - i));
+        const std::string_view key = trim(value.substr(i, eq - i));
         i = eq + 1;
         while (i < value.size() && (value[i] == ' ' || value[i] == '\t'))
             ++i;
@@ -38,7 +38,7 @@ void for_each_parameter(std::string_view value, Take take)
             i = value.find(';', i);
         } else {
             const std::size_t end = value.find(';', i);
-            parsed = trim_blanks(value.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+            parsed = trim(value.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
             i = end;
         }
         take(key, std::move(parsed));
@@ -49,7 +49,7 @@ void for_each_parameter(std::string_view value, Take take)
 
 std::optional<std::string> multipart_boundary(std::string_view content_type)
 {
-    const std::string_view type = trim_blanks(content_type.substr(0, content_type.find(';')));
+    const std::string_view type = trim(content_type.substr(0, content_type.find(';')));
     if (!iequals(type, "multipart/form-data"))
         return std::nullopt;
     std::optional<std::string> boundary;
@@ -192,10 +192,10 @@ void MultipartReader::parse_header_line(std::string_view line)
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos)
         throw MultipartError("malformed part header");
-    if (!iequals(trim_blanks(line.substr(0, colon)), "content-disposition"))
+    if (!iequals(trim(line.substr(0, colon)), "content-disposition"))
         return;
-    const std::string_view value = trim_blanks(line.substr(colon + 1));
-    if (!iequals(trim_blanks(value.substr(0, value.find(';'))), "form-data"))
+    const std::string_view value = trim(line.substr(colon + 1));
+    if (!iequals(trim(value.substr(0, value.find(';'))), "form-data"))
         throw MultipartError("part is not form data");
     for_each_parameter(value, [&](std::string_view key, std::string parsed) {
         if (iequals(key, "name"))

@@ -1,11 +1,10 @@
 #include "core/cleanup.h"
 #include "core/file_info.h"
-#include "core/paths.h"
 #include "core/settings.h"
+#include "link/device_url.h"
+#include "link/qr_code.h"
 #include "server/file_response.h"
-#include "server/local_address.h"
 #include "server/phone_page.h"
-#include "server/qr_code.h"
 #include "server/routes.h"
 
 namespace {
@@ -13,9 +12,10 @@ namespace {
 // Large enough for a phone camera at arm's length from the PC's screen.
 constexpr int QR_MODULE_PIXELS = 10;
 
-Response icon_response(const char* name, std::string_view content_type, const Request& request)
+Response icon_response(const ResourceFolders& resources, const char* name, std::string_view content_type,
+                       const Request& request)
 {
-    auto response = file_response(IMG_DIR / name, content_type, request.header[http::field::range]);
+    auto response = file_response(resources.img / name, content_type, request.header[http::field::range]);
     if (!response)
         throw HttpError::html(http::status::not_found, "Icon not found");
     return std::move(*response);
@@ -23,14 +23,14 @@ Response icon_response(const char* name, std::string_view content_type, const Re
 
 }  // namespace
 
-Response phone_page(const Request& request)
+Response phone_page(const DataFolders& folders, const ResourceFolders& resources, const Request& request)
 {
-    const auto shared = cleanup_and_list_transfer_files().shared;
-    const Settings config = load_config();
+    const auto shared = cleanup_and_list_transfer_files(folders).shared;
+    const Settings config = load_config(folders);
     const PageRequest page_request{std::string(request.header[http::field::host]),
                                    std::string(request.header.target())};
     Response response = text_response(http::status::ok, "text/html; charset=utf-8",
-                                      render_phone_page(shared, config, page_request));
+                                      render_phone_page(resources, shared, config, page_request));
     response.header.set(http::field::cache_control, "no-store");
     return response;
 }
@@ -42,13 +42,16 @@ Response qr_code(const Request&)
     return response;
 }
 
-Response favicon(const Request& request)
+Response favicon(const ResourceFolders& resources, const Request& request)
 {
     try {
-        return icon_response("icon.ico", "image/x-icon", request);
+        return icon_response(resources, "icon.ico", "image/x-icon", request);
     } catch (const HttpError&) {
-        return icon_response("icon.png", "image/png", request);
+        return icon_response(resources, "icon.png", "image/png", request);
     }
 }
 
-Response app_icon_png(const Request& request) { return icon_response("icon.png", "image/png", request); }
+Response app_icon_png(const ResourceFolders& resources, const Request& request)
+{
+    return icon_response(resources, "icon.png", "image/png", request);
+}

@@ -8,8 +8,7 @@
 #include <kainjow/mustache.hpp>
 
 #include "core/constants.h"
-#include "core/paths.h"
-#include "server/download_headers.h"
+#include "server/content_disposition.h"
 #include "server/file_list_json.h"
 #include "server/http_response.h"
 
@@ -18,9 +17,9 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-std::string read_template(const char* name)
+std::string read_template(const ResourceFolders& resources, const char* name)
 {
-    const auto path = TEMPLATES_DIR / name;
+    const auto path = resources.templates / name;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read template " + path.string());
@@ -47,10 +46,9 @@ std::string script_json(std::string_view value)
 json retention_json()
 {
     json table = json::array();
-    for (std::size_t i = 0; i < RETENTION_SECONDS.size(); ++i) {
-        const auto& [key, seconds] = RETENTION_SECONDS[i];
-        table.push_back({{"key", key}, {"label", CLEANUP_LABELS[i].second},
-                         {"seconds", seconds ? json(*seconds) : json(nullptr)}});
+    for (const auto& period : RETENTION_PERIODS) {
+        table.push_back({{"key", std::string(period.key)}, {"label", std::string(period.label)},
+                         {"seconds", period.seconds ? json(*period.seconds) : json(nullptr)}});
     }
     return table;
 }
@@ -99,19 +97,21 @@ mustache::data shared_file_rows(const std::vector<FileInfo>& shared_files)
 
 }  // namespace
 
-std::string render_phone_page(const std::vector<FileInfo>& shared_files, const Settings& config,
-                              const PageRequest& request)
+std::string render_phone_page(const ResourceFolders& resources, const std::vector<FileInfo>& shared_files,
+                              const Settings& config, const PageRequest& request)
 {
-    const std::string source = read_template("phone.html");
+    const std::string source = read_template(resources, "phone.html");
     mustache::mustache page(source);
     if (!page.is_valid())
         throw std::runtime_error("broken template: " + page.error_message());
 
-    const std::string key = config.value("auto_cleanup", "10m");
+    const Retention chosen = configured_retention(config);
+    const std::string key(retention_period(chosen).key);
     mustache::list choices;
-    for (const auto& [choice, label] : CLEANUP_LABELS) {
-        mustache::object item{{"key", choice}, {"label", label}};
-        item["selected"] = mustache::data(choice == key ? mustache::data::type::bool_true : mustache::data::type::bool_false);
+    for (const auto& period : RETENTION_PERIODS) {
+        mustache::object item{{"key", std::string(period.key)}, {"label", std::string(period.label)}};
+        item["selected"] = mustache::data(period.retention == chosen ? mustache::data::type::bool_true
+                                                                     : mustache::data::type::bool_false);
         choices.push_back(item);
     }
 

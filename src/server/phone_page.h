@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/file_info.h"
+#include "core/resource_folders.h"
 #include "core/settings.h"
 
 // What the phone page shows about the request it answers.
@@ -12,9 +13,9 @@ struct PageRequest {
     std::string path;
 };
 
-// Renders TEMPLATES_DIR/phone.html with the shared files, the settings, the product name, the
+// Renders phone.html of `resources` with the shared files, the settings, the product name, the
 // applications page and the request. Every value is HTML-escaped; the page's script state is
 // JSON that cannot end its script element. Throws std::runtime_error when the template is
 // missing or broken.
-std::string render_phone_page(const std::vector<FileInfo>& shared_files, const Settings& config,
-                              const PageRequest& request);
+std::string render_phone_page(const ResourceFolders& resources, const std::vector<FileInfo>& shared_files,
+                              const Settings& config, const PageRequest& request);

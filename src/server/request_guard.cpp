@@ -1,22 +1,11 @@
 #include "server/request_guard.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/host_name.hpp>
 
-#include "server/header_text.h"
+#include "core/text.h"
 
 namespace {
-
-std::string lower(std::string_view text)
-{
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
 
 // The name part of a Host value: "[::1]:4862" gives "::1", "pc.local:4862" gives "pc.local".
 std::string_view host_name_part(std::string_view host)
@@ -34,10 +23,10 @@ bool ends_with_dot_local(const std::string& name) { return name.size() > 6 && na
 
 bool host_allowed(std::string_view host, std::string_view own_host_name)
 {
-    host = trim_blanks(host);
+    host = trim(host);
     if (host.empty())
         return true;
-    std::string name = lower(host_name_part(host));
+    std::string name = ascii_lowercase(host_name_part(host));
     if (name.ends_with('.'))
         name.pop_back();
     if (name.empty())
@@ -46,16 +35,16 @@ bool host_allowed(std::string_view host, std::string_view own_host_name)
     boost::asio::ip::make_address(name, ec);
     if (!ec)
         return true;
-    const std::string own = lower(own_host_name);
+    const std::string own = ascii_lowercase(own_host_name);
     return name == "localhost" || ends_with_dot_local(name) || (!own.empty() && (name == own || name == own + ".local"));
 }
 
 bool origin_allowed(std::string_view origin, std::string_view host)
 {
-    origin = trim_blanks(origin);
+    origin = trim(origin);
     if (origin.empty())
         return true;
-    return iequals(origin, "http://" + std::string(trim_blanks(host)));
+    return iequals(origin, "http://" + std::string(trim(host)));
 }
 
 std::string own_host_name()

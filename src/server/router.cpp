@@ -44,12 +44,14 @@ std::optional<std::vector<std::string>> match_segments(const std::vector<std::st
 
 void Router::add(http::verb method, std::string_view pattern, Handler handler)
 {
-    routes_.push_back(Route{method, split_pattern(pattern), handler, BodyKind::small, {}});
+    routes_.push_back(Route{method, split_pattern(pattern), std::move(handler), BodyKind::small, {}, {}});
 }
 
-void Router::add_upload(http::verb method, std::string_view pattern, std::string_view upload_field, Handler handler)
+void Router::add_upload(http::verb method, std::string_view pattern, std::string_view upload_field,
+                        std::filesystem::path upload_folder, Handler handler)
 {
-    routes_.push_back(Route{method, split_pattern(pattern), handler, BodyKind::multipart, std::string(upload_field)});
+    routes_.push_back(Route{method, split_pattern(pattern), std::move(handler), BodyKind::multipart,
+                            std::string(upload_field), std::move(upload_folder)});
 }
 
 RouteMatch Router::match(http::verb method, std::string_view target) const

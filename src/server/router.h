@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,24 +10,20 @@
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/verb.hpp>
 
+#include "core/transfer_files.h"
 #include "server/http_response.h"
-
-// One part of a multipart upload that carried the route's upload field.
-struct UploadedPart {
-    std::optional<std::string> filename;  // absent when the part was a plain field, not a file
-    std::filesystem::path content;        // the bytes, waiting in a temporary file (files only)
-};
 
 // A request as a handler sees it.
 struct Request {
     http::request_header<> header;
     std::string body;                 // small bodies only; uploads arrive as parts
     std::vector<std::string> params;  // percent-decoded path parameters, in pattern order
-    std::vector<UploadedPart> parts;  // upload routes: the upload field's parts, in order
+    // Upload routes: the upload field's parts, in order; nullopt for a plain field, not a file.
+    std::vector<std::optional<UploadedFile>> parts;
 };
 
-// A route handler: a plain function from request to answer. It may throw HttpError.
-using Handler = Response (*)(const Request&);
+// A route handler: from request to answer. It may throw HttpError.
+using Handler = std::function<Response(const Request&)>;
 
 // How a route takes its request body.
 enum class BodyKind {
@@ -41,7 +38,8 @@ struct Route {
     std::vector<std::string> segments;  // "{…}" marks a parameter
     Handler handler;
     BodyKind body = BodyKind::small;
-    std::string upload_field;  // multipart routes: the field whose files are kept
+    std::string upload_field;               // multipart routes: the field whose files are kept
+    std::filesystem::path upload_folder;    // multipart routes: where those files wait meanwhile
 };
 
 // Where a request goes: a route with its parameters, or the status that refuses it.
@@ -57,8 +55,10 @@ class Router final {
 public:
     // Adds a route whose body is small (or absent). Routes are tried in the order added.
     void add(http::verb method, std::string_view pattern, Handler handler);
-    // Adds a route that takes a multipart upload, keeping the files of field `upload_field`.
-    void add_upload(http::verb method, std::string_view pattern, std::string_view upload_field, Handler handler);
+    // Adds a route that takes a multipart upload, keeping the files of field `upload_field`
+    // in temporary files in `upload_folder` (created when needed) until the request is over.
+    void add_upload(http::verb method, std::string_view pattern, std::string_view upload_field,
+                    std::filesystem::path upload_folder, Handler handler);
 
     // The route for a method and request target.
     RouteMatch match(http::verb method, std::string_view target) const;

@@ -2,20 +2,30 @@
 
 #include "core/constants.h"
 
-void register_routes(Router& app)
+void register_routes(Router& router, const DataFolders& folders, const ResourceFolders& resources)
 {
     using http::verb;
-    app.add(verb::get, "/", root);
-    app.add(verb::get, "/phone", phone_page);
-    app.add(verb::get, "/qr", qr_code);
-    app.add(verb::get, "/favicon.ico", favicon);
-    app.add(verb::get, "/app-icon.png", app_icon_png);
-    app.add(verb::get, "/api/files", api_files);
-    app.add(verb::get, "/api/settings", api_get_settings);
-    app.add(verb::post, "/api/settings", api_save_settings);
-    app.add_upload(verb::post, "/upload/iphone-to-pc", "files", upload_device_to_pc);
-    app.add(verb::get, "/download/shared/{filename}", download_shared);
-    app.add(verb::get, "/download/received/{filename}", download_received);
+    // Each handler gets what it reads and writes along with the request.
+    const auto with_folders = [folders](Response (*handler)(const DataFolders&, const Request&)) {
+        return [folders, handler](const Request& request) { return handler(folders, request); };
+    };
+    const auto with_resources = [resources](Response (*handler)(const ResourceFolders&, const Request&)) {
+        return [resources, handler](const Request& request) { return handler(resources, request); };
+    };
+
+    router.add(verb::get, "/", root);
+    router.add(verb::get, "/phone",
+               [folders, resources](const Request& request) { return phone_page(folders, resources, request); });
+    router.add(verb::get, "/qr", qr_code);
+    router.add(verb::get, "/favicon.ico", with_resources(favicon));
+    router.add(verb::get, "/app-icon.png", with_resources(app_icon_png));
+    router.add(verb::get, "/api/files", with_folders(api_files));
+    router.add(verb::get, "/api/settings", with_folders(api_get_settings));
+    router.add(verb::post, "/api/settings", with_folders(api_save_settings));
+    router.add_upload(verb::post, "/upload/iphone-to-pc", "files", folders.incoming(),
+                      with_folders(upload_device_to_pc));
+    router.add(verb::get, "/download/shared/{filename}", with_folders(download_shared));
+    router.add(verb::get, "/download/received/{filename}", with_folders(download_received));
 }
 
 Response root(const Request&)

@@ -1,28 +1,32 @@
 #pragma once
 
+#include "core/data_folders.h"
+#include "core/resource_folders.h"
 #include "server/router.h"
 
-// Registers every route of the device interface on `app`, in table order.
-void register_routes(Router& app);
+// Registers every route of the device interface on `router`, in table order. The routes
+// keep copies of `folders` and `resources`.
+void register_routes(Router& router, const DataFolders& folders, const ResourceFolders& resources);
 
 // GET /: a plain status text for a person who opens the PC's address in a browser.
 Response root(const Request& request);
 
 // GET /phone, GET /qr, GET /favicon.ico, GET /app-icon.png: the phone page and its images.
-Response phone_page(const Request& request);
+Response phone_page(const DataFolders& folders, const ResourceFolders& resources, const Request& request);
 Response qr_code(const Request& request);
-Response favicon(const Request& request);
-Response app_icon_png(const Request& request);
+Response favicon(const ResourceFolders& resources, const Request& request);
+Response app_icon_png(const ResourceFolders& resources, const Request& request);
 
 // GET /api/files: cleans up, then lists both transfer folders with the settings.
-Response api_files(const Request& request);
+Response api_files(const DataFolders& folders, const Request& request);
 // GET /api/settings: the settings.
-Response api_get_settings(const Request& request);
+Response api_get_settings(const DataFolders& folders, const Request& request);
 // POST /api/settings: sets `auto_cleanup` from `auto_cleanup` or `shared_retention`, saves,
-// cleans up and answers the saved settings. 400 for a bad key or a body that is no object.
-Response api_save_settings(const Request& request);
+// cleans up and answers the saved settings. 400 for a bad key or a body that is not one
+// JSON object and nothing else.
+Response api_save_settings(const DataFolders& folders, const Request& request);
 // POST /upload/iphone-to-pc: stores every `files` part in the received folder. 422 without any.
-Response upload_device_to_pc(const Request& request);
+Response upload_device_to_pc(const DataFolders& folders, const Request& request);
 // GET /download/shared/{filename}, /download/received/{filename}: one file as a download.
-Response download_shared(const Request& request);
-Response download_received(const Request& request);
+Response download_shared(const DataFolders& folders, const Request& request);
+Response download_received(const DataFolders& folders, const Request& request);

@@ -11,15 +11,18 @@ constexpr std::size_t WRITE_BATCH = 1 << 20;
 constexpr std::size_t DIRECT_WRITE = 256 * 1024;
 }  // namespace
 
-UploadSpool::UploadSpool(std::string field) : field_(std::move(field)) {}
+UploadSpool::UploadSpool(std::string field, std::filesystem::path folder)
+    : field_(std::move(field)), folder_(std::move(folder))
+{
+}
 
 UploadSpool::~UploadSpool()
 {
     file_.reset();
     for (const auto& part : parts_) {
         std::error_code ignored;
-        if (!part.content.empty())
-            std::filesystem::remove(part.content, ignored);
+        if (part)
+            std::filesystem::remove(part->content, ignored);
     }
 }
 
@@ -28,11 +31,11 @@ void UploadSpool::begin_part(const PartHeaders& headers)
     if (headers.name != field_)
         return;
     if (!headers.filename) {
-        parts_.push_back(UploadedPart{std::nullopt, {}});
+        parts_.push_back(std::nullopt);
         return;
     }
-    auto [path, file] = create_incoming_file();
-    parts_.push_back(UploadedPart{headers.filename, std::move(path)});
+    auto [path, file] = create_incoming_file(folder_);
+    parts_.push_back(UploadedFile{*headers.filename, std::move(path)});
     file_.emplace(std::move(file));
 }
 

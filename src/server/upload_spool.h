@@ -1,19 +1,20 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/platform.h"
+#include "core/transfer_files.h"
 #include "server/multipart_reader.h"
-#include "server/router.h"
 
 // Receives the parts of a multipart upload and writes the files of one field to temporary
-// files, in batches. Every temporary file still there when the spool goes is removed, so an
-// upload that fails or is cut off leaves nothing behind.
+// files in a folder, in batches. Every temporary file still there when the spool goes is
+// removed, so an upload that fails or is cut off leaves nothing behind.
 class UploadSpool final : public PartSink {
 public:
-    explicit UploadSpool(std::string field);
+    UploadSpool(std::string field, std::filesystem::path folder);
     ~UploadSpool() override;
     UploadSpool(const UploadSpool&) = delete;
     UploadSpool& operator=(const UploadSpool&) = delete;
@@ -22,14 +23,15 @@ public:
     void part_data(std::string_view bytes) override;
     void end_part() override;
 
-    // The field's parts so far, in the order of the body.
-    const std::vector<UploadedPart>& parts() const { return parts_; }
+    // The field's parts so far, in the order of the body; nullopt for a plain field.
+    const std::vector<std::optional<UploadedFile>>& parts() const { return parts_; }
 
 private:
     void flush();
 
     std::string field_;
-    std::vector<UploadedPart> parts_;
+    std::filesystem::path folder_;
+    std::vector<std::optional<UploadedFile>> parts_;
     std::optional<platform::File> file_;
     std::string batch_;
 };

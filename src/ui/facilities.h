@@ -1,14 +1,16 @@
 #pragma once
 
-// The window's optional facilities, looked for once during set-up.
+#include <QtGui/qtguiglobal.h>
 
-// Whether files dropped from the desktop shell can reach the window.
-extern bool DND_AVAILABLE;
+// The window's optional facilities.
 
-// Whether PNG and ICO images can be opened and shown; without it the window uses fallbacks.
+// Whether files dropped from the desktop shell can reach the window: fixed when Qt is built.
+#if QT_CONFIG(draganddrop)
+inline constexpr bool DRAG_AND_DROP_AVAILABLE = true;
+#else
+inline constexpr bool DRAG_AND_DROP_AVAILABLE = false;
+#endif
+
+// Whether PNG and ICO images can be opened (Qt's image plugins are found at run time);
+// without them the window goes without its icons. Needs the QApplication.
 bool image_facility_available();
-
-// Looks for the image facility. Needs the QApplication.
-void look_for_image_facility();
-// Sets DND_AVAILABLE.
-void look_for_drag_and_drop();

@@ -1,67 +1,88 @@
+#include "ui/received_panel.h"
+
+#include <filesystem>
 #include <set>
+#include <vector>
 
 #include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "core/cleanup.h"
 #include "core/file_info.h"
-#include "core/paths.h"
+#include "core/file_names.h"
 #include "core/settings.h"
-#include "core/transfer_files.h"
 #include "core/utf8_path.h"
-#include "ui/drop_app.h"
+#include "ui/cleanup_chooser.h"
+#include "ui/dialogs.h"
 #include "ui/guarded.h"
+#include "ui/qt_text.h"
 #include "ui/rounded_button.h"
+#include "ui/theme.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ChoiceLook {
-    const char* key;
-    int width;
-};
-constexpr ChoiceLook CHOICES[] = {{"10m", 78}, {"30m", 78}, {"1h", 78}, {"24h", 78}, {"never", 84}};
-
-QString label_of(const QString& key)
+// A row's name as a path inside `folder`, whatever the name holds.
+fs::path path_in(const fs::path& folder, const QString& name)
 {
-    for (const auto& [choice, label] : CLEANUP_LABELS) {
-        if (QString::fromStdString(choice) == key)
-            return QString::fromStdString(label);
-    }
-    return key;
+    return folder / path_from_utf8(last_name_component(name.toStdString()));
 }
 
-// A selected row's name as a path inside the received folder, whatever the name holds.
-fs::path received_path(const QString& name) { return RECEIVE_DIR / path_from_utf8(last_name_component(name.toStdString())); }
+QString local_path_text(const fs::path& path) { return QString::fromStdU16String(path.u16string()); }
+
+QTreeWidget* make_file_list(QWidget* parent)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName("received_list");
+    list->setColumnCount(3);
+    list->setHeaderLabels({"File", "Size", "Modified"});
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setFont(QFont("Segoe UI", 10));
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
+    header->setSectionResizeMode(2, QHeaderView::Fixed);
+    header->resizeSection(0, 430);
+    header->resizeSection(1, 100);
+    header->resizeSection(2, 152);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    list->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    return list;
+}
 
 }  // namespace
 
-void DropApp::build_received_card(QWidget* parent)
+ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, Dialogs& dialogs)
+    : QFrame(parent), folders_(folders), dialogs_(dialogs)
 {
-    QFrame* panel = card(parent);
-    panel->setObjectName("received_card");
-    parent->layout()->addWidget(panel);
+    setObjectName("received_card");
+    style_card(this);
 
-    auto* column = new QVBoxLayout(panel);
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 16, 18, 18);
     column->setSpacing(0);
 
     auto* top_row = new QHBoxLayout();
     auto* title_block = new QVBoxLayout();
     title_block->setSpacing(2);
-    title_block->addWidget(label(panel, "Received from Device", 21, true));
-    title_block->addWidget(label(panel, "Files sent from your smart device will appear here automatically.", 10,
-                                 false, colors.muted));
+    title_block->addWidget(make_label(this, "Received from Device", 21, true));
+    title_block->addWidget(make_label(this, "Files sent from your smart device will appear here automatically.",
+                                      10, false, colors().muted));
     top_row->addLayout(title_block, 1);
-    auto* tag = label(panel, "received", 9, false, colors.muted, colors.chip);
+    auto* tag = make_label(this, "received", 9, false, colors().muted, colors().chip);
     tag->setContentsMargins(11, 5, 11, 5);
     top_row->addWidget(tag, 0, Qt::AlignVCenter);
     column->addLayout(top_row);
@@ -70,10 +91,11 @@ void DropApp::build_received_card(QWidget* parent)
     auto* tools = new QHBoxLayout();
     tools->setSpacing(8);
     const std::pair<RoundedButton*, const char*> buttons[] = {
-        {make_button(panel, "Open Folder", [this] { open_received_folder(); }, 112, false, true), "open_folder_button"},
-        {make_button(panel, "Open Selected", [this] { open_selected_received(); }, 124), "open_selected_button"},
-        {make_button(panel, "Delete Selected", [this] { delete_selected_received(); }, 128, true), "delete_selected_button"},
-        {make_button(panel, "Delete All", [this] { delete_all_received(); }, 94, true), "delete_all_button"},
+        {make_button(this, "Open Folder", [this] { open_folder(); }, 112, ButtonKind::subtle), "open_folder_button"},
+        {make_button(this, "Open Selected", [this] { open_selected(); }, 124), "open_selected_button"},
+        {make_button(this, "Delete Selected", [this] { delete_selected(); }, 128, ButtonKind::danger),
+         "delete_selected_button"},
+        {make_button(this, "Delete All", [this] { delete_all(); }, 94, ButtonKind::danger), "delete_all_button"},
     };
     for (const auto& [button, name] : buttons) {
         button->setObjectName(name);
@@ -83,145 +105,108 @@ void DropApp::build_received_card(QWidget* parent)
     column->addLayout(tools);
     column->addSpacing(12);
 
-    auto* cleanup_row = new QHBoxLayout();
-    cleanup_row->setSpacing(0);
-    cleanup_row->addWidget(label(panel, "Auto Cleanup", 9, true, colors.muted), 0, Qt::AlignVCenter);
-    cleanup_row->addSpacing(10);
-    cleanup_var = QString::fromStdString(load_config().value("auto_cleanup", "10m"));
-    for (const auto& choice : CHOICES) {
-        const QString key = QString::fromLatin1(choice.key);
-        auto* button = new ChoiceButton(panel, key, label_of(key), *this, choice.width, 30, 14, colors.chip,
-                                        colors.muted, QColor("#2d2d2d"), colors.line, QFont("Segoe UI", 8, QFont::Bold));
-        button->setObjectName("cleanup_" + key);
-        cleanup_row->addWidget(button, 0, Qt::AlignVCenter);
-        cleanup_row->addSpacing(6);
-        cleanup_buttons[key] = button;
-    }
-    cleanup_row->addStretch(1);
-    column->addLayout(cleanup_row);
+    chooser_ = new CleanupChooser(this, [this](Retention retention) { choose_retention(retention); });
+    chooser_->show_chosen(configured_retention(load_config(folders_)));
+    column->addWidget(chooser_);
     column->addSpacing(12);
 
-    received_tree = new QTreeWidget(panel);
-    received_tree->setObjectName("received_tree");
-    received_tree->setColumnCount(3);
-    received_tree->setHeaderLabels({"File", "Size", "Modified"});
-    received_tree->setRootIsDecorated(false);
-    received_tree->setUniformRowHeights(true);
-    received_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    received_tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    received_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    received_tree->setFont(QFont("Segoe UI", 10));
-    QHeaderView* header = received_tree->header();
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    header->setSectionResizeMode(1, QHeaderView::Fixed);
-    header->setSectionResizeMode(2, QHeaderView::Fixed);
-    header->resizeSection(0, 430);
-    header->resizeSection(1, 100);
-    header->resizeSection(2, 152);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    received_tree->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    received_tree->installEventFilter(this);
-    received_tree->viewport()->installEventFilter(this);
-    column->addWidget(received_tree, 1);
+    list_ = make_file_list(this);
+    list_->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
+    column->addWidget(list_, 1);
 }
 
-bool DropApp::eventFilter(QObject* watched, QEvent* event)
+bool ReceivedPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (received_tree && watched == received_tree->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // The first press of the double-click has already selected the row under the pointer.
-        run_guarded([this] { open_selected_received(); });
+        run_guarded([this] { open_selected(); });
         return false;
     }
-    if (received_tree && watched == received_tree && event->type() == QEvent::KeyPress) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            run_guarded([this] { open_selected_received(); });
+            run_guarded([this] { open_selected(); });
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QFrame::eventFilter(watched, event);
 }
 
-void DropApp::refresh_file_lists()
+void ReceivedPanel::refresh()
 {
-    cleanup_transfer_files();
-    populate_tree(received_tree, RECEIVE_DIR);
-}
-
-void DropApp::populate_tree(QTreeWidget* tree, const fs::path& target_dir)
-{
-    const auto infos = list_file_infos(target_dir);
-    const QStringList previous = selected_names(tree);
+    cleanup_transfer_files(folders_);
+    const auto infos = list_file_infos(folders_.received());
+    const QStringList previous = selected_names();
     const std::set<QString> selected(previous.begin(), previous.end());
-    const int scroll = tree->verticalScrollBar()->value();
+    const int scroll = list_->verticalScrollBar()->value();
 
-    tree->clear();
+    list_->clear();
     QList<QTreeWidgetItem*> items;
     for (const auto& info : infos) {
-        const QString name = QString::fromStdString(info.name);
-        auto* item = new QTreeWidgetItem({name, QString::fromStdString(info.size_label), QString::fromStdString(local_time_label(info.mtime))});
+        const QString name = qt_text(info.name);
+        auto* item = new QTreeWidgetItem({name, qt_text(info.size_label), qt_text(local_time_label(info.mtime))});
         item->setData(0, Qt::UserRole, name);
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setSizeHint(0, QSize(0, 32));
         items << item;
     }
-    tree->addTopLevelItems(items);
+    list_->addTopLevelItems(items);
     for (auto* item : items) {
         if (selected.count(item->data(0, Qt::UserRole).toString()))
             item->setSelected(true);
     }
-    tree->verticalScrollBar()->setValue(scroll);
+    list_->verticalScrollBar()->setValue(scroll);
 }
 
-QStringList DropApp::selected_names(QTreeWidget* tree) const
+QStringList ReceivedPanel::selected_names() const
 {
     QStringList names;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = tree->topLevelItem(i);
+    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list_->topLevelItem(i);
         if (item->isSelected())
             names << item->data(0, Qt::UserRole).toString();
     }
     return names;
 }
 
-void DropApp::open_selected_received()
+void ReceivedPanel::open_selected()
 {
-    const QStringList names = selected_names(received_tree);
+    const QStringList names = selected_names();
     if (names.isEmpty())
         return;
-    const fs::path path = received_path(names.front());
+    const fs::path path = path_in(folders_.received(), names.front());
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(path, ec))) {
         dialogs_.warning("File not found", "The selected file was not found.");
-        refresh_file_lists();
+        refresh();
         return;
     }
-    if (auto failure = dialogs_.open_path(QString::fromStdU16String(path.u16string())))
+    if (auto failure = dialogs_.open_path(local_path_text(path)))
         dialogs_.error("Open failed", *failure);
 }
 
-void DropApp::delete_selected_received()
+void ReceivedPanel::delete_selected()
 {
-    const QStringList names = selected_names(received_tree);
+    const QStringList names = selected_names();
     if (names.isEmpty())
         return;
     if (!dialogs_.question("Delete", QString("Delete %1 selected file(s)?").arg(names.size())))
         return;
     for (const QString& name : names) {
         std::error_code ec;
-        const fs::path path = received_path(name);
+        const fs::path path = path_in(folders_.received(), name);
         if (fs::is_regular_file(fs::status(path, ec)))
             fs::remove(path, ec);
     }
-    refresh_file_lists();
+    refresh();
 }
 
-void DropApp::delete_all_received()
+void ReceivedPanel::delete_all()
 {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(RECEIVE_DIR)) {
+    for (const auto& entry : fs::directory_iterator(folders_.received())) {
         std::error_code ec;
         if (fs::is_regular_file(entry.status(ec)))
             files.push_back(entry.path());
@@ -234,31 +219,21 @@ void DropApp::delete_all_received()
         std::error_code ignored;
         fs::remove(path, ignored);
     }
-    refresh_file_lists();
+    refresh();
 }
 
-void DropApp::open_received_folder()
+void ReceivedPanel::open_folder()
 {
-    if (auto failure = dialogs_.open_path(QString::fromStdU16String(RECEIVE_DIR.u16string())))
+    if (auto failure = dialogs_.open_path(local_path_text(folders_.received())))
         dialogs_.error("Open folder failed", *failure);
 }
 
-void DropApp::set_cleanup(const QString& key)
+void ReceivedPanel::choose_retention(Retention retention)
 {
-    if (!is_retention_key(key.toStdString()))
-        return;
-    cleanup_var = key;
-    Settings config = load_config();
-    config["auto_cleanup"] = key.toStdString();
-    save_config(config);
-    cleanup_transfer_files();
-    refresh_file_lists();
-    update_cleanup_buttons();
-    set_status("Auto cleanup: " + label_of(key));
-}
-
-void DropApp::update_cleanup_buttons()
-{
-    for (auto& [key, button] : cleanup_buttons)
-        button->set_active(key == cleanup_var);
+    Settings config = load_config(folders_);
+    set_retention(config, retention);
+    save_config(folders_, config);
+    chooser_->show_chosen(retention);
+    refresh();
+    emit status_changed("Auto cleanup: " + qt_text(retention_period(retention).label));
 }

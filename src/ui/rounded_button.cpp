@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/drop_app.h"
 #include "ui/guarded.h"
+#include "ui/theme.h"
 
 QPainterPath rounded_rect(qreal x1, qreal y1, qreal x2, qreal y2, qreal r)
 {
@@ -26,24 +26,27 @@ QPainterPath rounded_rect(qreal x1, qreal y1, qreal x2, qreal y2, qreal r)
 RoundedButton::RoundedButton(QWidget* parent, const QString& text, std::function<void()> command, int width,
                              int height, int radius, QColor bg, QColor fg, QColor hover_bg, QColor border, QFont font)
     : QWidget(parent),
-      command(std::move(command)),
-      radius(radius),
-      normal_bg(bg),
-      hover_bg(hover_bg),
-      border(border),
-      fg(fg),
-      font(font),
+      command_(std::move(command)),
+      radius_(radius),
+      look_{bg, fg, hover_bg, border},
+      font_(font),
       text_(text),
-      outer_bg_(parent ? parent->palette().color(parent->backgroundRole()) : QColor("#0f0f10"))
+      outer_bg_(parent ? parent->palette().color(parent->backgroundRole()) : colors().bg)
 {
     setFixedSize(width, height);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    _draw(normal_bg);
+    show_fill(look_.fill);
 }
 
-void RoundedButton::_draw(const QColor& fill)
+void RoundedButton::set_look(const ButtonLook& look)
+{
+    look_ = look;
+    show_fill(look_.fill);
+}
+
+void RoundedButton::show_fill(const QColor& fill)
 {
     fill_ = fill;
     update();
@@ -57,42 +60,36 @@ void RoundedButton::paintEvent(QPaintEvent*)
     const int w = width();
     const int h = height();
     // The 1-pixel outline sits on pixel centres, as a canvas outline would.
-    painter.setPen(QPen(border, 1));
+    painter.setPen(QPen(look_.border, 1));
     painter.setBrush(fill_);
-    painter.drawPath(rounded_rect(1.5, 1.5, w - 1.5, h - 1.5, radius));
-    painter.setPen(fg);
-    painter.setFont(font);
+    painter.drawPath(rounded_rect(1.5, 1.5, w - 1.5, h - 1.5, radius_));
+    painter.setPen(look_.text);
+    painter.setFont(font_);
     // Centred on (w/2, h/2); a text wider than the button is cut at its edges, not wrapped.
     const QRect text_box(w / 2 - 2000, h / 2 - 500, 4000, 1000);
     painter.drawText(text_box, Qt::AlignCenter | Qt::TextSingleLine, text_);
 }
 
-void RoundedButton::enterEvent(QEnterEvent*) { _draw(hover_bg); }
+void RoundedButton::enterEvent(QEnterEvent*) { show_fill(look_.hover_fill); }
 
-void RoundedButton::leaveEvent(QEvent*) { _draw(normal_bg); }
+void RoundedButton::leaveEvent(QEvent*) { show_fill(look_.fill); }
 
 void RoundedButton::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !command)
+    if (event->button() != Qt::LeftButton || !command_)
         return;
-    run_guarded(command);
+    run_guarded(command_);
 }
 
-ChoiceButton::ChoiceButton(QWidget* parent, const QString& key, const QString& label, DropApp& app_ref, int width,
-                           int height, int radius, QColor bg, QColor fg, QColor hover_bg, QColor border, QFont font)
-    : RoundedButton(parent, label, nullptr, width, height, radius, bg, fg, hover_bg, border, font),
-      key(key),
-      app_ref_(app_ref)
+ChoiceButton::ChoiceButton(QWidget* parent, const QString& label, std::function<void()> command, int width)
+    : RoundedButton(parent, label, std::move(command), width, 30, 14, colors().chip, colors().muted,
+                    QColor("#2d2d2d"), colors().line, QFont("Segoe UI", 8, QFont::Bold))
 {
-    command = [this] { app_ref_.set_cleanup(this->key); };
 }
 
 void ChoiceButton::set_active(bool active)
 {
-    const Colors& colors = app_ref_.colors;
-    normal_bg = active ? colors.accent : colors.chip;
-    hover_bg = active ? QColor("#bfe2ff") : QColor("#2d2d2d");
-    border = active ? colors.accent : colors.line;
-    fg = active ? QColor("#071018") : colors.muted;
-    _draw(normal_bg);
+    const Colors& c = colors();
+    set_look(active ? ButtonLook{c.accent, QColor("#071018"), QColor("#bfe2ff"), c.accent}
+                    : ButtonLook{c.chip, c.muted, QColor("#2d2d2d"), c.line});
 }

@@ -12,6 +12,14 @@
 // quadratic curve from r/2 before the corner to r/2 after it, the corner as control point.
 QPainterPath rounded_rect(qreal x1, qreal y1, qreal x2, qreal y2, qreal r);
 
+// The colours of a button.
+struct ButtonLook {
+    QColor fill;
+    QColor text;
+    QColor hover_fill;  // under the pointer
+    QColor border;
+};
+
 // A push button that paints itself: a rounded shape with centred text, a lighter fill under
 // the pointer, and its command run on the press of the primary mouse button (not the
 // release). It takes no keyboard focus.
@@ -22,45 +30,38 @@ public:
                   QColor hover_bg = QColor("#ffffff"), QColor border = QColor("#f4f4f4"),
                   QFont font = QFont("Segoe UI", 9, QFont::Bold));
 
-    // Repaints the button with `fill`.
-    void _draw(const QColor& fill);
-
     const QString& text() const { return text_; }
+    const ButtonLook& look() const { return look_; }
+    // The fill now shown: the hover fill under the pointer, else the normal one.
     QColor current_fill() const { return fill_; }
 
-    std::function<void()> command;
-    int radius;
-    QColor normal_bg;
-    QColor hover_bg;
-    QColor border;
-    QColor fg;
-    QFont font;
-
 protected:
+    // Takes new colours and repaints at once with the normal fill.
+    void set_look(const ButtonLook& look);
+
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void show_fill(const QColor& fill);
+
+    std::function<void()> command_;
+    int radius_;
+    ButtonLook look_;
+    QFont font_;
     QString text_;
     QColor outer_bg_;  // the parent's background when the button was made
     QColor fill_;
 };
 
-class DropApp;
-
-// One retention key of the auto-cleanup chooser: pressing it chooses that key.
+// One choice of a chooser such as the auto-cleanup periods: pressing it runs its command;
+// the active choice shows the accent colour.
 class ChoiceButton final : public RoundedButton {
 public:
-    ChoiceButton(QWidget* parent, const QString& key, const QString& label, DropApp& app_ref, int width, int height,
-                 int radius, QColor bg, QColor fg, QColor hover_bg, QColor border, QFont font);
+    ChoiceButton(QWidget* parent, const QString& label, std::function<void()> command, int width);
 
     // Switches between the active (accent) and inactive look and repaints at once.
     void set_active(bool active);
-
-    const QString key;
-
-private:
-    DropApp& app_ref_;
 };

@@ -1,14 +1,17 @@
-#include <filesystem>
+#include "ui/send_panel.h"
 
-#include <QFrame>
+#include <filesystem>
+#include <vector>
+
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "core/transfer_files.h"
 #include "core/utf8_path.h"
-#include "ui/drop_app.h"
+#include "ui/dialogs.h"
 #include "ui/drop_zone.h"
 #include "ui/facilities.h"
+#include "ui/theme.h"
 
 namespace fs = std::filesystem;
 
@@ -16,59 +19,60 @@ namespace {
 constexpr int MAX_FAILURE_LINES = 8;
 }  // namespace
 
-void DropApp::build_send_card(QWidget* parent)
+SendPanel::SendPanel(QWidget* parent, const DataFolders& folders, Dialogs& dialogs)
+    : QFrame(parent), folders_(folders), dialogs_(dialogs)
 {
-    QFrame* panel = card(parent);
-    panel->setObjectName("send_card");
-    parent->layout()->addWidget(panel);
+    setObjectName("send_card");
+    style_card(this);
 
-    auto* column = new QVBoxLayout(panel);
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 16, 18, 10);
     column->setSpacing(0);
-    column->addWidget(label(panel, "Send PC → Device", 17, true));
+    column->addWidget(make_label(this, "Send PC → Device", 17, true));
     column->addSpacing(4);
 
-    drop_zone = new DropZone(panel, colors.panel2, QColor("#18181b"), colors.fg, colors.line);
-    drop_zone->setObjectName("drop_zone");
-    drop_zone->setFont(QFont("Segoe UI", 14, QFont::Bold));
-    drop_zone->setFixedHeight(8 * drop_zone->fontMetrics().lineSpacing());
-    drop_zone->on_press = [this] { choose_files_to_share(); };
-    if (DND_AVAILABLE) {
-        drop_zone->setText("Drop files here\n\nor click to choose files");
-        drop_zone->setAcceptDrops(true);
-        drop_zone->on_drop = [this](const QStringList& paths) { on_drop_files(paths); };
+    drop_zone_ = new DropZone(this, colors().panel2, QColor("#18181b"), colors().fg, colors().line);
+    drop_zone_->setObjectName("drop_zone");
+    drop_zone_->setFont(QFont("Segoe UI", 14, QFont::Bold));
+    drop_zone_->setFixedHeight(8 * drop_zone_->fontMetrics().lineSpacing());
+    drop_zone_->on_press = [this] { choose_file_to_share(); };
+    if (DRAG_AND_DROP_AVAILABLE) {
+        drop_zone_->setText("Drop files here\n\nor click to choose files");
+        drop_zone_->setAcceptDrops(true);
+        drop_zone_->on_drop = [this](const QStringList& paths) {
+            try {
+                share_files(paths);
+            } catch (const std::exception& e) {
+                dialogs_.error("Drop failed", QString::fromUtf8(e.what()));
+            }
+        };
     } else {
-        drop_zone->setText("Click to choose files\n\nDragging files here needs drag-and-drop support, "
-                           "which this system does not offer.");
+        drop_zone_->setText("Click to choose files\n\nDragging files here needs drag-and-drop support, "
+                            "which this system does not offer.");
     }
-    column->addWidget(drop_zone);
+    column->addWidget(drop_zone_);
     column->addSpacing(12);
 
-    status_var = label(panel, "Ready", 9, true, colors.warn);
-    status_var->setObjectName("status_var");
-    status_var->setWordWrap(false);
-    column->addWidget(status_var);
+    status_line_ = make_label(this, "Ready", 9, true, colors().warn);
+    status_line_->setObjectName("status_line");
+    status_line_->setWordWrap(false);
+    column->addWidget(status_line_);
     column->addSpacing(6);
-    column->addWidget(label(panel, "The selected file will appear on the smart device screen automatically.", 9,
-                            false, colors.muted, {}, 320));
+    column->addWidget(make_label(this, "The selected file will appear on the smart device screen automatically.",
+                                 9, false, colors().muted, QColor(), 320));
 }
 
-void DropApp::choose_files_to_share()
+QString SendPanel::status() const { return status_line_->text(); }
+
+void SendPanel::set_status(const QString& text) { status_line_->setText(text); }
+
+void SendPanel::choose_file_to_share()
 {
-    const auto chosen = dialogs_.open_file("Choose a file to send to your device");
-    add_files_to_shared(chosen ? QStringList{*chosen} : QStringList{});
+    if (const auto chosen = dialogs_.open_file("Choose a file to send to your device"))
+        share_files({*chosen});
 }
 
-void DropApp::on_drop_files(const QStringList& paths)
-{
-    try {
-        add_files_to_shared(paths);
-    } catch (const std::exception& e) {
-        dialogs_.error("Drop failed", QString::fromUtf8(e.what()));
-    }
-}
-
-void DropApp::add_files_to_shared(const QStringList& paths)
+void SendPanel::share_files(const QStringList& paths)
 {
     std::vector<fs::path> targets;
     for (const QString& path : paths) {
@@ -83,7 +87,7 @@ void DropApp::add_files_to_shared(const QStringList& paths)
     for (const auto& path : targets) {
         try {
             if (fs::is_regular_file(fs::status(path))) {
-                copy_file_to_shared(path);
+                copy_file_into(path, folders_.shared());
                 ++sent;
             }
         } catch (const std::exception& e) {
@@ -94,5 +98,5 @@ void DropApp::add_files_to_shared(const QStringList& paths)
         set_status(QString("Sent to device screen: %1 file(s)").arg(sent));
     if (!failures.isEmpty())
         dialogs_.error("Copy failed", failures.mid(0, MAX_FAILURE_LINES).join("\n"));
-    refresh_file_lists();
+    emit files_shared();
 }

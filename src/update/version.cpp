@@ -2,18 +2,9 @@
 
 #include <limits>
 
+#include "core/text.h"
+
 namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && is_blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && is_blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 std::uint64_t leading_number(std::string_view piece)
 {
@@ -32,7 +23,7 @@ std::uint64_t leading_number(std::string_view piece)
 
 VersionTriple parse_version(std::string_view version)
 {
-    std::string_view rest = trimmed(version);
+    std::string_view rest = trim(version);
     while (!rest.empty() && (rest.front() == 'v' || rest.front() == 'V'))
         rest.remove_prefix(1);
 

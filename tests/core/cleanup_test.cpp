@@ -1,108 +1,106 @@
 #include <gtest/gtest.h>
 
 #include "core/cleanup.h"
-#include "core/paths.h"
 #include "core/settings.h"
-#include "support/temp_home.h"
+#include "support/temp_folders.h"
 
 namespace fs = std::filesystem;
 
-using CleanupTest = TempHomeTest;
+using CleanupTest = TempFoldersTest;
 
 TEST_F(CleanupTest, DeletesOnlyFilesStrictlyOlderThanTheLimit)
 {
     const double base = 1700000000;  // whole seconds, so ages are exact
-    write_file(RECEIVE_DIR / "equal.txt", "a");
-    write_file(RECEIVE_DIR / "older.txt", "b");
-    write_file(RECEIVE_DIR / "future.txt", "c");
-    set_mtime(RECEIVE_DIR / "equal.txt", base);
-    set_mtime(RECEIVE_DIR / "older.txt", base - 0.01);
-    set_mtime(RECEIVE_DIR / "future.txt", base + 5000);
+    write_file(folders.received() / "equal.txt", "a");
+    write_file(folders.received() / "older.txt", "b");
+    write_file(folders.received() / "future.txt", "c");
+    set_mtime(folders.received() / "equal.txt", base);
+    set_mtime(folders.received() / "older.txt", base - 0.01);
+    set_mtime(folders.received() / "future.txt", base + 5000);
 
-    cleanup_old_files(RECEIVE_DIR, "10m", base + 600);
+    cleanup_old_files(folders.received(), Retention::ten_minutes, base + 600);
 
-    EXPECT_TRUE(fs::exists(RECEIVE_DIR / "equal.txt"));
-    EXPECT_FALSE(fs::exists(RECEIVE_DIR / "older.txt"));
-    EXPECT_TRUE(fs::exists(RECEIVE_DIR / "future.txt"));
+    EXPECT_TRUE(fs::exists(folders.received() / "equal.txt"));
+    EXPECT_FALSE(fs::exists(folders.received() / "older.txt"));
+    EXPECT_TRUE(fs::exists(folders.received() / "future.txt"));
 }
 
 TEST_F(CleanupTest, SubfoldersAndTheirFilesAreNeverTouched)
 {
-    fs::create_directory(RECEIVE_DIR / "album");
-    write_file(RECEIVE_DIR / "album" / "old.jpg", "x");
-    set_mtime(RECEIVE_DIR / "album" / "old.jpg", 1000);
-    set_mtime(RECEIVE_DIR / "album", 1000);
+    fs::create_directory(folders.received() / "album");
+    write_file(folders.received() / "album" / "old.jpg", "x");
+    set_mtime(folders.received() / "album" / "old.jpg", 1000);
+    set_mtime(folders.received() / "album", 1000);
 
-    cleanup_old_files(RECEIVE_DIR, "10m");
+    cleanup_old_files(folders.received(), Retention::ten_minutes);
 
-    EXPECT_TRUE(fs::exists(RECEIVE_DIR / "album" / "old.jpg"));
+    EXPECT_TRUE(fs::exists(folders.received() / "album" / "old.jpg"));
 }
 
 TEST_F(CleanupTest, SymbolicLinkIsJudgedByItsTarget)
 {
-    const fs::path outside = home / "outside";
+    const fs::path outside = temp / "outside";
     fs::create_directory(outside);
     write_file(outside / "old.txt", "old");
     write_file(outside / "new.txt", "new");
     set_mtime(outside / "old.txt", 1000);
-    fs::create_symlink(outside / "old.txt", SHARED_DIR / "to-old");
-    fs::create_symlink(outside / "new.txt", SHARED_DIR / "to-new");
-    fs::create_symlink(outside, SHARED_DIR / "to-folder");
+    fs::create_symlink(outside / "old.txt", folders.shared() / "to-old");
+    fs::create_symlink(outside / "new.txt", folders.shared() / "to-new");
+    fs::create_symlink(outside, folders.shared() / "to-folder");
 
-    cleanup_old_files(SHARED_DIR, "10m");
+    cleanup_old_files(folders.shared(), Retention::ten_minutes);
 
-    EXPECT_FALSE(fs::exists(fs::symlink_status(SHARED_DIR / "to-old")));
-    EXPECT_TRUE(fs::exists(SHARED_DIR / "to-new"));
-    EXPECT_TRUE(fs::exists(SHARED_DIR / "to-folder"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folders.shared() / "to-old")));
+    EXPECT_TRUE(fs::exists(folders.shared() / "to-new"));
+    EXPECT_TRUE(fs::exists(folders.shared() / "to-folder"));
     // The link goes, never the file it points to.
     EXPECT_TRUE(fs::exists(outside / "old.txt"));
 }
 
-TEST_F(CleanupTest, NeverAndUnknownKeysDoNotEvenListTheFolder)
+TEST_F(CleanupTest, NeverDoesNotEvenListTheFolder)
 {
-    const fs::path missing = home / "missing";
-    EXPECT_NO_THROW(cleanup_old_files(missing, "never"));
-    EXPECT_NO_THROW(cleanup_old_files(missing, "10M"));
-    EXPECT_THROW(cleanup_old_files(missing, "10m"), fs::filesystem_error);
+    const fs::path missing = temp / "missing";
+    EXPECT_NO_THROW(cleanup_old_files(missing, Retention::never));
+    EXPECT_THROW(cleanup_old_files(missing, Retention::ten_minutes), fs::filesystem_error);
 }
 
 TEST_F(CleanupTest, TransferCleanupAppliesTheStoredKeyToBothFolders)
 {
     const double now = now_seconds();
-    for (const auto& folder : {RECEIVE_DIR, SHARED_DIR}) {
+    for (const auto& folder : {folders.received(), folders.shared()}) {
         write_file(folder / "hour-old.bin", "h");
         write_file(folder / "day-old.bin", "d");
         set_mtime(folder / "hour-old.bin", now - 3000);
         set_mtime(folder / "day-old.bin", now - 4000);
     }
-    save_config(Settings{{"auto_cleanup", "1h"}});
+    save_config(folders, Settings{{"auto_cleanup", "1h"}});
 
-    cleanup_transfer_files();
+    cleanup_transfer_files(folders);
 
-    for (const auto& folder : {RECEIVE_DIR, SHARED_DIR}) {
+    for (const auto& folder : {folders.received(), folders.shared()}) {
         EXPECT_TRUE(fs::exists(folder / "hour-old.bin"));
         EXPECT_FALSE(fs::exists(folder / "day-old.bin"));
     }
 
-    save_config(Settings{{"auto_cleanup", "10m"}});
-    cleanup_transfer_files();
-    EXPECT_FALSE(fs::exists(RECEIVE_DIR / "hour-old.bin"));
-    EXPECT_FALSE(fs::exists(SHARED_DIR / "hour-old.bin"));
+    save_config(folders, Settings{{"auto_cleanup", "10m"}});
+    cleanup_transfer_files(folders);
+    EXPECT_FALSE(fs::exists(folders.received() / "hour-old.bin"));
+    EXPECT_FALSE(fs::exists(folders.shared() / "hour-old.bin"));
 }
 
 TEST_F(CleanupTest, TransferCleanupCreatesMissingSettingsWithDefaults)
 {
-    write_file(SHARED_DIR / "old.txt", "x");
-    set_mtime(SHARED_DIR / "old.txt", now_seconds() - 601);
-    cleanup_transfer_files();
-    EXPECT_TRUE(fs::exists(CONFIG_PATH));
-    EXPECT_FALSE(fs::exists(SHARED_DIR / "old.txt"));
+    write_file(folders.shared() / "old.txt", "x");
+    set_mtime(folders.shared() / "old.txt", now_seconds() - 601);
+    cleanup_transfer_files(folders);
+    EXPECT_TRUE(fs::exists(folders.config_file()));
+    EXPECT_FALSE(fs::exists(folders.shared() / "old.txt"));
 }
 
 TEST_F(CleanupTest, CleanupAndListingLeaveOutWhatTheCleanupDeleted)
 {
     const double now = now_seconds();
-    for (const auto& folder : {RECEIVE_DIR, SHARED_DIR}) {
+    for (const auto& folder : {folders.received(), folders.shared()}) {
         write_file(folder / "old.bin", "o");
         write_file(folder / "newer.bin", "nn");
         write_file(folder / "newest.bin", "n");
@@ -110,9 +108,9 @@ TEST_F(CleanupTest, CleanupAndListingLeaveOutWhatTheCleanupDeleted)
         set_mtime(folder / "old.bin", now - 4000);
         set_mtime(folder / "newer.bin", now - 3000);
     }
-    save_config(Settings{{"auto_cleanup", "1h"}});
+    save_config(folders, Settings{{"auto_cleanup", "1h"}});
 
-    const TransferListing listing = cleanup_and_list_transfer_files();
+    const TransferListing listing = cleanup_and_list_transfer_files(folders);
 
     for (const auto* files : {&listing.received, &listing.shared}) {
         ASSERT_EQ(files->size(), 2u);
@@ -120,7 +118,7 @@ TEST_F(CleanupTest, CleanupAndListingLeaveOutWhatTheCleanupDeleted)
         EXPECT_EQ((*files)[1].name, "newer.bin");
         EXPECT_EQ((*files)[1].size, 2u);
     }
-    for (const auto& folder : {RECEIVE_DIR, SHARED_DIR}) {
+    for (const auto& folder : {folders.received(), folders.shared()}) {
         EXPECT_FALSE(fs::exists(folder / "old.bin"));
         EXPECT_TRUE(fs::exists(folder / "sub"));
     }

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/file_info.h"
-#include "core/paths.h"
-#include "support/temp_home.h"
+#include "support/temp_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -29,58 +28,58 @@ TEST(FileSizeLabel, WorkedExamples)
         EXPECT_EQ(file_size_label(size), label) << size;
 }
 
-using FileInfoTest = TempHomeTest;
+using FileInfoTest = TempFoldersTest;
 
 TEST_F(FileInfoTest, ListsRegularFilesNewestFirst)
 {
-    write_file(RECEIVE_DIR / "old.txt", "12345");
-    write_file(RECEIVE_DIR / "new.txt", "");
-    write_file(RECEIVE_DIR / "middle.txt", std::string(1536, 'x'));
-    set_mtime(RECEIVE_DIR / "old.txt", 1000.25);
-    set_mtime(RECEIVE_DIR / "middle.txt", 2000.5);
-    set_mtime(RECEIVE_DIR / "new.txt", 3000.75);
-    fs::create_directory(RECEIVE_DIR / "folder");
-    set_mtime(RECEIVE_DIR / "folder", 4000);
-    fs::create_symlink("missing-target", RECEIVE_DIR / "dangling");
+    write_file(folders.received() / "old.txt", "12345");
+    write_file(folders.received() / "new.txt", "");
+    write_file(folders.received() / "middle.txt", std::string(1536, 'x'));
+    set_mtime(folders.received() / "old.txt", 1000.25);
+    set_mtime(folders.received() / "middle.txt", 2000.5);
+    set_mtime(folders.received() / "new.txt", 3000.75);
+    fs::create_directory(folders.received() / "folder");
+    set_mtime(folders.received() / "folder", 4000);
+    fs::create_symlink("missing-target", folders.received() / "dangling");
 
     const std::vector<FileInfo> expected = {
         {"new.txt", 0, "0 B", 3000.75},
         {"middle.txt", 1536, "1.5 KB", 2000.5},
         {"old.txt", 5, "5 B", 1000.25},
     };
-    EXPECT_EQ(list_file_infos(RECEIVE_DIR), expected);
+    EXPECT_EQ(list_file_infos(folders.received()), expected);
 }
 
 TEST_F(FileInfoTest, SymbolicLinkCountsAsItsTarget)
 {
-    write_file(home / "target.bin", "abc");
-    set_mtime(home / "target.bin", 5000);
-    fs::create_symlink(home / "target.bin", SHARED_DIR / "link.bin");
+    write_file(temp / "target.bin", "abc");
+    set_mtime(temp / "target.bin", 5000);
+    fs::create_symlink(temp / "target.bin", folders.shared() / "link.bin");
 
     const std::vector<FileInfo> expected = {{"link.bin", 3, "3 B", 5000}};
-    EXPECT_EQ(list_file_infos(SHARED_DIR), expected);
-    EXPECT_EQ(file_info(SHARED_DIR / "link.bin"), expected[0]);
+    EXPECT_EQ(list_file_infos(folders.shared()), expected);
+    EXPECT_EQ(file_info(folders.shared() / "link.bin"), expected[0]);
 }
 
 TEST_F(FileInfoTest, EqualTimesKeepTheFolderListingOrder)
 {
     for (const char* name : {"c", "a", "d", "b", "e"}) {
-        write_file(SHARED_DIR / name, name);
-        set_mtime(SHARED_DIR / name, 7000);
+        write_file(folders.shared() / name, name);
+        set_mtime(folders.shared() / name, 7000);
     }
     std::vector<std::string> listing_order;
-    for (const auto& entry : fs::directory_iterator(SHARED_DIR))
+    for (const auto& entry : fs::directory_iterator(folders.shared()))
         listing_order.push_back(entry.path().filename().string());
 
     std::vector<std::string> listed;
-    for (const auto& info : list_file_infos(SHARED_DIR))
+    for (const auto& info : list_file_infos(folders.shared()))
         listed.push_back(info.name);
     EXPECT_EQ(listed, listing_order);
 }
 
 TEST_F(FileInfoTest, EmptyAndMissingFolders)
 {
-    EXPECT_TRUE(list_file_infos(SHARED_DIR).empty());
-    EXPECT_THROW(list_file_infos(home / "missing"), fs::filesystem_error);
-    EXPECT_THROW(file_info(SHARED_DIR / "missing"), fs::filesystem_error);
+    EXPECT_TRUE(list_file_infos(folders.shared()).empty());
+    EXPECT_THROW(list_file_infos(temp / "missing"), fs::filesystem_error);
+    EXPECT_THROW(file_info(folders.shared() / "missing"), fs::filesystem_error);
 }

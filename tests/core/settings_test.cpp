@@ -1,37 +1,37 @@
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core/paths.h"
 #include "core/settings.h"
-#include "support/temp_home.h"
+#include "support/temp_folders.h"
 
 namespace fs = std::filesystem;
 
-using SettingsTest = TempHomeTest;
+using SettingsTest = TempFoldersTest;
 
 TEST_F(SettingsTest, FirstLoadWritesTheDefaultFile)
 {
-    ASSERT_FALSE(fs::exists(CONFIG_PATH));
-    Settings config = load_config();
-    EXPECT_EQ(config, DEFAULT_CONFIG);
-    EXPECT_EQ(read_file(CONFIG_PATH), "{\n  \"auto_cleanup\": \"10m\"\n}");
+    ASSERT_FALSE(fs::exists(folders.config_file()));
+    Settings config = load_config(folders);
+    EXPECT_EQ(config, default_config());
+    EXPECT_EQ(read_file(folders.config_file()), "{\n  \"auto_cleanup\": \"10m\"\n}");
 }
 
 TEST_F(SettingsTest, SaveThenLoadKeepsOrderTypesAndText)
 {
     Settings config = Settings::parse(R"({"auto_cleanup": "1h", "name": "Café 📱", "nested": {"b": [1, 2.5, null], "a": true}})");
-    save_config(config);
-    EXPECT_EQ(read_file(CONFIG_PATH),
+    save_config(folders, config);
+    EXPECT_EQ(read_file(folders.config_file()),
               "{\n  \"auto_cleanup\": \"1h\",\n  \"name\": \"Café 📱\",\n  \"nested\": {\n    \"b\": [\n      1,\n"
               "      2.5,\n      null\n    ],\n    \"a\": true\n  }\n}");
-    EXPECT_EQ(load_config(), config);
+    EXPECT_EQ(load_config(folders), config);
     // Nothing but the settings file is left in the data folder.
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(DATA_DIR))
+    for (const auto& entry : fs::directory_iterator(folders.root()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"config.json", "received", "shared"}));
@@ -39,17 +39,17 @@ TEST_F(SettingsTest, SaveThenLoadKeepsOrderTypesAndText)
 
 TEST_F(SettingsTest, MemberBeforeAutoCleanupComesAfterIt)
 {
-    write_file(CONFIG_PATH, R"({"theme": "dark", "auto_cleanup": "30m"})");
-    Settings config = load_config();
+    write_file(folders.config_file(), R"({"theme": "dark", "auto_cleanup": "30m"})");
+    Settings config = load_config(folders);
     EXPECT_EQ(config.dump(), R"({"auto_cleanup":"30m","theme":"dark"})");
-    save_config(config);
-    EXPECT_EQ(read_file(CONFIG_PATH), "{\n  \"auto_cleanup\": \"30m\",\n  \"theme\": \"dark\"\n}");
+    save_config(folders, config);
+    EXPECT_EQ(read_file(folders.config_file()), "{\n  \"auto_cleanup\": \"30m\",\n  \"theme\": \"dark\"\n}");
 }
 
 TEST_F(SettingsTest, LaterDuplicateKeyWins)
 {
-    write_file(CONFIG_PATH, R"({"auto_cleanup": "1h", "x": 1, "auto_cleanup": "24h", "x": 2})");
-    EXPECT_EQ(load_config().dump(), R"({"auto_cleanup":"24h","x":2})");
+    write_file(folders.config_file(), R"({"auto_cleanup": "1h", "x": 1, "auto_cleanup": "24h", "x": 2})");
+    EXPECT_EQ(load_config(folders).dump(), R"({"auto_cleanup":"24h","x":2})");
 }
 
 TEST_F(SettingsTest, UnusableFileGivesDefaultsAndStaysUnchanged)
@@ -67,9 +67,9 @@ TEST_F(SettingsTest, UnusableFileGivesDefaultsAndStaysUnchanged)
     };
     for (const auto& content : contents) {
         SCOPED_TRACE(content);
-        write_file(CONFIG_PATH, content);
-        EXPECT_EQ(load_config(), DEFAULT_CONFIG);
-        EXPECT_EQ(read_file(CONFIG_PATH), content);
+        write_file(folders.config_file(), content);
+        EXPECT_EQ(load_config(folders), default_config());
+        EXPECT_EQ(read_file(folders.config_file()), content);
     }
 }
 
@@ -79,45 +79,74 @@ TEST_F(SettingsTest, AutoCleanupThatIsNoKeyReadsAsTenMinutesWithoutRewrite)
     for (const auto& value : values) {
         SCOPED_TRACE(value);
         const std::string content = "{\"extra\": 1, \"auto_cleanup\": " + value + "}";
-        write_file(CONFIG_PATH, content);
-        EXPECT_EQ(load_config().dump(), R"({"auto_cleanup":"10m","extra":1})");
-        EXPECT_EQ(read_file(CONFIG_PATH), content);
+        write_file(folders.config_file(), content);
+        EXPECT_EQ(load_config(folders).dump(), R"({"auto_cleanup":"10m","extra":1})");
+        EXPECT_EQ(read_file(folders.config_file()), content);
     }
 }
 
 TEST_F(SettingsTest, EveryRetentionKeyLoadsAsItself)
 {
-    for (const auto& [key, seconds] : RETENTION_SECONDS) {
-        save_config(Settings{{"auto_cleanup", key}});
-        EXPECT_EQ(load_config()["auto_cleanup"], key);
+    for (const auto& period : RETENTION_PERIODS) {
+        save_config(folders, Settings{{"auto_cleanup", std::string(period.key)}});
+        const Settings config = load_config(folders);
+        EXPECT_EQ(config["auto_cleanup"], std::string(period.key));
+        EXPECT_EQ(configured_retention(config), period.retention);
     }
+}
+
+TEST(Retention, KeysSecondsAndLabels)
+{
+    struct Case {
+        std::string key;
+        std::optional<Retention> retention;
+        std::optional<long long> seconds;
+        std::string label;
+    };
+    const std::vector<Case> cases = {
+        {"10m", Retention::ten_minutes, 600, "10 min"},  {"30m", Retention::thirty_minutes, 1800, "30 min"},
+        {"1h", Retention::one_hour, 3600, "1 hour"},     {"24h", Retention::one_day, 86400, "24 hours"},
+        {"never", Retention::never, std::nullopt, "never"},
+        {"10M", std::nullopt, {}, {}},                   {" 1h", std::nullopt, {}, {}},
+        {"", std::nullopt, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(retention_from_key(c.key), c.retention);
+        if (!c.retention)
+            continue;
+        EXPECT_EQ(retention_period(*c.retention).key, c.key);
+        EXPECT_EQ(retention_period(*c.retention).seconds, c.seconds);
+        EXPECT_EQ(retention_period(*c.retention).label, c.label);
+    }
+    EXPECT_EQ(retention_period(DEFAULT_RETENTION).key, "10m");
 }
 
 TEST_F(SettingsTest, MissingFileThatCannotBeWrittenFailsTheLoad)
 {
     // A file where the data folder should be: no rights get around that.
-    fs::remove_all(DATA_DIR);
-    write_file(DATA_DIR, "in the way");
-    EXPECT_THROW(load_config(), std::exception);
-    EXPECT_EQ(read_file(DATA_DIR), "in the way");
+    fs::remove_all(folders.root());
+    write_file(folders.root(), "in the way");
+    EXPECT_THROW(load_config(folders), std::exception);
+    EXPECT_EQ(read_file(folders.root()), "in the way");
 }
 
 // A reader racing the writers must always see one of the saved keys, never the
 // "10m" fallback that a half-written file would give.
 TEST_F(SettingsTest, ConcurrentLoadsNeverSeeAHalfWrittenFile)
 {
-    save_config(Settings{{"auto_cleanup", "1h"}, {"padding", std::string(20000, 'x')}});
+    save_config(folders, Settings{{"auto_cleanup", "1h"}, {"padding", std::string(20000, 'x')}});
     std::atomic<bool> done = false;
     std::vector<std::thread> writers;
     for (const char* key : {"1h", "24h"}) {
-        writers.emplace_back([key, &done] {
+        writers.emplace_back([this, key, &done] {
             while (!done)
-                save_config(Settings{{"auto_cleanup", key}, {"padding", std::string(20000, 'x')}});
+                save_config(folders, Settings{{"auto_cleanup", key}, {"padding", std::string(20000, 'x')}});
         });
     }
     int fallbacks = 0;
     for (int i = 0; i < 2000; ++i) {
-        if (load_config()["auto_cleanup"] == "10m")
+        if (load_config(folders)["auto_cleanup"] == "10m")
             ++fallbacks;
     }
     done = true;

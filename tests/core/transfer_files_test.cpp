@@ -7,14 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "core/file_info.h"
-#include "core/paths.h"
 #include "core/transfer_files.h"
 #include "support/file_size_limit.h"
-#include "support/temp_home.h"
+#include "support/temp_folders.h"
 
 namespace fs = std::filesystem;
 
-using TransferFilesTest = TempHomeTest;
+using TransferFilesTest = TempFoldersTest;
 
 TEST_F(TransferFilesTest, UniqueTargetPathNamingTable)
 {
@@ -66,7 +65,7 @@ TEST_F(TransferFilesTest, UniqueTargetPathNamingTable)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
-        const fs::path folder = home / "naming";
+        const fs::path folder = temp / "naming";
         fs::remove_all(folder);
         fs::create_directory(folder);
         for (const auto& name : c.existing)
@@ -79,82 +78,82 @@ TEST_F(TransferFilesTest, UniqueTargetPathNamingTable)
 
 TEST_F(TransferFilesTest, UniqueTargetPathCountsFoldersAndDanglingLinksAsTaken)
 {
-    fs::create_directory(SHARED_DIR / "a.txt");
-    fs::create_symlink("nowhere", SHARED_DIR / "a_1.txt");
-    EXPECT_EQ(unique_target_path(SHARED_DIR, "a.txt").filename(), "a_2.txt");
-    EXPECT_TRUE(fs::is_empty(SHARED_DIR / "a.txt"));
+    fs::create_directory(folders.shared() / "a.txt");
+    fs::create_symlink("nowhere", folders.shared() / "a_1.txt");
+    EXPECT_EQ(unique_target_path(folders.shared(), "a.txt").filename(), "a_2.txt");
+    EXPECT_TRUE(fs::is_empty(folders.shared() / "a.txt"));
 }
 
 TEST_F(TransferFilesTest, CopyToSharedGetsFreshTimesAndFreeNames)
 {
-    const fs::path source = home / "name.ext";
+    const fs::path source = temp / "name.ext";
     write_file(source, "content");
     const double year_ago = now_seconds() - 365 * 86400.0;
     set_mtime(source, year_ago);
 
-    EXPECT_EQ(copy_file_to_shared(source), "name.ext");
-    EXPECT_EQ(copy_file_to_shared(source), "name_1.ext");
-    EXPECT_EQ(copy_file_to_shared(source), "name_2.ext");
+    EXPECT_EQ(copy_file_into(source, folders.shared()), "name.ext");
+    EXPECT_EQ(copy_file_into(source, folders.shared()), "name_1.ext");
+    EXPECT_EQ(copy_file_into(source, folders.shared()), "name_2.ext");
 
-    for (const auto& info : list_file_infos(SHARED_DIR)) {
-        EXPECT_EQ(read_file(SHARED_DIR / info.name), "content");
+    for (const auto& info : list_file_infos(folders.shared())) {
+        EXPECT_EQ(read_file(folders.shared() / info.name), "content");
         EXPECT_NEAR(info.mtime, now_seconds(), 5);
     }
     struct stat st {};
-    ASSERT_EQ(stat((SHARED_DIR / "name.ext").c_str(), &st), 0);
+    ASSERT_EQ(stat((folders.shared() / "name.ext").c_str(), &st), 0);
     EXPECT_NEAR(static_cast<double>(st.st_atim.tv_sec), now_seconds(), 5);
     EXPECT_NEAR(year_ago, file_info(source).mtime, 1);
 }
 
 TEST_F(TransferFilesTest, CopyOfSomethingUnreadableStoresNothing)
 {
-    fs::create_directory(home / "folder");
-    EXPECT_THROW(copy_file_to_shared(home / "folder"), fs::filesystem_error);
-    EXPECT_THROW(copy_file_to_shared(home / "missing.txt"), fs::filesystem_error);
-    EXPECT_TRUE(fs::is_empty(SHARED_DIR));
+    fs::create_directory(temp / "folder");
+    EXPECT_THROW(copy_file_into(temp / "folder", folders.shared()), fs::filesystem_error);
+    EXPECT_THROW(copy_file_into(temp / "missing.txt", folders.shared()), fs::filesystem_error);
+    EXPECT_TRUE(fs::is_empty(folders.shared()));
 }
 
 TEST_F(TransferFilesTest, CopyRecreatesARemovedSharedFolder)
 {
-    write_file(home / "a.txt", "a");
-    fs::remove_all(SHARED_DIR);
-    EXPECT_EQ(copy_file_to_shared(home / "a.txt"), "a.txt");
-    EXPECT_EQ(read_file(SHARED_DIR / "a.txt"), "a");
+    write_file(temp / "a.txt", "a");
+    fs::remove_all(folders.shared());
+    EXPECT_EQ(copy_file_into(temp / "a.txt", folders.shared()), "a.txt");
+    EXPECT_EQ(read_file(folders.shared() / "a.txt"), "a");
 }
 
 // A write that fails part-way (the file size limit stands in for a full disk) must not leave
 // a truncated file in the folder.
 TEST_F(TransferFilesTest, CopyThatFailsPartWayLeavesNothing)
 {
-    write_file(home / "big.bin", std::string(3 << 20, 'b'));
+    write_file(temp / "big.bin", std::string(3 << 20, 'b'));
     {
         FileSizeLimit limit(3 << 19);
-        EXPECT_THROW(copy_file_to_shared(home / "big.bin"), fs::filesystem_error);
+        EXPECT_THROW(copy_file_into(temp / "big.bin", folders.shared()), fs::filesystem_error);
     }
-    EXPECT_TRUE(fs::is_empty(SHARED_DIR));
+    EXPECT_TRUE(fs::is_empty(folders.shared()));
 }
 
 TEST_F(TransferFilesTest, SaveUploadMovesTheContentUnderAFreeName)
 {
-    write_file(RECEIVE_DIR / "a.txt", "existing");
-    const fs::path incoming = DATA_DIR / "incoming-1";
+    write_file(folders.received() / "a.txt", "existing");
+    const fs::path incoming = folders.root() / "incoming-1";
     write_file(incoming, "uploaded");
     set_mtime(incoming, 1000);
 
-    EXPECT_EQ(save_upload_file({"..\\x\\a.txt", incoming}, RECEIVE_DIR), "a_1.txt");
+    EXPECT_EQ(save_upload_file({"..\\x\\a.txt", incoming}, folders.received()), "a_1.txt");
 
     EXPECT_FALSE(fs::exists(incoming));
-    EXPECT_EQ(read_file(RECEIVE_DIR / "a.txt"), "existing");
-    EXPECT_EQ(read_file(RECEIVE_DIR / "a_1.txt"), "uploaded");
-    EXPECT_NEAR(file_info(RECEIVE_DIR / "a_1.txt").mtime, now_seconds(), 5);
+    EXPECT_EQ(read_file(folders.received() / "a.txt"), "existing");
+    EXPECT_EQ(read_file(folders.received() / "a_1.txt"), "uploaded");
+    EXPECT_NEAR(file_info(folders.received() / "a_1.txt").mtime, now_seconds(), 5);
 }
 
 TEST_F(TransferFilesTest, SaveUploadOfZeroBytesAndIntoARemovedFolder)
 {
-    fs::remove_all(RECEIVE_DIR);
-    write_file(DATA_DIR / "incoming-empty", "");
-    EXPECT_EQ(save_upload_file({"empty.bin", DATA_DIR / "incoming-empty"}, RECEIVE_DIR), "empty.bin");
-    const std::vector<FileInfo> listed = list_file_infos(RECEIVE_DIR);
+    fs::remove_all(folders.received());
+    write_file(folders.root() / "incoming-empty", "");
+    EXPECT_EQ(save_upload_file({"empty.bin", folders.root() / "incoming-empty"}, folders.received()), "empty.bin");
+    const std::vector<FileInfo> listed = list_file_infos(folders.received());
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].size, 0u);
     EXPECT_EQ(listed[0].size_label, "0 B");
@@ -164,16 +163,16 @@ TEST_F(TransferFilesTest, SaveUploadOfZeroBytesAndIntoARemovedFolder)
 TEST_F(TransferFilesTest, SaveUploadCopiesAcrossFileSystems)
 {
     struct stat shm {}, data {};
-    if (stat("/dev/shm", &shm) != 0 || stat(DATA_DIR.c_str(), &data) != 0 || shm.st_dev == data.st_dev)
+    if (stat("/dev/shm", &shm) != 0 || stat(folders.root().c_str(), &data) != 0 || shm.st_dev == data.st_dev)
         GTEST_SKIP() << "no second file system to upload from";
     const fs::path incoming = fs::path("/dev/shm") / ("tandrel-test-" + std::to_string(getpid()));
     write_file(incoming, std::string(3 << 20, 'u'));
 
-    EXPECT_EQ(save_upload_file({"video.mp4", incoming}, RECEIVE_DIR), "video.mp4");
+    EXPECT_EQ(save_upload_file({"video.mp4", incoming}, folders.received()), "video.mp4");
 
     EXPECT_FALSE(fs::exists(incoming));
-    EXPECT_EQ(read_file(RECEIVE_DIR / "video.mp4"), std::string(3 << 20, 'u'));
-    EXPECT_NEAR(file_info(RECEIVE_DIR / "video.mp4").mtime, now_seconds(), 5);
+    EXPECT_EQ(read_file(folders.received() / "video.mp4"), std::string(3 << 20, 'u'));
+    EXPECT_NEAR(file_info(folders.received() / "video.mp4").mtime, now_seconds(), 5);
 }
 
 // Many writers storing the same name at once get distinct names and keep every byte.
@@ -184,20 +183,20 @@ TEST_F(TransferFilesTest, ConcurrentStoresOfOneNameNeverShareAName)
     std::vector<std::thread> threads;
     for (int i = 0; i < WRITERS; ++i) {
         const std::string content = "writer " + std::to_string(i) + std::string(100000, 'x');
-        write_file(DATA_DIR / ("incoming-" + std::to_string(i)), content);
-        fs::create_directory(home / std::to_string(i));
-        write_file(home / std::to_string(i) / "same.txt", content);
+        write_file(folders.root() / ("incoming-" + std::to_string(i)), content);
+        fs::create_directory(temp / std::to_string(i));
+        write_file(temp / std::to_string(i) / "same.txt", content);
     }
     for (int i = 0; i < WRITERS; ++i) {
         threads.emplace_back([&, i] {
-            uploaded[i] = save_upload_file({"same.txt", DATA_DIR / ("incoming-" + std::to_string(i))}, RECEIVE_DIR);
-            copied[i] = copy_file_to_shared(home / std::to_string(i) / "same.txt");
+            uploaded[i] = save_upload_file({"same.txt", folders.root() / ("incoming-" + std::to_string(i))}, folders.received());
+            copied[i] = copy_file_into(temp / std::to_string(i) / "same.txt", folders.shared());
         });
     }
     for (auto& thread : threads)
         thread.join();
 
-    for (const auto& [names, folder] : {std::pair{&uploaded, RECEIVE_DIR}, std::pair{&copied, SHARED_DIR}}) {
+    for (const auto& [names, folder] : {std::pair{&uploaded, folders.received()}, std::pair{&copied, folders.shared()}}) {
         EXPECT_EQ(std::set<std::string>(names->begin(), names->end()).size(), std::size_t{WRITERS});
         for (int i = 0; i < WRITERS; ++i)
             EXPECT_EQ(read_file(folder / (*names)[i]),

@@ -8,8 +8,7 @@
 
 #include <unistd.h>
 
-#include "core/paths.h"
-#include "core/safe_name.h"
+#include "core/file_names.h"
 #include "core/transfer_files.h"
 #include "core/utf8_path.h"
 

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "server/download_headers.h"
+#include "server/byte_range.h"
+#include "server/content_disposition.h"
+#include "server/content_type.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/paths.h"
 #include "core/settings.h"
 #include "server/http_response.h"
 #include "support/test_server.h"
@@ -22,29 +21,29 @@ TEST_F(ApiTest, FilesListingWithEmptyFoldersAndDefaults)
     EXPECT_EQ(reply.result(), http::status::ok);
     EXPECT_EQ(reply[http::field::content_type], "application/json");
     EXPECT_EQ(reply.body(), R"({"received_files":[],"shared_files":[],"config":{"auto_cleanup":"10m"}})");
-    EXPECT_TRUE(fs::exists(CONFIG_PATH));
+    EXPECT_TRUE(fs::exists(folders.config_file()));
 }
 
 TEST_F(ApiTest, FilesListingShowsBothFoldersNewestFirstAfterTheCleanup)
 {
     const double now = now_seconds();
-    write_file(RECEIVE_DIR / "from phone.jpg", std::string(1536, 'x'));
-    write_file(SHARED_DIR / "older.txt", "a");
-    write_file(SHARED_DIR / "newer.txt", "bb");
-    write_file(SHARED_DIR / "expired.txt", "c");
-    set_mtime(RECEIVE_DIR / "from phone.jpg", 1700000000.5);
-    set_mtime(SHARED_DIR / "older.txt", now - 100);
-    set_mtime(SHARED_DIR / "newer.txt", now - 10);
-    set_mtime(SHARED_DIR / "expired.txt", now - 700);
-    save_config(json{{"auto_cleanup", "never"}, {"theme", "dark"}});
+    write_file(folders.received() / "from phone.jpg", std::string(1536, 'x'));
+    write_file(folders.shared() / "older.txt", "a");
+    write_file(folders.shared() / "newer.txt", "bb");
+    write_file(folders.shared() / "expired.txt", "c");
+    set_mtime(folders.received() / "from phone.jpg", 1700000000.5);
+    set_mtime(folders.shared() / "older.txt", now - 100);
+    set_mtime(folders.shared() / "newer.txt", now - 10);
+    set_mtime(folders.shared() / "expired.txt", now - 700);
+    save_config(folders, json{{"auto_cleanup", "never"}, {"theme", "dark"}});
     // Under "never" the photo from 2023 stays; the expired file too.
     json listing = json::parse(get("/api/files").body());
     EXPECT_EQ(listing["received_files"].size(), 1u);
     EXPECT_EQ(listing["shared_files"].size(), 3u);
 
-    save_config(json{{"auto_cleanup", "10m"}, {"theme", "dark"}});
-    write_file(RECEIVE_DIR / "recent.png", "r");
-    set_mtime(RECEIVE_DIR / "recent.png", now - 5);
+    save_config(folders, json{{"auto_cleanup", "10m"}, {"theme", "dark"}});
+    write_file(folders.received() / "recent.png", "r");
+    set_mtime(folders.received() / "recent.png", now - 5);
     listing = json::parse(get("/api/files").body());
 
     EXPECT_EQ(listing["received_files"].dump(),
@@ -55,7 +54,7 @@ TEST_F(ApiTest, FilesListingShowsBothFoldersNewestFirstAfterTheCleanup)
     EXPECT_EQ(listing["shared_files"][1]["name"], "older.txt");
     EXPECT_NEAR(listing["shared_files"][0]["mtime"].get<double>(), now - 10, 0.01);
     EXPECT_EQ(listing["config"].dump(), R"({"auto_cleanup":"10m","theme":"dark"})");
-    EXPECT_FALSE(fs::exists(SHARED_DIR / "expired.txt"));
+    EXPECT_FALSE(fs::exists(folders.shared() / "expired.txt"));
 }
 
 TEST_F(ApiTest, FileListTextIsWhatTheJsonLibraryWouldWriteForAnyName)
@@ -66,8 +65,8 @@ TEST_F(ApiTest, FileListTextIsWhatTheJsonLibraryWouldWriteForAnyName)
                                             "surrogate\xed\xa0\x80.txt"};
     const double now = now_seconds();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        write_file(RECEIVE_DIR / names[i], std::string(i * 700, 'x'));
-        set_mtime(RECEIVE_DIR / names[i], now - 1.25 * static_cast<double>(i + 1));
+        write_file(folders.received() / names[i], std::string(i * 700, 'x'));
+        set_mtime(folders.received() / names[i], now - 1.25 * static_cast<double>(i + 1));
     }
     const std::string body = get("/api/files").body();
     const json listing = json::parse(body);  // throws on anything that is not valid JSON
@@ -85,11 +84,11 @@ TEST_F(ApiTest, FileListTextIsWhatTheJsonLibraryWouldWriteForAnyName)
 
 TEST_F(ApiTest, SettingsAreReadWithoutCleanup)
 {
-    write_file(SHARED_DIR / "old.txt", "x");
-    set_mtime(SHARED_DIR / "old.txt", 1000);
+    write_file(folders.shared() / "old.txt", "x");
+    set_mtime(folders.shared() / "old.txt", 1000);
     HttpReply reply = get("/api/settings");
     EXPECT_EQ(reply.body(), R"({"auto_cleanup":"10m"})");
-    EXPECT_TRUE(fs::exists(SHARED_DIR / "old.txt"));
+    EXPECT_TRUE(fs::exists(folders.shared() / "old.txt"));
 }
 
 TEST_F(ApiTest, SettingsChanges)
@@ -121,12 +120,12 @@ TEST_F(ApiTest, SettingsChanges)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
-        save_config(json{{"auto_cleanup", "1h"}, {"x", 1}});
+        save_config(folders, json{{"auto_cleanup", "1h"}, {"x", 1}});
         HttpReply reply = post("/api/settings", c.body, JSON_TYPE);
         EXPECT_EQ(reply.result(), c.status);
         EXPECT_EQ(reply[http::field::content_type], "application/json");
         EXPECT_EQ(reply.body(), c.answer);
-        EXPECT_EQ(load_config()["auto_cleanup"], c.saved);
+        EXPECT_EQ(load_config(folders)["auto_cleanup"], c.saved);
     }
 }
 
@@ -134,24 +133,24 @@ TEST_F(ApiTest, SettingsBodyIsJsonWhateverTheContentType)
 {
     HttpReply reply = post("/api/settings", R"({"auto_cleanup": "24h"})", {{"Content-Type", "text/plain"}});
     EXPECT_EQ(reply.result(), http::status::ok);
-    EXPECT_EQ(load_config()["auto_cleanup"], "24h");
+    EXPECT_EQ(load_config(folders)["auto_cleanup"], "24h");
 }
 
 TEST_F(ApiTest, ShorterRetentionCleansBothFoldersBeforeTheAnswer)
 {
-    save_config(json{{"auto_cleanup", "24h"}});
+    save_config(folders, json{{"auto_cleanup", "24h"}});
     const double now = now_seconds();
-    for (const auto& folder : {RECEIVE_DIR, SHARED_DIR}) {
+    for (const auto& folder : {folders.received(), folders.shared()}) {
         write_file(folder / "old.bin", "o");
         write_file(folder / "fresh.bin", "f");
         set_mtime(folder / "old.bin", now - 601);
         set_mtime(folder / "fresh.bin", now - 590);
     }
     ASSERT_EQ(post("/api/settings", R"({"auto_cleanup": "never"})").result(), http::status::ok);
-    EXPECT_TRUE(fs::exists(SHARED_DIR / "old.bin"));
+    EXPECT_TRUE(fs::exists(folders.shared() / "old.bin"));
 
     ASSERT_EQ(post("/api/settings", R"({"auto_cleanup": "10m"})").result(), http::status::ok);
-    for (const auto& folder : {RECEIVE_DIR, SHARED_DIR}) {
+    for (const auto& folder : {folders.received(), folders.shared()}) {
         EXPECT_FALSE(fs::exists(folder / "old.bin"));
         EXPECT_TRUE(fs::exists(folder / "fresh.bin"));
     }
@@ -159,7 +158,7 @@ TEST_F(ApiTest, ShorterRetentionCleansBothFoldersBeforeTheAnswer)
 
 TEST_F(ApiTest, RemovedTransferFolderGivesTheGenericFailure)
 {
-    fs::remove_all(SHARED_DIR);
+    fs::remove_all(folders.shared());
     HttpReply reply = get("/api/files");
     EXPECT_EQ(reply.result(), http::status::internal_server_error);
     EXPECT_EQ(reply.body(), "Internal Server Error");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/paths.h"
 #include "support/test_server.h"
 
 namespace fs = std::filesystem;
@@ -12,7 +11,7 @@ protected:
     void SetUp() override
     {
         ServerTest::SetUp();
-        write_file(SHARED_DIR / "photo.jpg", "0123456789abcdefghijklmnopqrstuvwxyz");
+        write_file(folders.shared() / "photo.jpg", "0123456789abcdefghijklmnopqrstuvwxyz");
     }
 };
 
@@ -36,7 +35,7 @@ TEST_F(DownloadTest, SendsTheFileAsAnAttachment)
 
 TEST_F(DownloadTest, EachRouteReadsOnlyItsOwnFolder)
 {
-    write_file(RECEIVE_DIR / "from-phone.MP4", "video");
+    write_file(folders.received() / "from-phone.MP4", "video");
     EXPECT_EQ(get("/download/received/from-phone.MP4").body(), "video");
     EXPECT_EQ(get("/download/received/from-phone.MP4")[http::field::content_type], "video/mp4");
     EXPECT_EQ(get("/download/received/photo.jpg").result(), http::status::not_found);
@@ -45,8 +44,8 @@ TEST_F(DownloadTest, EachRouteReadsOnlyItsOwnFolder)
 
 TEST_F(DownloadTest, NamesAreReducedAndNothingOutsideTheFolderIsReached)
 {
-    write_file(home / "secret.txt", "secret");
-    fs::create_directory(SHARED_DIR / "sub");
+    write_file(temp / "secret.txt", "secret");
+    fs::create_directory(folders.shared() / "sub");
     const std::vector<std::string> refused = {
         "..%5Cconfig.json", "..%2F..%2Fconfig.json", "..%2F..%2F..%2Fsecret.txt", "%2E%2E", ".", "..",
         "%2E", "", "sub", "sub%2F", "C%3A", "photo.jpg%00.txt", "%C0%AE%C0%AE", "%FF.jpg",
@@ -78,7 +77,7 @@ TEST_F(DownloadTest, UnusualNamesGetTheExtendedFileName)
         {"notes", "notes", "attachment; filename=\"notes\""},
     };
     for (const auto& [name, encoded, disposition] : cases) {
-        write_file(SHARED_DIR / name, "n");
+        write_file(folders.shared() / name, "n");
         HttpReply reply = get("/download/shared/" + encoded);
         EXPECT_EQ(reply.result(), http::status::ok) << name;
         EXPECT_EQ(reply[http::field::content_disposition], disposition);
@@ -124,7 +123,7 @@ TEST_F(DownloadTest, ByteRanges)
 
 TEST_F(DownloadTest, AgedFileDownloadsUntilAListingRuns)
 {
-    set_mtime(SHARED_DIR / "photo.jpg", now_seconds() - 3600);
+    set_mtime(folders.shared() / "photo.jpg", now_seconds() - 3600);
     EXPECT_EQ(get("/download/shared/photo.jpg").result(), http::status::ok);
     EXPECT_EQ(get("/api/files").result(), http::status::ok);
     EXPECT_EQ(get("/download/shared/photo.jpg").result(), http::status::not_found);
@@ -135,7 +134,7 @@ TEST_F(DownloadTest, LargeFileArrivesWhole)
     std::string content;
     for (int i = 0; i < (3 << 20) + 12345; ++i)
         content += static_cast<char>(i % 251);
-    write_file(SHARED_DIR / "large.bin", content);
+    write_file(folders.shared() / "large.bin", content);
     HttpReply reply = get("/download/shared/large.bin");
     EXPECT_EQ(reply[http::field::content_type], "application/octet-stream");
     EXPECT_TRUE(reply.body() == content);

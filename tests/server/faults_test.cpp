@@ -10,7 +10,6 @@
 
 #include "core/cleanup.h"
 #include "core/file_info.h"
-#include "core/paths.h"
 #include "core/settings.h"
 #include "support/file_size_limit.h"
 #include "support/test_server.h"
@@ -51,11 +50,11 @@ TEST_F(FaultTest, FullDiskDuringAnUploadLeavesNothingAndTheNextOneWorks)
         EXPECT_EQ(reply.result(), http::status::internal_server_error);
         EXPECT_EQ(reply.body(), "Internal Server Error");
     }
-    EXPECT_EQ(count(RECEIVE_DIR), 0u);
-    EXPECT_EQ(count(DATA_DIR / ".incoming"), 0u);
+    EXPECT_EQ(count(folders.received()), 0u);
+    EXPECT_EQ(count(folders.incoming()), 0u);
 
     EXPECT_EQ(upload("video.mp4", std::string(3 << 20, 'v')).result(), http::status::ok);
-    EXPECT_EQ(fs::file_size(RECEIVE_DIR / "video.mp4"), 3u << 20);
+    EXPECT_EQ(fs::file_size(folders.received() / "video.mp4"), 3u << 20);
 }
 
 TEST_F(FaultTest, FileDeletedWhileItIsDownloadedArrivesWhole)
@@ -63,7 +62,7 @@ TEST_F(FaultTest, FileDeletedWhileItIsDownloadedArrivesWhole)
     std::string content;
     for (int i = 0; i < (8 << 20); ++i)
         content += static_cast<char>('a' + i % 26);
-    write_file(SHARED_DIR / "movie.mp4", content);
+    write_file(folders.shared() / "movie.mp4", content);
 
     net::io_context ioc;
     tcp::socket socket(ioc);
@@ -72,7 +71,7 @@ TEST_F(FaultTest, FileDeletedWhileItIsDownloadedArrivesWhole)
     std::string received(64 * 1024, '\0');
     std::size_t got = socket.read_some(net::buffer(received));
     // The other side's cleanup removes the file mid-transfer.
-    fs::remove(SHARED_DIR / "movie.mp4");
+    fs::remove(folders.shared() / "movie.mp4");
     received.resize(got);
     boost::system::error_code ec;
     std::string rest;
@@ -85,7 +84,7 @@ TEST_F(FaultTest, FileDeletedWhileItIsDownloadedArrivesWhole)
 
 TEST_F(FaultTest, ClientsVanishingMidTransferLeaveTheServerServing)
 {
-    write_file(SHARED_DIR / "big.bin", std::string(16 << 20, 'b'));
+    write_file(folders.shared() / "big.bin", std::string(16 << 20, 'b'));
     for (int i = 0; i < 5; ++i) {
         net::io_context ioc;
         tcp::socket socket(ioc);
@@ -100,12 +99,12 @@ TEST_F(FaultTest, ClientsVanishingMidTransferLeaveTheServerServing)
 
 TEST_F(FaultTest, SettingsThatCannotBeSavedAnswer500AndServingGoesOn)
 {
-    save_config(Settings{{"auto_cleanup", "1h"}});
-    fs::remove(CONFIG_PATH);
-    fs::create_directory(CONFIG_PATH);  // nothing can be written in its place
+    save_config(folders, Settings{{"auto_cleanup", "1h"}});
+    fs::remove(folders.config_file());
+    fs::create_directory(folders.config_file());  // nothing can be written in its place
     HttpReply reply = post("/api/settings", R"({"auto_cleanup": "10m"})");
     EXPECT_EQ(reply.result(), http::status::internal_server_error);
-    EXPECT_TRUE(fs::is_directory(CONFIG_PATH));
+    EXPECT_TRUE(fs::is_directory(folders.config_file()));
     EXPECT_EQ(get("/").result(), http::status::ok);
 }
 
@@ -122,18 +121,18 @@ TEST_F(FaultTest, RacesUnderLoad)
     std::thread window_side([&] {
         const char* keys[] = {"24h", "never", "1h"};
         for (int i = 0; !done; ++i) {
-            cleanup_transfer_files();
-            (void)list_file_infos(RECEIVE_DIR);
-            Settings config = load_config();
+            cleanup_transfer_files(folders);
+            (void)list_file_infos(folders.received());
+            Settings config = load_config(folders);
             config["auto_cleanup"] = keys[i % 3];
-            save_config(config);
+            save_config(folders, config);
         }
     });
     std::thread phone_settings([&] {
         while (!done) {
             if (post("/api/settings", R"({"auto_cleanup": "24h"})").result() != http::status::ok)
                 ++failures;
-            const json config = json::parse(read_file(CONFIG_PATH), nullptr, false);
+            const json config = json::parse(read_file(folders.config_file()), nullptr, false);
             if (!config.is_object() || !is_retention_key(config["auto_cleanup"]))
                 ++failures;
         }
@@ -161,5 +160,5 @@ TEST_F(FaultTest, RacesUnderLoad)
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(std::set<std::string>(saved.begin(), saved.end()).size(), std::size_t{UPLOADS});
     for (int i = 0; i < UPLOADS; ++i)
-        ASSERT_EQ(read_file(RECEIVE_DIR / saved[i]), "upload " + std::to_string(i));
+        ASSERT_EQ(read_file(folders.received() / saved[i]), "upload " + std::to_string(i));
 }

@@ -10,7 +10,6 @@
 #include <sys/time.h>
 #include <gtest/gtest.h>
 
-#include "core/paths.h"
 #include "core/settings.h"
 #include "support/test_server.h"
 
@@ -28,10 +27,10 @@ protected:
     void SetUp() override
     {
         ServerTest::SetUp();
-        write_file(home / "secret.txt", SECRET);
-        write_file(SHARED_DIR / "small.txt", "0123456789abcdefghijklmnopqrstuv");
-        save_config(Settings{{"auto_cleanup", "24h"}});
-        outside_before = listing(home);
+        write_file(temp / "secret.txt", SECRET);
+        write_file(folders.shared() / "small.txt", "0123456789abcdefghijklmnopqrstuv");
+        save_config(folders, Settings{{"auto_cleanup", "24h"}});
+        outside_before = listing(temp);
     }
 
     // Everything under `folder` but the data folder, which the server may change.
@@ -39,7 +38,7 @@ protected:
     {
         std::set<std::string> names;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (entry.path().string().starts_with(DATA_DIR.string()))
+            if (entry.path().string().starts_with(folders.root().string()))
                 continue;
             names.insert(entry.path().string());
         }
@@ -157,10 +156,10 @@ TEST_F(HostileRequestTest, TableOfHostileRequests)
         EXPECT_EQ(reply.body().find(SECRET), std::string::npos);
         expect_still_serving();
     }
-    EXPECT_EQ(listing(home), outside_before);
-    EXPECT_EQ(load_config()["auto_cleanup"], "24h");
+    EXPECT_EQ(listing(temp), outside_before);
+    EXPECT_EQ(load_config(folders)["auto_cleanup"], "24h");
     // Only the one named file of the 3000 fields was stored.
-    EXPECT_EQ(std::distance(fs::directory_iterator(RECEIVE_DIR), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folders.received()), fs::directory_iterator()), 1);
 }
 
 TEST_F(HostileRequestTest, FloodsOfSlowAndIdleConnections)
@@ -238,7 +237,7 @@ TEST_F(TightLimitsTest, ShortBodiesAndDrippedHeadersAreDroppedAfterTheTimeout)
     EXPECT_TRUE(closed_within(short_body, 2500ms));
     EXPECT_TRUE(closed_within(drip, 2500ms));
     // The settings change never arrived whole, so it never ran.
-    EXPECT_FALSE(fs::exists(CONFIG_PATH));
+    EXPECT_FALSE(fs::exists(folders.config_file()));
 }
 
 TEST_F(TightLimitsTest, ConnectionsBeyondTheCapAreTurnedAway)

@@ -3,10 +3,9 @@
 #include <png.h>
 #include <gtest/gtest.h>
 
-#include "core/paths.h"
 #include "core/settings.h"
-#include "server/local_address.h"
-#include "server/qr_code.h"
+#include "link/device_url.h"
+#include "link/qr_code.h"
 #include "support/test_server.h"
 
 namespace fs = std::filesystem;
@@ -32,12 +31,6 @@ std::pair<std::vector<png_byte>, int> decode_png(const std::string& data)
 
 }  // namespace
 
-TEST(LocalAddress, DeviceUrlNamesAnIpv4AddressAndThePort)
-{
-    EXPECT_TRUE(std::regex_match(device_url(), std::regex(R"(http://(\d{1,3}\.){3}\d{1,3}:4862/phone)"))) << device_url();
-    EXPECT_EQ(device_url(), "http://" + get_local_ip() + ":4862/phone");
-}
-
 TEST_F(PageTest, QrImageEncodesTheDeviceAddress)
 {
     HttpReply reply = get("/qr");
@@ -60,18 +53,18 @@ TEST_F(PageTest, QrImageEncodesTheDeviceAddress)
 
 TEST_F(PageTest, IconsAndTheirFallbacks)
 {
-    const std::string ico = read_file(IMG_DIR / "icon.ico");
-    const std::string png = read_file(IMG_DIR / "icon.png");
+    const std::string ico = read_file(resources.img / "icon.ico");
+    const std::string png = read_file(resources.img / "icon.png");
     EXPECT_EQ(get("/favicon.ico").body(), ico);
     EXPECT_EQ(get("/favicon.ico")[http::field::content_type], "image/x-icon");
     EXPECT_EQ(get("/app-icon.png").body(), png);
     EXPECT_EQ(get("/app-icon.png")[http::field::content_type], "image/png");
 
-    fs::remove(IMG_DIR / "icon.ico");
+    fs::remove(resources.img / "icon.ico");
     EXPECT_EQ(get("/favicon.ico").body(), png);
     EXPECT_EQ(get("/favicon.ico")[http::field::content_type], "image/png");
 
-    fs::remove(IMG_DIR / "icon.png");
+    fs::remove(resources.img / "icon.png");
     for (const char* target : {"/favicon.ico", "/app-icon.png"}) {
         HttpReply reply = get(target);
         EXPECT_EQ(reply.result(), http::status::not_found) << target;
@@ -83,11 +76,11 @@ TEST_F(PageTest, IconsAndTheirFallbacks)
 TEST_F(PageTest, PageListsSharedFilesAsEscapedTextAfterTheCleanup)
 {
     const std::string hostile = "<img src=x onerror=alert(1)>.txt";
-    write_file(SHARED_DIR / hostile, "x");
-    write_file(SHARED_DIR / "a&<b>.txt", "y");
-    write_file(SHARED_DIR / "aged.txt", "z");
-    set_mtime(SHARED_DIR / "aged.txt", now_seconds() - 601);
-    save_config(Settings{{"auto_cleanup", "10m"}});
+    write_file(folders.shared() / hostile, "x");
+    write_file(folders.shared() / "a&<b>.txt", "y");
+    write_file(folders.shared() / "aged.txt", "z");
+    set_mtime(folders.shared() / "aged.txt", now_seconds() - 601);
+    save_config(folders, Settings{{"auto_cleanup", "10m"}});
 
     HttpReply reply = get("/phone", {{"Host", "192.168.1.20:4862"}});
     ASSERT_EQ(reply.result(), http::status::ok);
@@ -103,7 +96,7 @@ TEST_F(PageTest, PageListsSharedFilesAsEscapedTextAfterTheCleanup)
     EXPECT_NE(page.find("href=\"/download/shared/%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E.txt\""), std::string::npos);
     EXPECT_NE(page.find("Connected to 192.168.1.20:4862"), std::string::npos);
     EXPECT_EQ(page.find("aged.txt"), std::string::npos);
-    EXPECT_FALSE(fs::exists(SHARED_DIR / "aged.txt"));
+    EXPECT_FALSE(fs::exists(folders.shared() / "aged.txt"));
     EXPECT_NE(page.find("data-key=\"10m\" aria-pressed=\"true\""), std::string::npos);
 }
 
@@ -115,9 +108,9 @@ TEST_F(PageTest, HostileHostHeaderIsEscaped)
 
 TEST_F(PageTest, MissingOrBrokenTemplateGivesTheGenericFailure)
 {
-    write_file(TEMPLATES_DIR / "phone.html", "{{#unclosed}}");
+    write_file(resources.templates / "phone.html", "{{#unclosed}}");
     EXPECT_EQ(get("/phone").result(), http::status::internal_server_error);
-    fs::remove(TEMPLATES_DIR / "phone.html");
+    fs::remove(resources.templates / "phone.html");
     HttpReply reply = get("/phone");
     EXPECT_EQ(reply.result(), http::status::internal_server_error);
     EXPECT_EQ(reply.body(), "Internal Server Error");

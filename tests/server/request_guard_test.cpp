@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/paths.h"
 #include "core/settings.h"
 #include "server/request_guard.h"
 #include "support/test_server.h"
@@ -49,7 +48,7 @@ class GuardedServerTest : public ServerTest {};
 
 TEST_F(GuardedServerTest, OtherSitesCannotPostOrReadThroughRebinding)
 {
-    save_config(Settings{{"auto_cleanup", "24h"}});
+    save_config(folders, Settings{{"auto_cleanup", "24h"}});
     const std::string body = R"({"auto_cleanup": "10m"})";
     EXPECT_EQ(post("/api/settings", body, {{"Origin", "http://evil.example"}}).result(), http::status::forbidden);
     EXPECT_EQ(post("/api/settings", body, {{"Origin", "null"}}).result(), http::status::forbidden);
@@ -57,8 +56,8 @@ TEST_F(GuardedServerTest, OtherSitesCannotPostOrReadThroughRebinding)
                    {{"Origin", "http://evil.example"}, {"Content-Type", MULTIPART_TYPE}})
                   .result(),
               http::status::forbidden);
-    EXPECT_TRUE(std::filesystem::is_empty(RECEIVE_DIR));
-    EXPECT_EQ(load_config()["auto_cleanup"], "24h");
+    EXPECT_TRUE(std::filesystem::is_empty(folders.received()));
+    EXPECT_EQ(load_config(folders)["auto_cleanup"], "24h");
 
     HttpReply rebound = get("/api/files", {{"Host", "evil.example:4862"}});
     EXPECT_EQ(rebound.result(), http::status::forbidden);
@@ -68,5 +67,5 @@ TEST_F(GuardedServerTest, OtherSitesCannotPostOrReadThroughRebinding)
     const std::string own = "127.0.0.1:" + std::to_string(port);
     EXPECT_EQ(get("/phone", {{"Host", own}}).result(), http::status::ok);
     EXPECT_EQ(post("/api/settings", body, {{"Host", own}, {"Origin", "http://" + own}}).result(), http::status::ok);
-    EXPECT_EQ(load_config()["auto_cleanup"], "10m");
+    EXPECT_EQ(load_config(folders)["auto_cleanup"], "10m");
 }

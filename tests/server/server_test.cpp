@@ -201,7 +201,7 @@ TEST_F(CoreServerTest, SlowAndStalledClientsDoNotHoldUpOthers)
 TEST(HttpServer, StopEndsServingAndTheServerCanBeStoppedBeforeItServes)
 {
     Router app;
-    register_routes(app);
+    app.add(http::verb::get, "/", root);
     HttpServer early{app, "127.0.0.1", 0};
     early.request_stop();
     early.listen();
@@ -215,13 +215,11 @@ TEST(HttpServer, StopEndsServingAndTheServerCanBeStoppedBeforeItServes)
     thread.join();
 }
 
-TEST(HttpServer, RunServerReturnsWhenThePortIsTaken)
+TEST(HttpServer, ListenFailsWhenThePortIsTaken)
 {
     Router app;
     HttpServer holder{app, "127.0.0.1", 0};
     holder.listen();
     HttpServer second{app, "127.0.0.1", holder.port()};
-    testing::internal::CaptureStderr();
-    run_server(second);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot listen"), std::string::npos);
+    EXPECT_THROW(second.listen(), boost::system::system_error);
 }

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "core/file_info.h"
-#include "core/paths.h"
 #include "support/test_server.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +28,7 @@ protected:
     std::set<std::string> received_names()
     {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(RECEIVE_DIR))
+        for (const auto& entry : fs::directory_iterator(folders.received()))
             names.insert(entry.path().filename().string());
         return names;
     }
@@ -39,7 +38,7 @@ protected:
     {
         std::error_code ec;
         std::size_t count = 0;
-        for (auto it = fs::directory_iterator(DATA_DIR / ".incoming", ec); !ec && it != fs::directory_iterator(); ++it)
+        for (auto it = fs::directory_iterator(folders.incoming(), ec); !ec && it != fs::directory_iterator(); ++it)
             ++count;
         return count;
     }
@@ -49,7 +48,7 @@ protected:
 
 TEST_F(UploadTest, PartsAreStoredInOrderUnderFreeNames)
 {
-    write_file(RECEIVE_DIR / "a.txt", "existing");
+    write_file(folders.received() / "a.txt", "existing");
     HttpReply reply = upload(multipart_body({
         {"files", "a.txt", "first"},
         {"note", "", "ignored field"},
@@ -60,12 +59,12 @@ TEST_F(UploadTest, PartsAreStoredInOrderUnderFreeNames)
     EXPECT_EQ(reply.result(), http::status::ok);
     EXPECT_EQ(reply[http::field::content_type], "application/json");
     EXPECT_EQ(reply.body(), R"({"status":"ok","saved":["a_1.txt","a_2.txt","report.pdf"]})");
-    EXPECT_EQ(read_file(RECEIVE_DIR / "a.txt"), "existing");
-    EXPECT_EQ(read_file(RECEIVE_DIR / "a_1.txt"), "first");
-    EXPECT_EQ(read_file(RECEIVE_DIR / "a_2.txt"), "second");
-    EXPECT_EQ(read_file(RECEIVE_DIR / "report.pdf"), "%PDF");
+    EXPECT_EQ(read_file(folders.received() / "a.txt"), "existing");
+    EXPECT_EQ(read_file(folders.received() / "a_1.txt"), "first");
+    EXPECT_EQ(read_file(folders.received() / "a_2.txt"), "second");
+    EXPECT_EQ(read_file(folders.received() / "report.pdf"), "%PDF");
     EXPECT_EQ(received_names().size(), 4u);
-    EXPECT_NEAR(file_info(RECEIVE_DIR / "a_1.txt").mtime, now_seconds(), 5);
+    EXPECT_NEAR(file_info(folders.received() / "a_1.txt").mtime, now_seconds(), 5);
     EXPECT_EQ(leftovers(), 0u);
 }
 
@@ -87,11 +86,11 @@ TEST_F(UploadTest, HostileNamesStayInsideTheReceivedFolder)
         HttpReply reply = upload(body);
         ASSERT_EQ(reply.result(), http::status::ok);
         EXPECT_EQ(json::parse(reply.body())["saved"][0], stored);
-        EXPECT_EQ(read_file(RECEIVE_DIR / stored), "content");
+        EXPECT_EQ(read_file(folders.received() / stored), "content");
     }
     EXPECT_EQ(received_names().size(), cases.size());
-    EXPECT_FALSE(fs::exists(DATA_DIR / "escape.txt"));
-    EXPECT_FALSE(fs::exists(home / "escape.txt"));
+    EXPECT_FALSE(fs::exists(folders.root() / "escape.txt"));
+    EXPECT_FALSE(fs::exists(temp / "escape.txt"));
 }
 
 TEST_F(UploadTest, ContentIsKeptByteForByte)
@@ -104,8 +103,8 @@ TEST_F(UploadTest, ContentIsKeptByteForByte)
     content += std::string(2 << 20, '\r');
     HttpReply reply = upload(multipart_body({{"files", "mix.bin", content}, {"files", "empty.bin", ""}}));
     ASSERT_EQ(reply.result(), http::status::ok);
-    EXPECT_EQ(read_file(RECEIVE_DIR / "mix.bin"), content);
-    EXPECT_EQ(fs::file_size(RECEIVE_DIR / "empty.bin"), 0u);
+    EXPECT_EQ(read_file(folders.received() / "mix.bin"), content);
+    EXPECT_EQ(fs::file_size(folders.received() / "empty.bin"), 0u);
 }
 
 TEST_F(UploadTest, ChunkedAndContinueUploads)
@@ -122,7 +121,7 @@ TEST_F(UploadTest, ChunkedAndContinueUploads)
     HeaderList expect = FORM;
     expect.emplace_back("Expect", "100-continue");
     EXPECT_EQ(upload(multipart_body({{"files", "d.txt", "after continue"}}), expect).result(), http::status::ok);
-    EXPECT_EQ(read_file(RECEIVE_DIR / "d.txt"), "after continue");
+    EXPECT_EQ(read_file(folders.received() / "d.txt"), "after continue");
 }
 
 TEST_F(UploadTest, MissingOrInvalidFilesFieldIs422)
@@ -205,12 +204,12 @@ TEST_F(UploadTest, ConcurrentUploadsOfOneNameKeepEveryByte)
         client.join();
     EXPECT_EQ(std::set<std::string>(saved.begin(), saved.end()).size(), std::size_t{CLIENTS});
     for (int i = 0; i < CLIENTS; ++i)
-        EXPECT_EQ(read_file(RECEIVE_DIR / saved[i]), std::string(500000, static_cast<char>('a' + i)));
+        EXPECT_EQ(read_file(folders.received() / saved[i]), std::string(500000, static_cast<char>('a' + i)));
 }
 
 TEST_F(UploadTest, RemovedReceivedFolderIsCreatedAgain)
 {
-    fs::remove_all(RECEIVE_DIR);
+    fs::remove_all(folders.received());
     EXPECT_EQ(upload(multipart_body({{"files", "back.txt", "b"}})).result(), http::status::ok);
-    EXPECT_EQ(read_file(RECEIVE_DIR / "back.txt"), "b");
+    EXPECT_EQ(read_file(folders.received() / "back.txt"), "b");
 }

@@ -4,10 +4,10 @@
 
 void ServerTest::SetUp()
 {
-    TempHomeTest::SetUp();
-    register_routes(app);
-    add_test_routes(app);
-    server = std::make_unique<HttpServer>(app, "127.0.0.1", 0, limits);
+    TempFoldersTest::SetUp();
+    register_routes(router, folders, resources);
+    add_test_routes(router);
+    server = std::make_unique<HttpServer>(router, "127.0.0.1", 0, limits);
     server->listen();
     port = server->port();
     thread = std::thread([this] { server->serve(); });
@@ -18,7 +18,7 @@ void ServerTest::TearDown()
     server->request_stop();
     thread.join();
     server.reset();
-    TempHomeTest::TearDown();
+    TempFoldersTest::TearDown();
 }
 
 HttpReply ServerTest::get(const std::string& target, const HeaderList& headers)

@@ -7,11 +7,11 @@
 #include "server/http_server.h"
 #include "server/router.h"
 #include "support/http_client.h"
-#include "support/temp_home.h"
+#include "support/temp_folders.h"
 
-// The product's server with its routes on a free loopback port, HOME in a temporary folder,
-// serving on its own thread for the duration of a test.
-class ServerTest : public TempHomeTest {
+// The product's server with its routes on a free loopback port, its data folders in a
+// temporary folder, serving on its own thread for the duration of a test.
+class ServerTest : public TempFoldersTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -22,7 +22,7 @@ protected:
     HttpReply get(const std::string& target, const HeaderList& headers = {});
     HttpReply post(const std::string& target, const std::string& body, const HeaderList& headers = {});
 
-    Router app;
+    Router router;
     ServerLimits limits;  // a fixture may change them before SetUp
     std::unique_ptr<HttpServer> server;
     unsigned short port = 0;

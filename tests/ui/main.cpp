@@ -1,8 +1,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "ui/facilities.h"
-
 // The window's tests share one application object, as the program does.
 int main(int argc, char** argv)
 {
@@ -12,7 +10,5 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     QApplication application(argc, argv);
-    look_for_image_facility();
-    look_for_drag_and_drop();
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "support/temp_home.h"
+#include "support/temp_folders.h"
 
 #include <chrono>
 #include <cmath>
@@ -11,29 +11,28 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "core/paths.h"
 
 namespace fs = std::filesystem;
 
-void TempHomeTest::SetUp()
+void TempFoldersTest::SetUp()
 {
     std::string pattern = (fs::temp_directory_path() / "tandrel-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
-    home = pattern;
-    resources = home / "resources";
-    fs::create_directory(resources);
+    temp = pattern;
+    const fs::path resource_root = temp / "resources";
+    fs::create_directory(resource_root);
     for (const char* folder : {"templates", "img"})
-        fs::copy(fs::path(TANDREL_SOURCE_DIR) / folder, resources / folder, fs::copy_options::recursive);
-    setenv("HOME", home.c_str(), 1);
-    fix_paths(resources);
-    create_data_folders();
+        fs::copy(fs::path(TANDREL_SOURCE_DIR) / folder, resource_root / folder, fs::copy_options::recursive);
+    resources = ResourceFolders::in(resource_root);
+    folders = DataFolders::of_home(temp);
+    folders.create();
 }
 
-void TempHomeTest::TearDown()
+void TempFoldersTest::TearDown()
 {
     std::error_code ignored;
-    fs::remove_all(home, ignored);
+    fs::remove_all(temp, ignored);
 }
 
 void write_file(const fs::path& path, const std::string& content)
@@ -60,12 +59,6 @@ void set_mtime(const fs::path& path, double seconds)
     times[1] = times[0];
     if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0)
         throw std::runtime_error("cannot set times of " + path.string());
-}
-
-double now_seconds()
-{
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
 bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout)

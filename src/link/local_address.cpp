@@ -1,9 +1,7 @@
-#include "server/local_address.h"
+#include "link/local_address.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/udp.hpp>
-
-#include "core/constants.h"
 
 namespace net = boost::asio;
 
@@ -26,5 +24,3 @@ std::string get_local_ip()
     }
     return "127.0.0.1";
 }
-
-std::string device_url() { return "http://" + get_local_ip() + ":" + std::to_string(APP_PORT) + "/phone"; }

@@ -1,4 +1,4 @@
-#include "server/qr_code.h"
+#include "link/qr_code.h"
 
 #include <stdexcept>
 

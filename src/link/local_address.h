@@ -6,6 +6,3 @@
 // which local address a datagram to a public address would leave from (nothing is sent).
 // "127.0.0.1" when there is no such network. Never throws.
 std::string get_local_ip();
-
-// "http://<get_local_ip()>:<APP_PORT>/phone", worked out anew on every call.
-std::string device_url();

@@ -1,9 +1,9 @@
-#include "core/safe_name.h"
+#include "core/file_names.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
+#include "core/text.h"
 #include "core/utf8_path.h"
 
 namespace {
@@ -41,17 +41,36 @@ std::string_view utf8_prefix(std::string_view text, std::size_t bytes)
 
 }  // namespace
 
+std::string_view final_component(std::string_view name)
+{
+    if (auto separator = name.find_last_of("/\\"); separator != std::string_view::npos)
+        name.remove_prefix(separator + 1);
+    if (name.size() >= 2 && name[1] == ':' &&
+        ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z')))
+        name.remove_prefix(2);
+    return name;
+}
+
+std::string last_name_component(std::string_view filename)
+{
+    while (!filename.empty() && (filename.back() == '/' || filename.back() == '\\'))
+        filename.remove_suffix(1);
+    const std::string_view name = final_component(filename);
+    if (name.empty() || name == "." || name == "..")
+        return "unnamed";
+    return portable_file_name(name);
+}
+
 bool is_device_name(std::string_view name)
 {
-    std::string base(name.substr(0, name.find('.')));
+    std::string_view base = name.substr(0, name.find('.'));
     while (!base.empty() && base.back() == ' ')
-        base.pop_back();
-    std::transform(base.begin(), base.end(), base.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        base.remove_suffix(1);
     static constexpr std::array<std::string_view, 6> NAMES = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
-    if (std::find(NAMES.begin(), NAMES.end(), base) != NAMES.end())
+    if (std::any_of(NAMES.begin(), NAMES.end(), [&](std::string_view device) { return iequals(base, device); }))
         return true;
-    return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) &&
-           std::isdigit(static_cast<unsigned char>(base[3]));
+    return base.size() == 4 && (iequals(base.substr(0, 3), "COM") || iequals(base.substr(0, 3), "LPT")) &&
+           base[3] >= '0' && base[3] <= '9';
 }
 
 std::string portable_file_name(std::string_view name)

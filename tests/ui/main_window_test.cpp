@@ -15,22 +15,23 @@
 #include <boost/asio/write.hpp>
 #include <gtest/gtest.h>
 
-#include "core/paths.h"
 #include "core/settings.h"
-#include "server/local_address.h"
+#include "link/device_url.h"
 #include "support/file_size_limit.h"
 #include "support/test_server.h"
-#include "ui/drop_app.h"
 #include "ui/drop_zone.h"
 #include "ui/fake_dialogs.h"
+#include "ui/main_window.h"
+#include "ui/received_panel.h"
 #include "ui/rounded_button.h"
+#include "ui/theme.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
 
-class DropAppTest : public ServerTest {
+class MainWindowTest : public ServerTest {
 protected:
     void SetUp() override
     {
@@ -45,9 +46,9 @@ protected:
         ServerTest::TearDown();
     }
 
-    DropApp& open_window()
+    MainWindow& open_window()
     {
-        window = std::make_unique<DropApp>(*server, &dialogs);
+        window = std::make_unique<MainWindow>(folders, resources, [this] { server->request_stop(); }, &dialogs);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return *window;
@@ -71,17 +72,17 @@ protected:
     QStringList rows()
     {
         QStringList names;
-        auto* tree = window->received_tree;
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            names << tree->topLevelItem(i)->text(0);
+        auto* list = find<QTreeWidget>("received_list");
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            names << list->topLevelItem(i)->text(0);
         return names;
     }
 
     void select(const QStringList& names)
     {
-        auto* tree = window->received_tree;
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            tree->topLevelItem(i)->setSelected(names.contains(tree->topLevelItem(i)->text(0)));
+        auto* list = find<QTreeWidget>("received_list");
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            list->topLevelItem(i)->setSelected(names.contains(list->topLevelItem(i)->text(0)));
     }
 
     void drop(const QStringList& paths)
@@ -102,19 +103,23 @@ protected:
 
     QString make_file(const std::string& name, const std::string& content = "x")
     {
-        write_file(home / name, content);
-        return QString::fromStdString((home / name).string());
+        write_file(temp / name, content);
+        return QString::fromStdString((temp / name).string());
     }
 
+    QString status() { return find<QLabel>("status_line")->text(); }
+
+    ChoiceButton* cleanup_button(const char* key) { return find<ChoiceButton>(("cleanup_" + std::string(key)).c_str()); }
+
     FakeDialogs dialogs;
-    std::unique_ptr<DropApp> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 }  // namespace
 
-TEST_F(DropAppTest, LayoutSizes)
+TEST_F(MainWindowTest, LayoutSizes)
 {
-    DropApp& app = open_window();
+    MainWindow& app = open_window();
     EXPECT_EQ(app.windowTitle(), "Tandrel Free");
     EXPECT_EQ(app.size(), QSize(1180, 760));
     EXPECT_EQ(app.minimumSize(), QSize(980, 640));
@@ -128,26 +133,28 @@ TEST_F(DropAppTest, LayoutSizes)
         EXPECT_EQ(find("right_column")->width(), size.width() - 2 * 20 - 372 - 16);
     }
     EXPECT_EQ(find<QLabel>("version_label")->text(), "Tandrel Free v1.0.0");
-    EXPECT_EQ(app.status_text(), "Ready");
+    EXPECT_EQ(status(), "Ready");
 }
 
-TEST_F(DropAppTest, ConnectionPanelShowsTheAddressAndItsQrCode)
+TEST_F(MainWindowTest, ConnectionPanelShowsTheAddressAndItsQrCode)
 {
-    DropApp& app = open_window();
-    EXPECT_EQ(app.url_var->text().toStdString(), device_url());
-    EXPECT_TRUE(app.url_var->isReadOnly());
-    EXPECT_EQ(app.qr_label->pixmap().size(), QSize(118, 118));
+    open_window();
+    auto* address = find<QLineEdit>("address_field");
+    EXPECT_EQ(address->text().toStdString(), device_url());
+    EXPECT_TRUE(address->isReadOnly());
+    EXPECT_EQ(find<QLabel>("qr_label")->pixmap().size(), QSize(118, 118));
+    address->setText("stale");
     press("refresh_qr_button");
-    EXPECT_EQ(app.url_var->text().toStdString(), device_url());
+    EXPECT_EQ(address->text().toStdString(), device_url());
 }
 
-TEST_F(DropAppTest, FileStoredByTheServerAppearsWithinOneRefresh)
+TEST_F(MainWindowTest, FileStoredByTheServerAppearsWithinOneRefresh)
 {
-    write_file(RECEIVE_DIR / "older.txt", std::string(1536, 'o'));
-    set_mtime(RECEIVE_DIR / "older.txt", now_seconds() - 60);
+    write_file(folders.received() / "older.txt", std::string(1536, 'o'));
+    set_mtime(folders.received() / "older.txt", now_seconds() - 60);
     open_window();
     EXPECT_EQ(rows(), QStringList{"older.txt"});
-    EXPECT_EQ(window->received_tree->topLevelItem(0)->text(1), "1.5 KB");
+    EXPECT_EQ(find<QTreeWidget>("received_list")->topLevelItem(0)->text(1), "1.5 KB");
 
     ASSERT_EQ(post("/upload/iphone-to-pc", multipart_body({{"files", "from phone.jpg", "jpeg"}}),
                    {{"Content-Type", MULTIPART_TYPE}})
@@ -157,23 +164,23 @@ TEST_F(DropAppTest, FileStoredByTheServerAppearsWithinOneRefresh)
     EXPECT_EQ(rows(), (QStringList{"from phone.jpg", "older.txt"}));
 }
 
-TEST_F(DropAppTest, DropOfTwoFilesAndAFolderSendsTheTwo)
+TEST_F(MainWindowTest, DropOfTwoFilesAndAFolderSendsTheTwo)
 {
     open_window();
-    fs::create_directory(home / "folder");
-    drop({make_file("a.txt", "aa"), make_file("b c.txt", "bb"), QString::fromStdString((home / "folder").string())});
-    EXPECT_EQ(window->status_text(), "Sent to device screen: 2 file(s)");
-    EXPECT_EQ(read_file(SHARED_DIR / "a.txt"), "aa");
-    EXPECT_EQ(read_file(SHARED_DIR / "b c.txt"), "bb");
+    fs::create_directory(temp / "folder");
+    drop({make_file("a.txt", "aa"), make_file("b c.txt", "bb"), QString::fromStdString((temp / "folder").string())});
+    EXPECT_EQ(status(), "Sent to device screen: 2 file(s)");
+    EXPECT_EQ(read_file(folders.shared() / "a.txt"), "aa");
+    EXPECT_EQ(read_file(folders.shared() / "b c.txt"), "bb");
     EXPECT_TRUE(dialogs.shown.empty());
 
     // A folder alone changes nothing and says nothing.
-    drop({QString::fromStdString((home / "folder").string())});
-    EXPECT_EQ(window->status_text(), "Sent to device screen: 2 file(s)");
+    drop({QString::fromStdString((temp / "folder").string())});
+    EXPECT_EQ(status(), "Sent to device screen: 2 file(s)");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(DropAppTest, TenFailuresShowEightLines)
+TEST_F(MainWindowTest, TenFailuresShowEightLines)
 {
     open_window();
     QStringList paths;
@@ -191,25 +198,25 @@ TEST_F(DropAppTest, TenFailuresShowEightLines)
     const QStringList lines = QString::fromStdString(dialogs.shown[0].text).split('\n');
     ASSERT_EQ(lines.size(), 8);
     EXPECT_TRUE(lines[0].startsWith("file0.txt: ")) << lines[0].toStdString();
-    EXPECT_EQ(window->status_text(), "Ready");
-    EXPECT_TRUE(fs::is_empty(SHARED_DIR));
+    EXPECT_EQ(status(), "Ready");
+    EXPECT_TRUE(fs::is_empty(folders.shared()));
 }
 
-TEST_F(DropAppTest, ChooseFileDialogSendsOneFileAndCancelDoesNothing)
+TEST_F(MainWindowTest, ChooseFileDialogSendsOneFileAndCancelDoesNothing)
 {
     open_window();
     dialogs.chosen_file = make_file("picked.pdf", "pdf");
     QTest::mousePress(find("drop_zone"), Qt::LeftButton, {}, QPoint(30, 30));
     EXPECT_EQ(dialogs.shown.back().title, "Choose a file to send to your device");
-    EXPECT_EQ(window->status_text(), "Sent to device screen: 1 file(s)");
+    EXPECT_EQ(status(), "Sent to device screen: 1 file(s)");
 
     dialogs.chosen_file.reset();
-    window->set_status("unchanged");
+    find<QLabel>("status_line")->setText("unchanged");
     QTest::mousePress(find("drop_zone"), Qt::LeftButton, {}, QPoint(30, 30));
-    EXPECT_EQ(window->status_text(), "unchanged");
+    EXPECT_EQ(status(), "unchanged");
 }
 
-TEST_F(DropAppTest, DropZoneLightensUnderThePointer)
+TEST_F(MainWindowTest, DropZoneLightensUnderThePointer)
 {
     open_window();
     auto* zone = find<DropZone>("drop_zone");
@@ -221,10 +228,10 @@ TEST_F(DropAppTest, DropZoneLightensUnderThePointer)
     EXPECT_EQ(zone->background(), QColor("#121214"));
 }
 
-TEST_F(DropAppTest, DeleteSelectedAsksAndNoKeepsEverything)
+TEST_F(MainWindowTest, DeleteSelectedAsksAndNoKeepsEverything)
 {
     for (const char* name : {"a.txt", "b.txt", "c.txt"})
-        write_file(RECEIVE_DIR / name, name);
+        write_file(folders.received() / name, name);
     open_window();
     select({"a.txt", "c.txt"});
 
@@ -238,7 +245,7 @@ TEST_F(DropAppTest, DeleteSelectedAsksAndNoKeepsEverything)
     dialogs.answer_yes = true;
     press("delete_selected_button");
     EXPECT_EQ(rows(), QStringList{"b.txt"});
-    EXPECT_TRUE(fs::exists(RECEIVE_DIR / "b.txt"));
+    EXPECT_TRUE(fs::exists(folders.received() / "b.txt"));
 
     // Nothing selected: no question at all.
     select({});
@@ -246,55 +253,55 @@ TEST_F(DropAppTest, DeleteSelectedAsksAndNoKeepsEverything)
     EXPECT_EQ(dialogs.shown.size(), 2u);
 }
 
-TEST_F(DropAppTest, DeleteAllKeepsSubfoldersAndAsksOnlyWhenThereAreFiles)
+TEST_F(MainWindowTest, DeleteAllKeepsSubfoldersAndAsksOnlyWhenThereAreFiles)
 {
-    fs::create_directory(RECEIVE_DIR / "album");
-    write_file(RECEIVE_DIR / "album" / "inside.jpg", "i");
+    fs::create_directory(folders.received() / "album");
+    write_file(folders.received() / "album" / "inside.jpg", "i");
     open_window();
     press("delete_all_button");
     EXPECT_TRUE(dialogs.shown.empty());
 
-    write_file(RECEIVE_DIR / "x.bin", "x");
+    write_file(folders.received() / "x.bin", "x");
     dialogs.answer_yes = true;
     press("delete_all_button");
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Delete all received files?");
-    EXPECT_FALSE(fs::exists(RECEIVE_DIR / "x.bin"));
-    EXPECT_TRUE(fs::exists(RECEIVE_DIR / "album" / "inside.jpg"));
+    EXPECT_FALSE(fs::exists(folders.received() / "x.bin"));
+    EXPECT_TRUE(fs::exists(folders.received() / "album" / "inside.jpg"));
 }
 
-TEST_F(DropAppTest, SelectionSurvivesARefresh)
+TEST_F(MainWindowTest, SelectionSurvivesARefresh)
 {
     const double now = now_seconds();
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
-        write_file(RECEIVE_DIR / name, name);
-        set_mtime(RECEIVE_DIR / name, now - 100);
+        write_file(folders.received() / name, name);
+        set_mtime(folders.received() / name, now - 100);
     }
     open_window();
     select({"b.txt", "c.txt"});
-    write_file(RECEIVE_DIR / "new.txt", "n");
-    fs::remove(RECEIVE_DIR / "c.txt");
-    window->refresh_file_lists();
+    write_file(folders.received() / "new.txt", "n");
+    fs::remove(folders.received() / "c.txt");
+    find<ReceivedPanel>("received_card")->refresh();
     EXPECT_EQ(rows().size(), 3);
-    EXPECT_EQ(window->selected_names(window->received_tree), QStringList{"b.txt"});
+    EXPECT_EQ(find<ReceivedPanel>("received_card")->selected_names(), QStringList{"b.txt"});
 }
 
-TEST_F(DropAppTest, OpenSelectedOpensOnlyTheTopmostAndReportsAMissingFile)
+TEST_F(MainWindowTest, OpenSelectedOpensOnlyTheTopmostAndReportsAMissingFile)
 {
     const double now = now_seconds();
-    write_file(RECEIVE_DIR / "top.txt", "t");
-    write_file(RECEIVE_DIR / "below.txt", "b");
-    set_mtime(RECEIVE_DIR / "below.txt", now - 10);
+    write_file(folders.received() / "top.txt", "t");
+    write_file(folders.received() / "below.txt", "b");
+    set_mtime(folders.received() / "below.txt", now - 10);
     open_window();
     select({"top.txt", "below.txt"});
     press("open_selected_button");
     ASSERT_EQ(dialogs.opened.size(), 1u);
-    EXPECT_EQ(fs::path(dialogs.opened[0]), RECEIVE_DIR / "top.txt");
+    EXPECT_EQ(fs::path(dialogs.opened[0]), folders.received() / "top.txt");
 
-    QTest::keyClick(window->received_tree, Qt::Key_Return);
+    QTest::keyClick(find<QTreeWidget>("received_list"), Qt::Key_Return);
     EXPECT_EQ(dialogs.opened.size(), 2u);
 
-    fs::remove(RECEIVE_DIR / "top.txt");
+    fs::remove(folders.received() / "top.txt");
     press("open_selected_button");
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "File not found");
@@ -302,51 +309,52 @@ TEST_F(DropAppTest, OpenSelectedOpensOnlyTheTopmostAndReportsAMissingFile)
     EXPECT_EQ(rows(), QStringList{"below.txt"});
 }
 
-TEST_F(DropAppTest, ChoosingNeverThenTenMinutes)
+TEST_F(MainWindowTest, ChoosingNeverThenTenMinutes)
 {
     const double now = now_seconds();
-    write_file(RECEIVE_DIR / "old.mp4", "o");
-    write_file(SHARED_DIR / "old.pdf", "o");
-    set_mtime(RECEIVE_DIR / "old.mp4", now - 11 * 60);
-    set_mtime(SHARED_DIR / "old.pdf", now - 11 * 60);
-    save_config(Settings{{"auto_cleanup", "never"}});
+    write_file(folders.received() / "old.mp4", "o");
+    write_file(folders.shared() / "old.pdf", "o");
+    set_mtime(folders.received() / "old.mp4", now - 11 * 60);
+    set_mtime(folders.shared() / "old.pdf", now - 11 * 60);
+    save_config(folders, Settings{{"auto_cleanup", "never"}});
     open_window();
-    EXPECT_EQ(window->cleanup_buttons.at("never")->current_fill(), window->colors.accent);
-    EXPECT_EQ(window->cleanup_buttons.at("10m")->current_fill(), window->colors.chip);
+    EXPECT_EQ(cleanup_button("never")->current_fill(), colors().accent);
+    EXPECT_EQ(cleanup_button("10m")->current_fill(), colors().chip);
 
     press("cleanup_never");
-    EXPECT_EQ(window->status_text(), "Auto cleanup: never");
+    EXPECT_EQ(status(), "Auto cleanup: never");
     EXPECT_EQ(rows(), QStringList{"old.mp4"});
 
     press("cleanup_10m");
-    EXPECT_EQ(window->status_text(), "Auto cleanup: 10 min");
+    EXPECT_EQ(status(), "Auto cleanup: 10 min");
     EXPECT_TRUE(rows().isEmpty());
-    EXPECT_FALSE(fs::exists(SHARED_DIR / "old.pdf"));
-    EXPECT_EQ(load_config()["auto_cleanup"], "10m");
+    EXPECT_FALSE(fs::exists(folders.shared() / "old.pdf"));
+    EXPECT_EQ(load_config(folders)["auto_cleanup"], "10m");
     // The chosen button shows the accent at once, pointer over it or not.
-    EXPECT_EQ(window->cleanup_buttons.at("10m")->current_fill(), window->colors.accent);
-    EXPECT_EQ(window->cleanup_buttons.at("10m")->hover_bg, QColor("#bfe2ff"));
-    EXPECT_EQ(window->cleanup_buttons.at("never")->current_fill(), window->colors.chip);
+    EXPECT_EQ(cleanup_button("10m")->current_fill(), colors().accent);
+    EXPECT_EQ(cleanup_button("10m")->look().hover_fill, QColor("#bfe2ff"));
+    EXPECT_EQ(cleanup_button("never")->current_fill(), colors().chip);
 }
 
-TEST_F(DropAppTest, RefreshFailureDoesNotStopLaterRefreshes)
+TEST_F(MainWindowTest, RefreshFailureDoesNotStopLaterRefreshes)
 {
     open_window();
-    fs::remove_all(RECEIVE_DIR);
+    fs::remove_all(folders.received());
     testing::internal::CaptureStderr();
     QTest::qWait(3500);
     const std::string reported = testing::internal::GetCapturedStderr();
     EXPECT_NE(reported.find("Exception in window callback"), std::string::npos);
 
-    fs::create_directory(RECEIVE_DIR);
-    write_file(RECEIVE_DIR / "back.txt", "b");
+    fs::create_directory(folders.received());
+    write_file(folders.received() / "back.txt", "b");
     EXPECT_TRUE(QTest::qWaitFor([&] { return rows() == QStringList{"back.txt"}; }, 4000));
 }
 
 namespace {
 
 // Opens the window over a server that is in the middle of receiving an upload, then closes it.
-[[noreturn]] void close_during_upload(unsigned short port, HttpServer& server)
+[[noreturn]] void close_during_upload(unsigned short port, const DataFolders& folders, const ResourceFolders& resources,
+                                      HttpServer& server)
 {
     namespace net = boost::asio;
     net::io_context ioc;
@@ -357,7 +365,7 @@ namespace {
                              "Content-Disposition: form-data; name=\"files\"; filename=\"big.bin\"\r\n\r\n";
     net::write(socket, net::buffer(head + std::string(1 << 20, 'x')));
     FakeDialogs dialogs;
-    DropApp window(server, &dialogs);
+    MainWindow window(folders, resources, [&server] { server.request_stop(); }, &dialogs);
     window.show();
     window.close();
     std::_Exit(5);  // close must not return
@@ -365,7 +373,7 @@ namespace {
 
 }  // namespace
 
-TEST_F(DropAppTest, ClosingTheWindowEndsTheProcessAtOnceWithStatusZero)
+TEST_F(MainWindowTest, ClosingTheWindowEndsTheProcessAtOnceWithStatusZero)
 {
-    EXPECT_EXIT(close_during_upload(port, *server), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(close_during_upload(port, folders, resources, *server), ::testing::ExitedWithCode(0), "");
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+
+// Where one user's transfers live: the data folder, its two transfer folders, the settings
+// file and the folder where uploads wait until they are whole. Made once at start-up and
+// passed to whoever reads or writes there, so nothing reads a global and a test can put
+// the whole tree in a temporary folder.
+class DataFolders final {
+public:
+    // The folders of the user whose home folder is `home`: "<home>/Documents/Tandrel Free".
+    static DataFolders of_home(const std::filesystem::path& home);
+
+    // The folders inside the data folder `root`.
+    explicit DataFolders(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& received() const { return received_; }
+    const std::filesystem::path& shared() const { return shared_; }
+    const std::filesystem::path& config_file() const { return config_file_; }
+    const std::filesystem::path& incoming() const { return incoming_; }
+
+    // Creates the data folder (with any missing folder above it), then `received`, then
+    // `shared`. Throws std::filesystem::filesystem_error when one cannot be created or is not
+    // a folder.
+    void create() const;
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path received_;
+    std::filesystem::path shared_;
+    std::filesystem::path config_file_;
+    std::filesystem::path incoming_;
+};

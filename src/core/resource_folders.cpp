@@ -1,0 +1,7 @@
+#include "core/resource_folders.h"
+
+#include "core/platform.h"
+
+ResourceFolders ResourceFolders::in(const std::filesystem::path& root) { return {root / "templates", root / "img"}; }
+
+ResourceFolders ResourceFolders::beside_executable() { return in(platform::executable_folder()); }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+
+#include "server/http_response.h"
+
+// Sends a stretch of an open file as an answer's body: inside the kernel where the platform
+// can (sendfile), else by reading pieces and writing them to the socket. A large file goes
+// out a turn at a time, so other connections of the same event loop are served meanwhile.
+class FileBodySender final {
+public:
+    // Called once: true when every byte went out, false when the connection or the file failed.
+    using Done = std::function<void(bool sent_whole)>;
+
+    // Made before the answer's header is written: with the kernel send, the header then waits
+    // for the file's first bytes instead of leaving in a frame of its own.
+    FileBodySender(boost::beast::tcp_stream& stream, FileSlice slice, bool kernel_send,
+                   std::chrono::milliseconds timeout);
+    FileBodySender(const FileBodySender&) = delete;
+    FileBodySender& operator=(const FileBodySender&) = delete;
+
+    // Sends the body. `done` may keep the connection alive: it travels with every wait.
+    void send(Done done);
+
+private:
+    void send_piece(Done done);
+    void send_by_kernel(Done done);
+    void send_by_read_and_write(Done done);
+    void wait_until_writable(Done done);
+    void finish(const Done& done, bool sent_whole);
+
+    boost::beast::tcp_stream& stream_;
+    FileSlice slice_;
+    bool kernel_send_;
+    bool corked_ = false;
+    std::chrono::milliseconds timeout_;
+    boost::asio::steady_timer writable_timer_;
+    bool waiting_to_write_ = false;
+    std::unique_ptr<char[]> piece_;
+};

@@ -1,0 +1,293 @@
+#include "server/http_session.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <string_view>
+#include <utility>
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/bind_handler.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include "core/platform.h"
+#include "core/text.h"
+#include "server/multipart_reader.h"
+#include "server/request_guard.h"
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+using tcp = net::ip::tcp;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::size_t MAX_HEADER_BYTES = 16 * 1024;
+// After the last answer, unread input is drained for a moment so that the client reads the
+// answer instead of a connection reset.
+constexpr auto LINGER_TIMEOUT = 2s;
+constexpr std::size_t LINGER_MAX_BYTES = 64 * 1024 * 1024;
+constexpr std::size_t DRAIN_PIECE = 64 * 1024;
+
+const std::string_view CONTINUE_100 = "HTTP/1.1 100 Continue\r\n\r\n";
+
+// The Date header (RFC 9110 IMF-fixdate), which also lets the phone page allow for a phone
+// whose clock differs from the PC's.
+std::string http_date()
+{
+    static constexpr const char* DAYS[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::tm utc = platform::utc_time(std::time(nullptr));
+    char text[40];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", DAYS[utc.tm_wday], utc.tm_mday,
+                  MONTHS[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return text;
+}
+
+bool is_parse_error(const beast::error_code& ec)
+{
+    return ec.category() == http::make_error_code(http::error::bad_target).category() &&
+           ec != http::error::end_of_stream && ec != http::error::partial_message;
+}
+
+// An HTTP/1.1 request names its host exactly once (RFC 9112, section 3.2).
+bool host_field_well_formed(const http::request_header<>& request)
+{
+    const auto hosts = request.count(http::field::host);
+    return hosts == 1 || (hosts == 0 && request.version() < 11);
+}
+
+}  // namespace
+
+HttpSession::HttpSession(tcp::socket&& socket, const Router& router, std::atomic<int>& open_connections,
+                         const std::string& own_host_name, const ServerLimits& limits)
+    : stream_(std::move(socket)),
+      router_(router),
+      open_connections_(open_connections),
+      own_host_name_(own_host_name),
+      limits_(limits)
+{
+    // The parser reads only as much as the buffer has room for: give it room for large reads.
+    buffer_.reserve(64 * 1024);
+}
+
+HttpSession::~HttpSession() { --open_connections_; }
+
+void HttpSession::start()
+{
+    net::dispatch(stream_.get_executor(), beast::bind_front_handler(&HttpSession::read_header, shared_from_this()));
+}
+
+// --- reading a request -------------------------------------------------------------------
+
+void HttpSession::read_header()
+{
+    header_parser_.emplace();
+    header_parser_->header_limit(MAX_HEADER_BYTES);
+    // Each kind of route sets its own body limit once the route is known.
+    header_parser_->body_limit(boost::none);
+    stream_.expires_after(limits_.header_timeout);
+    http::async_read_header(stream_, buffer_, *header_parser_,
+                            [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_header(ec); });
+}
+
+void HttpSession::on_header(beast::error_code ec)
+{
+    if (ec)
+        return on_read_error(ec);
+    const auto& request = header_parser_->get();
+    head_ = request.method() == http::verb::head;
+    version_ = request.version();
+    keep_alive_ = request.keep_alive();
+    body_unread_ = header_parser_->chunked() || header_parser_->content_length().value_or(0) > 0;
+
+    if (!host_field_well_formed(request))
+        return refuse(http::status::bad_request, true);
+    const auto encoding = request[http::field::content_encoding];
+    if (!encoding.empty() && !iequals(encoding, "identity"))
+        return refuse(http::status::unsupported_media_type, true);
+
+    match_ = router_.match(request.method(), request.target());
+    if (!match_.route)
+        return refuse(match_.refusal, true);
+    // Other web sites: no rebound host names, no cross-site posts.
+    const auto host = request[http::field::host];
+    if (!host_allowed(host, own_host_name_) ||
+        (request.method() == http::verb::post && !origin_allowed(request[http::field::origin], host)))
+        return refuse(http::status::forbidden, true);
+
+    if (body_unread_ && iequals(request[http::field::expect], "100-continue")) {
+        stream_.expires_after(limits_.transfer_timeout);
+        return net::async_write(stream_, net::buffer(CONTINUE_100.data(), CONTINUE_100.size()),
+                                [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                    if (ec)
+                                        return self->close();
+                                    self->read_body();
+                                });
+    }
+    read_body();
+}
+
+void HttpSession::read_body()
+{
+    if (match_.route->body == BodyKind::multipart)
+        return read_upload();
+    read_small_body();
+}
+
+void HttpSession::read_small_body()
+{
+    // The parser checks an announced length against its limit only while reading the header.
+    if (header_parser_->content_length().value_or(0) > MAX_SMALL_BODY)
+        return refuse(http::status::payload_too_large, true);
+    body_parser_.emplace(std::move(*header_parser_));
+    body_parser_->body_limit(MAX_SMALL_BODY);
+    stream_.expires_after(limits_.transfer_timeout);
+    http::async_read(stream_, buffer_, *body_parser_,
+                     [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_small_body(ec); });
+}
+
+void HttpSession::on_small_body(beast::error_code ec)
+{
+    if (ec)
+        return on_read_error(ec);
+    body_unread_ = false;
+    auto message = body_parser_->release();
+    Request request{std::move(message.base()), std::move(message.body()), std::move(match_.params), {}};
+    respond(request);
+}
+
+void HttpSession::read_upload()
+{
+    const auto content_type = header_parser_->get()[http::field::content_type];
+    auto boundary = multipart_boundary(content_type);
+    if (!boundary) {
+        // Another kind of body carries no files at all; the handler says what is missing.
+        if (content_type.starts_with("multipart/"))
+            return refuse(http::status::bad_request, true);
+        auto message = header_parser_->release();
+        Request request{std::move(message.base()), {}, std::move(match_.params), {}};
+        return respond(request);
+    }
+    upload_.emplace(stream_, buffer_, *header_parser_, std::move(*boundary), *match_.route,
+                    limits_.transfer_timeout);
+    upload_->read([self = shared_from_this()](UploadBody::Outcome outcome, beast::error_code ec) {
+        self->on_upload(outcome, ec);
+    });
+}
+
+void HttpSession::on_upload(UploadBody::Outcome outcome, beast::error_code ec)
+{
+    switch (outcome) {
+    case UploadBody::Outcome::complete: {
+        body_unread_ = false;
+        Request request{upload_->release_header(), {}, std::move(match_.params), upload_->parts()};
+        return respond(request);
+    }
+    case UploadBody::Outcome::malformed:
+        return refuse(http::status::bad_request, false);
+    case UploadBody::Outcome::unstorable:
+        // A full disk, say: nothing of the upload is kept.
+        return send(internal_error_response(), false);
+    case UploadBody::Outcome::read_failed:
+        return on_read_error(ec);
+    }
+}
+
+void HttpSession::on_read_error(beast::error_code ec)
+{
+    if (ec == http::error::header_limit)
+        return refuse(http::status::request_header_fields_too_large, false);
+    if (ec == http::error::body_limit)
+        return refuse(http::status::payload_too_large, false);
+    if (is_parse_error(ec))
+        return refuse(http::status::bad_request, false);
+    // Timeouts, resets and a client that went away: nothing to answer.
+    close();
+}
+
+// --- answering ---------------------------------------------------------------------------
+
+void HttpSession::respond(const Request& request) { send(Router::call(*match_.route, request), true); }
+
+void HttpSession::refuse(http::status status, bool connection_usable)
+{
+    send(reason_response(status), connection_usable);
+}
+
+void HttpSession::send(Response&& response, bool may_continue)
+{
+    // Temporary files the handler did not move into place go as soon as the answer is known.
+    upload_.reset();
+    keep_alive_ = keep_alive_ && may_continue && !body_unread_;
+    const std::uint64_t size = response.body_size();
+    stream_.expires_after(limits_.transfer_timeout);
+    if (!head_ && !response.file) {
+        text_out_.emplace(std::move(response.header), std::move(response.body));
+        prepare(*text_out_, size);
+        return http::async_write(stream_, *text_out_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+            self->on_sent(!ec);
+        });
+    }
+    header_out_.emplace(std::move(response.header));
+    prepare(*header_out_, size);
+    if (response.file && !head_)
+        file_sender_.emplace(stream_, std::move(*response.file), limits_.kernel_send, limits_.transfer_timeout);
+    http::async_write(stream_, *header_out_,
+                      [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_header_sent(ec); });
+}
+
+template <typename Message>
+void HttpSession::prepare(Message& message, std::uint64_t body_size)
+{
+    message.version(version_);
+    message.keep_alive(keep_alive_);
+    message.content_length(body_size);
+    message.set(http::field::date, http_date());
+}
+
+void HttpSession::on_header_sent(beast::error_code ec)
+{
+    if (ec)
+        return close();
+    if (!file_sender_)
+        return on_sent(true);
+    file_sender_->send([self = shared_from_this()](bool whole) { self->on_sent(whole); });
+}
+
+void HttpSession::on_sent(bool whole)
+{
+    text_out_.reset();
+    header_out_.reset();
+    file_sender_.reset();
+    if (!whole || !keep_alive_)
+        return close();
+    read_header();
+}
+
+// --- closing -----------------------------------------------------------------------------
+
+void HttpSession::close()
+{
+    upload_.reset();
+    beast::error_code ignored;
+    stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+    stream_.expires_after(LINGER_TIMEOUT);
+    drain({}, 0);
+}
+
+void HttpSession::drain(beast::error_code ec, std::size_t bytes)
+{
+    drained_ += bytes;
+    if (ec || drained_ > LINGER_MAX_BYTES) {
+        stream_.close();
+        return;
+    }
+    if (!drain_buffer_)
+        drain_buffer_ = std::make_unique_for_overwrite<char[]>(DRAIN_PIECE);
+    stream_.async_read_some(net::buffer(drain_buffer_.get(), DRAIN_PIECE),
+                            beast::bind_front_handler(&HttpSession::drain, shared_from_this()));
+}

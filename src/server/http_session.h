@@ -1,0 +1,83 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include "server/file_body_sender.h"
+#include "server/router.h"
+#include "server/server_limits.h"
+#include "server/upload_body.h"
+
+// One client connection: reads each request's header and applies the guards, reads a small
+// body or hands an upload to UploadBody, runs the route, writes the answer (a file body
+// through FileBodySender), and at the end closes, draining what the client still sends so
+// that it reads the answer instead of a reset. Requests on one connection are served one
+// after the other; everything runs on the connection's own event loop.
+class HttpSession final : public std::enable_shared_from_this<HttpSession> {
+public:
+    // `open_connections` counts this connection until it is destroyed.
+    HttpSession(boost::asio::ip::tcp::socket&& socket, const Router& router, std::atomic<int>& open_connections,
+                const std::string& own_host_name, const ServerLimits& limits);
+    ~HttpSession();
+    HttpSession(const HttpSession&) = delete;
+    HttpSession& operator=(const HttpSession&) = delete;
+
+    void start();
+
+private:
+    void read_header();
+    void on_header(boost::beast::error_code ec);
+    void read_body();
+    void read_small_body();
+    void on_small_body(boost::beast::error_code ec);
+    void read_upload();
+    void on_upload(UploadBody::Outcome outcome, boost::beast::error_code ec);
+    void on_read_error(boost::beast::error_code ec);
+
+    void respond(const Request& request);
+    // Answers before the request was read whole. The connection goes on only when it is
+    // usable and no body is left unread.
+    void refuse(boost::beast::http::status status, bool connection_usable);
+    void send(Response&& response, bool may_continue);
+    template <typename Message>
+    void prepare(Message& message, std::uint64_t body_size);
+    void on_header_sent(boost::beast::error_code ec);
+    void on_sent(bool whole);
+
+    void close();
+    void drain(boost::beast::error_code ec, std::size_t bytes);
+
+    boost::beast::tcp_stream stream_;
+    const Router& router_;
+    std::atomic<int>& open_connections_;
+    const std::string& own_host_name_;
+    const ServerLimits& limits_;
+    boost::beast::flat_buffer buffer_;
+
+    // The request being read.
+    std::optional<boost::beast::http::request_parser<boost::beast::http::empty_body>> header_parser_;
+    std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> body_parser_;
+    std::optional<UploadBody> upload_;
+    RouteMatch match_;
+    unsigned version_ = 11;
+    bool head_ = false;
+    bool keep_alive_ = false;
+    bool body_unread_ = false;
+
+    // The answer being written.
+    std::optional<boost::beast::http::response<boost::beast::http::string_body>> text_out_;
+    std::optional<boost::beast::http::response<boost::beast::http::empty_body>> header_out_;
+    std::optional<FileBodySender> file_sender_;
+
+    std::unique_ptr<char[]> drain_buffer_;
+    std::size_t drained_ = 0;
+};

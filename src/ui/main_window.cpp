@@ -1,0 +1,213 @@
+#include "ui/main_window.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/connection_panel.h"
+#include "ui/dialogs.h"
+#include "ui/facilities.h"
+#include "ui/guarded.h"
+#include "ui/qt_text.h"
+#include "ui/received_panel.h"
+#include "ui/rounded_button.h"
+#include "ui/send_panel.h"
+#include "ui/theme.h"
+#include "ui/update_check.h"
+
+namespace {
+
+constexpr int REFRESH_MS = 3000;
+constexpr int HEADER_ICON_SIDE = 50;
+constexpr int LEFT_COLUMN_WIDTH = 372;
+
+QString local_path_text(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+
+// The icon at `side` pixels, from the PNG (else the ICO); nullopt when neither can be read.
+std::optional<QImage> read_icon(const ResourceFolders& resources, int side)
+{
+    if (!image_facility_available())
+        return std::nullopt;
+    const QString png = local_path_text(resources.img / "icon.png");
+    QImageReader reader(QFileInfo::exists(png) ? png : local_path_text(resources.img / "icon.ico"));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void set_window_icon(QWidget* window, const ResourceFolders& resources)
+{
+    if (auto image = read_icon(resources, 256)) {
+        const QIcon icon(QPixmap::fromImage(*image));
+        window->setWindowIcon(icon);
+        QApplication::setWindowIcon(icon);
+        return;
+    }
+    // The desktop may still read the ICO itself.
+    const QString ico = local_path_text(resources.img / "icon.ico");
+    if (QFileInfo::exists(ico))
+        window->setWindowIcon(QIcon(ico));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resources,
+                       std::function<void()> stop_server, Dialogs* dialogs)
+    : stop_server_(std::move(stop_server)),
+      own_dialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
+      dialogs_(dialogs ? *dialogs : *own_dialogs_)
+{
+    setWindowTitle(qt_text(APP_DISPLAY_NAME));
+    resize(1180, 760);
+    setMinimumSize(980, 640);
+    apply_theme(this);
+    set_window_icon(this, resources);
+
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(20, 18, 20, 18);
+    frame->setSpacing(0);
+    frame->addLayout(build_header(resources));
+    frame->addSpacing(16);
+
+    // Body: a fixed left column and a right column that takes the rest.
+    auto* body = new QHBoxLayout();
+    body->setSpacing(16);
+    auto* left_clip = new QScrollArea(this);
+    left_clip->setObjectName("left_column");
+    left_clip->setFixedWidth(LEFT_COLUMN_WIDTH);
+    left_clip->setFrameShape(QFrame::NoFrame);
+    left_clip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    left_clip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    left_clip->setWidgetResizable(true);
+    left_clip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    // What does not fit at the bottom of a short window is cut off; the column never grows.
+    auto* left_column = new QWidget();
+    paint_background(left_column, colors().bg);
+    paint_background(left_clip->viewport(), colors().bg);
+    left_clip->setWidget(left_column);
+    auto* left_layout = new QVBoxLayout(left_column);
+    left_layout->setContentsMargins(0, 0, 0, 0);
+    left_layout->setSpacing(0);
+    body->addWidget(left_clip);
+
+    auto* right_column = new QWidget(this);
+    right_column->setObjectName("right_column");
+    paint_background(right_column, colors().bg);
+    auto* right_layout = new QVBoxLayout(right_column);
+    right_layout->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(right_column, 1);
+    frame->addLayout(body, 1);
+
+    connection_panel_ = new ConnectionPanel(left_column);
+    left_layout->addWidget(connection_panel_);
+    left_layout->addSpacing(14);
+    send_panel_ = new SendPanel(left_column, folders, dialogs_);
+    left_layout->addWidget(send_panel_);
+    left_layout->addStretch(1);
+    received_panel_ = new ReceivedPanel(right_column, folders, dialogs_);
+    right_layout->addWidget(received_panel_);
+
+    // The panels meet only here: the send panel's status line speaks for all of them.
+    connect(received_panel_, &ReceivedPanel::status_changed, send_panel_, &SendPanel::set_status);
+    connect(send_panel_, &SendPanel::files_shared, received_panel_, [this] { run_guarded([this] { received_panel_->refresh(); }); });
+
+    received_panel_->refresh();
+    QTimer::singleShot(REFRESH_MS, this, [this] { refresh_periodically(); });
+}
+
+MainWindow::~MainWindow() = default;
+
+QLayout* MainWindow::build_header(const ResourceFolders& resources)
+{
+    // Icon and title on the left, version and two buttons on the right.
+    auto* header = new QHBoxLayout();
+    header->setSpacing(0);
+    if (auto image = read_icon(resources, HEADER_ICON_SIDE)) {
+        auto* icon = new QLabel(this);
+        icon->setObjectName("header_icon");
+        icon->setPixmap(QPixmap::fromImage(*image));
+        icon->setFixedSize(HEADER_ICON_SIDE, HEADER_ICON_SIDE);
+        header->addWidget(icon, 0, Qt::AlignVCenter);
+        header->addSpacing(12);
+    }
+    auto* title_block = new QVBoxLayout();
+    title_block->setSpacing(0);
+    title_block->addWidget(make_label(this, qt_text(APP_NAME), 27, true, QColor(), colors().bg));
+    title_block->addWidget(make_label(this, "QR file transfer between smart devices and Windows.",
+                                      10, false, colors().muted, colors().bg));
+    header->addLayout(title_block, 1);
+    header->addSpacing(18);
+
+    auto* utility_row = new QHBoxLayout();
+    utility_row->setContentsMargins(0, 8, 0, 0);
+    utility_row->setSpacing(0);
+    auto* version = make_label(this, qt_text(APP_DISPLAY_NAME) + " v" + qt_text(APP_VERSION),
+                               9, true, colors().muted, colors().bg);
+    version->setObjectName("version_label");
+    utility_row->addWidget(version, 0, Qt::AlignVCenter);
+    utility_row->addSpacing(10);
+    auto* updates = make_button(this, "Check for Updates", [this] { check_for_updates(); }, 154, ButtonKind::subtle);
+    updates->setObjectName("check_updates_button");
+    utility_row->addWidget(updates, 0, Qt::AlignVCenter);
+    utility_row->addSpacing(8);
+    auto* apps = make_button(this, "Morvane", [this] { dialogs_.open_url(qt_text(APPS_URL)); }, 108,
+                             ButtonKind::subtle);
+    apps->setObjectName("apps_button");
+    utility_row->addWidget(apps, 0, Qt::AlignVCenter);
+    header->addLayout(utility_row);
+    header->setAlignment(utility_row, Qt::AlignVCenter);
+    return header;
+}
+
+void MainWindow::refresh_periodically()
+{
+    run_guarded([this] { received_panel_->refresh(); });
+    // Armed only once this run has ended, so runs never overlap.
+    QTimer::singleShot(REFRESH_MS, this, [this] { refresh_periodically(); });
+}
+
+void MainWindow::check_for_updates()
+{
+    send_panel_->set_status("Checking for updates...");
+    ::check_for_updates(this, update_url_, [this](const UpdateReport& report) { show_update_report(report); });
+}
+
+void MainWindow::show_update_report(const UpdateReport& report)
+{
+    send_panel_->set_status(qt_text(report.status));
+    const QString title = qt_text(report.title);
+    const QString text = qt_text(report.text);
+    switch (report.dialog) {
+    case UpdateReport::Dialog::question:
+        if (dialogs_.question(title, text))
+            dialogs_.open_url(qt_text(report.page));
+        return;
+    case UpdateReport::Dialog::information:
+        return dialogs_.information(title, text);
+    case UpdateReport::Dialog::warning:
+        return dialogs_.warning(title, text);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    try {
+        stop_server_();
+    } catch (...) {
+        // The process ends in a moment whatever the server does.
+    }
+    destroy();
+    // No exit-time clean-up: transfers in progress are simply cut off.
+    std::_Exit(0);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QWidget>
+
+#include "core/constants.h"
+#include "core/data_folders.h"
+#include "core/resource_folders.h"
+#include "update/update_report.h"
+
+class ConnectionPanel;
+class Dialogs;
+class ReceivedPanel;
+class SendPanel;
+
+// The program's one top-level window: a header with the name, the version and the update
+// check, the connection and send panels on the left and the received panel on the right.
+// It refreshes the received list every few seconds. Closing it ends the process.
+class MainWindow final : public QWidget {
+public:
+    // `dialogs` answers the window's questions (its own message boxes when null);
+    // `stop_server` is called once, when the window closes.
+    MainWindow(const DataFolders& folders, const ResourceFolders& resources, std::function<void()> stop_server,
+               Dialogs* dialogs = nullptr);
+    ~MainWindow() override;
+
+    // Where the update information is fetched from.
+    void set_update_url(std::string url) { update_url_ = std::move(url); }
+
+    // Starts an update check; its report arrives later on the window's thread.
+    void check_for_updates();
+    // Puts `report` on the status line and shows its dialog.
+    void show_update_report(const UpdateReport& report);
+
+protected:
+    // Stops the server, destroys the window and ends the process at once with status 0.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLayout* build_header(const ResourceFolders& resources);
+    void refresh_periodically();
+
+    std::function<void()> stop_server_;
+    std::unique_ptr<Dialogs> own_dialogs_;
+    Dialogs& dialogs_;
+    std::string update_url_ = UPDATE_JSON_URL;
+    ConnectionPanel* connection_panel_;
+    SendPanel* send_panel_;
+    ReceivedPanel* received_panel_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+// What the window tells the user about an update check: the status line, and one dialog.
+struct UpdateReport {
+    enum class Dialog {
+        question,     // a newer version: "Open the update page?"
+        information,  // this version is the latest
+        warning,      // the check failed
+    };
+
+    std::string status;
+    Dialog dialog = Dialog::warning;
+    std::string title;
+    std::string text;
+    // The page to open when the user answers the question with yes; empty otherwise.
+    std::string page;
+
+    bool operator==(const UpdateReport&) const = default;
+};
+
+// The report on an update information document, for a program at `current_version`.
+// `latest_version` (else `version`) is compared with it; `update_page` (else `download_page`)
+// is opened only when it is an http or https address with a host, else `fallback_page`;
+// `message` replaces the first line. A member that is null, false, 0, "", [] or {} counts
+// as missing; a member that is not text counts as its JSON text.
+UpdateReport report_update_info(const nlohmann::ordered_json& info, std::string_view current_version,
+                                std::string_view fallback_page);
+
+// The report on a check that failed: `reason` is shown as it is.
+UpdateReport report_update_failure(std::string_view reason);
