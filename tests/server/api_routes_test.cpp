@@ -100,6 +100,7 @@ TEST_F(ApiTest, SettingsChanges)
         std::string saved;   // the key in the file afterwards
     };
     const std::string invalid = R"({"detail":"Invalid cleanup setting."})";
+    const std::string not_json = R"({"detail":"The request body is not valid JSON."})";
     const std::vector<Case> cases = {
         {R"({})", http::status::ok, R"({"status":"ok","config":{"auto_cleanup":"1h","x":1}})", "1h"},
         {R"({"auto_cleanup": "30m"})", http::status::ok, R"({"status":"ok","config":{"auto_cleanup":"30m","x":1}})", "30m"},
@@ -114,9 +115,15 @@ TEST_F(ApiTest, SettingsChanges)
         {R"({"shared_retention": ["1h"]})", http::status::bad_request, invalid, "1h"},
         {R"({"auto_cleanup": "30m", "auto_cleanup": "24h"})", http::status::ok,
          R"({"status":"ok","config":{"auto_cleanup":"24h","x":1}})", "24h"},
-        {R"({"auto_cleanup")", http::status::bad_request, R"({"detail":"The request body is not valid JSON."})", "1h"},
-        {"", http::status::bad_request, R"({"detail":"The request body is not valid JSON."})", "1h"},
+        {R"({"auto_cleanup")", http::status::bad_request, not_json, "1h"},
+        {"", http::status::bad_request, not_json, "1h"},
         {R"(["1h"])", http::status::bad_request, R"({"detail":"The request body must be a JSON object."})", "1h"},
+        // One object and nothing after it: the JSON reader would stop at a NUL byte.
+        {std::string(R"({"auto_cleanup": "30m"})") + '\0' + "garbage", http::status::bad_request, not_json, "1h"},
+        {std::string(R"({"auto_cleanup": "30m"})") + '\0' + R"({"auto_cleanup": "never"})", http::status::bad_request,
+         not_json, "1h"},
+        {R"({"auto_cleanup": "30m"}{"auto_cleanup": "never"})", http::status::bad_request, not_json, "1h"},
+        {R"({"auto_cleanup": "30m"} x)", http::status::bad_request, not_json, "1h"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);

@@ -6,18 +6,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class DownloadTest : public ServerTest {
+class DownloadTest : public SendPathTest {
 protected:
     void SetUp() override
     {
-        ServerTest::SetUp();
+        SendPathTest::SetUp();
         write_file(folders.shared() / "photo.jpg", "0123456789abcdefghijklmnopqrstuvwxyz");
     }
 };
 
 }  // namespace
 
-TEST_F(DownloadTest, SendsTheFileAsAnAttachment)
+INSTANTIATE_SEND_PATHS(DownloadTest);
+
+TEST_P(DownloadTest, SendsTheFileAsAnAttachment)
 {
     HttpReply reply = get("/download/shared/photo.jpg");
     EXPECT_EQ(reply.result(), http::status::ok);
@@ -33,7 +35,7 @@ TEST_F(DownloadTest, SendsTheFileAsAnAttachment)
     EXPECT_EQ(head.body(), "");
 }
 
-TEST_F(DownloadTest, EachRouteReadsOnlyItsOwnFolder)
+TEST_P(DownloadTest, EachRouteReadsOnlyItsOwnFolder)
 {
     write_file(folders.received() / "from-phone.MP4", "video");
     EXPECT_EQ(get("/download/received/from-phone.MP4").body(), "video");
@@ -42,7 +44,7 @@ TEST_F(DownloadTest, EachRouteReadsOnlyItsOwnFolder)
     EXPECT_EQ(get("/download/shared/from-phone.MP4").result(), http::status::not_found);
 }
 
-TEST_F(DownloadTest, NamesAreReducedAndNothingOutsideTheFolderIsReached)
+TEST_P(DownloadTest, NamesAreReducedAndNothingOutsideTheFolderIsReached)
 {
     write_file(temp / "secret.txt", "secret");
     fs::create_directory(folders.shared() / "sub");
@@ -67,7 +69,7 @@ TEST_F(DownloadTest, NamesAreReducedAndNothingOutsideTheFolderIsReached)
     }
 }
 
-TEST_F(DownloadTest, UnusualNamesGetTheExtendedFileName)
+TEST_P(DownloadTest, UnusualNamesGetTheExtendedFileName)
 {
     const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
         {"my photo.png", "my%20photo.png", "attachment; filename*=UTF-8''my%20photo.png"},
@@ -87,7 +89,7 @@ TEST_F(DownloadTest, UnusualNamesGetTheExtendedFileName)
     }
 }
 
-TEST_F(DownloadTest, ByteRanges)
+TEST_P(DownloadTest, ByteRanges)
 {
     struct Case {
         std::string range;
@@ -121,7 +123,7 @@ TEST_F(DownloadTest, ByteRanges)
     }
 }
 
-TEST_F(DownloadTest, AgedFileDownloadsUntilAListingRuns)
+TEST_P(DownloadTest, AgedFileDownloadsUntilAListingRuns)
 {
     set_mtime(folders.shared() / "photo.jpg", now_seconds() - 3600);
     EXPECT_EQ(get("/download/shared/photo.jpg").result(), http::status::ok);
@@ -129,7 +131,7 @@ TEST_F(DownloadTest, AgedFileDownloadsUntilAListingRuns)
     EXPECT_EQ(get("/download/shared/photo.jpg").result(), http::status::not_found);
 }
 
-TEST_F(DownloadTest, LargeFileArrivesWhole)
+TEST_P(DownloadTest, LargeFileArrivesWhole)
 {
     std::string content;
     for (int i = 0; i < (3 << 20) + 12345; ++i)

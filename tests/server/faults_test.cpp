@@ -39,7 +39,12 @@ protected:
     }
 };
 
+// The faults of downloads, for both ways of sending files.
+using DownloadFaultTest = SendPathTest;
+
 }  // namespace
+
+INSTANTIATE_SEND_PATHS(DownloadFaultTest);
 
 TEST_F(FaultTest, FullDiskDuringAnUploadLeavesNothingAndTheNextOneWorks)
 {
@@ -57,7 +62,7 @@ TEST_F(FaultTest, FullDiskDuringAnUploadLeavesNothingAndTheNextOneWorks)
     EXPECT_EQ(fs::file_size(folders.received() / "video.mp4"), 3u << 20);
 }
 
-TEST_F(FaultTest, FileDeletedWhileItIsDownloadedArrivesWhole)
+TEST_P(DownloadFaultTest, FileDeletedWhileItIsDownloadedArrivesWhole)
 {
     std::string content;
     for (int i = 0; i < (8 << 20); ++i)
@@ -82,7 +87,7 @@ TEST_F(FaultTest, FileDeletedWhileItIsDownloadedArrivesWhole)
     EXPECT_TRUE(received.substr(body + 4, content.size()) == content);
 }
 
-TEST_F(FaultTest, ClientsVanishingMidTransferLeaveTheServerServing)
+TEST_P(DownloadFaultTest, ClientsVanishingMidTransferLeaveTheServerServing)
 {
     write_file(folders.shared() / "big.bin", std::string(16 << 20, 'b'));
     for (int i = 0; i < 5; ++i) {

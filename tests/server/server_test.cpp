@@ -161,6 +161,12 @@ TEST_F(CoreServerTest, MalformedAndOversizedRequests)
         {"GARBAGE\r\n\r\n", http::status::bad_request},
         {"GET http://elsewhere/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", http::status::ok},
         {"GET * HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", http::status::bad_request},
+        // An HTTP/1.1 request names its host exactly once; HTTP/1.0 may leave it out.
+        {"GET / HTTP/1.1\r\n\r\n", http::status::bad_request},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nHost: 127.0.0.1\r\n\r\n", http::status::bad_request},
+        {"POST /api/settings HTTP/1.1\r\nContent-Length: 24\r\n\r\n{\"auto_cleanup\": \"never\"}",
+         http::status::bad_request},
+        {"GET / HTTP/1.0\r\n\r\n", http::status::ok},
         {"POST /api/settings HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}",
          http::status::unsupported_media_type},
     };

@@ -28,3 +28,21 @@ protected:
     unsigned short port = 0;
     std::thread thread;
 };
+
+// A server test that runs twice: with files sent inside the kernel, and with files read and
+// written in pieces, the only way on platforms without a kernel send.
+class SendPathTest : public ServerTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        limits.kernel_send = GetParam();
+        ServerTest::SetUp();
+    }
+};
+
+// Instantiates the tests of `fixture`, a SendPathTest, for both ways of sending files.
+#define INSTANTIATE_SEND_PATHS(fixture)                                                              \
+    INSTANTIATE_TEST_SUITE_P(SendPaths, fixture, ::testing::Bool(),                                  \
+                             [](const ::testing::TestParamInfo<bool>& info) {                        \
+                                 return std::string(info.param ? "kernel_send" : "read_and_write"); \
+                             })
