@@ -13,3 +13,20 @@ if(WIN32)
     # The socket headers clash with min/max and the full windows.h otherwise.
     target_compile_definitions(tandrel_common INTERFACE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00 UNICODE _UNICODE)
 endif()
+
+# Sanitizer builds, each in a build folder of its own: "address" (AddressSanitizer with
+# UndefinedBehaviorSanitizer) or "thread" (ThreadSanitizer). Every target is built with it,
+# lightly optimised: quick to build, and fast enough to run the whole suite.
+set(TANDREL_SANITIZE "" CACHE STRING "Build with a sanitizer: address or thread (empty for none)")
+if(TANDREL_SANITIZE STREQUAL "address")
+    set(tandrel_sanitizer_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+elseif(TANDREL_SANITIZE STREQUAL "thread")
+    # Asio's fences are not instrumented; the race detector still sees its locks and atomics.
+    set(tandrel_sanitizer_flags -fsanitize=thread -Wno-tsan)
+elseif(NOT TANDREL_SANITIZE STREQUAL "")
+    message(FATAL_ERROR "TANDREL_SANITIZE must be address, thread or empty, got '${TANDREL_SANITIZE}'")
+endif()
+if(tandrel_sanitizer_flags)
+    add_compile_options(${tandrel_sanitizer_flags} -O1 -g -fno-omit-frame-pointer)
+    add_link_options(${tandrel_sanitizer_flags})
+endif()

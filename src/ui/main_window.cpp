@@ -30,15 +30,13 @@ constexpr int REFRESH_MS = 3000;
 constexpr int HEADER_ICON_SIDE = 50;
 constexpr int LEFT_COLUMN_WIDTH = 372;
 
-QString local_path_text(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
-
 // The icon at `side` pixels, from the PNG (else the ICO); nullopt when neither can be read.
 std::optional<QImage> read_icon(const ResourceFolders& resources, int side)
 {
     if (!image_facility_available())
         return std::nullopt;
-    const QString png = local_path_text(resources.img / "icon.png");
-    QImageReader reader(QFileInfo::exists(png) ? png : local_path_text(resources.img / "icon.ico"));
+    const QString png = qt_path_text(resources.img / "icon.png");
+    QImageReader reader(QFileInfo::exists(png) ? png : qt_path_text(resources.img / "icon.ico"));
     const QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
@@ -54,7 +52,7 @@ void set_window_icon(QWidget* window, const ResourceFolders& resources)
         return;
     }
     // The desktop may still read the ICO itself.
-    const QString ico = local_path_text(resources.img / "icon.ico");
+    const QString ico = qt_path_text(resources.img / "icon.ico");
     if (QFileInfo::exists(ico))
         window->setWindowIcon(QIcon(ico));
 }

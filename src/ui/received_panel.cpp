@@ -36,8 +36,6 @@ fs::path path_in(const fs::path& folder, const QString& name)
     return folder / path_from_utf8(last_name_component(name.toStdString()));
 }
 
-QString local_path_text(const fs::path& path) { return QString::fromStdU16String(path.u16string()); }
-
 QTreeWidget* make_file_list(QWidget* parent)
 {
     auto* list = new QTreeWidget(parent);
@@ -183,7 +181,7 @@ void ReceivedPanel::open_selected()
         refresh();
         return;
     }
-    if (auto failure = dialogs_.open_path(local_path_text(path)))
+    if (auto failure = dialogs_.open_path(qt_path_text(path)))
         dialogs_.error("Open failed", *failure);
 }
 
@@ -224,7 +222,7 @@ void ReceivedPanel::delete_all()
 
 void ReceivedPanel::open_folder()
 {
-    if (auto failure = dialogs_.open_path(local_path_text(folders_.received())))
+    if (auto failure = dialogs_.open_path(qt_path_text(folders_.received())))
         dialogs_.error("Open folder failed", *failure);
 }
 

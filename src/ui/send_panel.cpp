@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/drop_zone.h"
 #include "ui/facilities.h"
+#include "ui/qt_text.h"
 #include "ui/theme.h"
 
 namespace fs = std::filesystem;
@@ -91,7 +92,7 @@ void SendPanel::share_files(const QStringList& paths)
                 ++sent;
             }
         } catch (const std::exception& e) {
-            failures << QString::fromStdString(utf8_of(path.filename())) + ": " + QString::fromUtf8(e.what());
+            failures << qt_text(utf8_of(path.filename())) + ": " + QString::fromUtf8(e.what());
         }
     }
     if (sent > 0)
