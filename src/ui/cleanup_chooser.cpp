@@ -15,6 +15,8 @@ int button_width(Retention retention) { return retention == Retention::never ? 8
 CleanupChooser::CleanupChooser(QWidget* parent, std::function<void(Retention)> on_choose) : QWidget(parent)
 {
     setObjectName("cleanup_chooser");
+    // Its buttons paint their corners in its background, which must be the card's.
+    paint_background(this, colors().panel);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -320,6 +320,8 @@ TEST_F(MainWindowTest, ChoosingNeverThenTenMinutes)
     open_window();
     EXPECT_EQ(cleanup_button("never")->current_fill(), colors().accent);
     EXPECT_EQ(cleanup_button("10m")->current_fill(), colors().chip);
+    // Outside its rounded shape a choice shows the card it sits on.
+    EXPECT_EQ(cleanup_button("10m")->grab().toImage().pixelColor(0, 0), colors().panel);
 
     press("cleanup_never");
     EXPECT_EQ(status(), "Auto cleanup: never");
