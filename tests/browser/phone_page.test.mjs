@@ -121,7 +121,8 @@ test("choosing a cleanup period changes the settings file", async () => {
   await page.click('.choices button[data-key="1h"]');
   await waitFor(() => JSON.parse(fs.readFileSync(path.join(data, "config.json"), "utf8")).auto_cleanup === "1h",
                 "config.json to hold 1h");
-  assert.equal(await page.getAttribute('.choices button[data-key="1h"]', "aria-pressed"), "true");
+  // The file is written before the answer reaches the page, so wait for the page's own state.
+  await page.waitForSelector('.choices button[data-key="1h"][aria-pressed="true"]', { timeout: 5000 });
   assert.equal(await page.getAttribute('.choices button[data-key="10m"]', "aria-pressed"), "false");
   await page.waitForSelector("#shared-list >> text=/removed in (59|60) min|removed in 1 h/");
 });
