@@ -30,7 +30,8 @@ DataFolders::DataFolders(fs::path root)
       received_(root_ / "received"),
       shared_(root_ / "shared"),
       config_file_(root_ / "config.json"),
-      incoming_(root_ / ".incoming")
+      incoming_(root_ / ".incoming"),
+      resumable_(root_ / ".resumable")
 {
 }
 

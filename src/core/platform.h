@@ -76,6 +76,8 @@ public:
     // Creates a new file for writing; returns nullopt when something already exists at `path`.
     // Throws filesystem_error on any other failure.
     static std::optional<File> create_new(const std::filesystem::path& path);
+    // Opens an existing file for writing at its end. Throws filesystem_error.
+    static File open_append(const std::filesystem::path& path);
 
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;

@@ -207,6 +207,14 @@ std::optional<File> File::create_new(const fs::path& path)
     throw_errno("cannot create file", path);
 }
 
+File File::open_append(const fs::path& path)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd == -1)
+        throw_errno("cannot open file", path);
+    return File(fd, path);
+}
+
 std::size_t File::read(void* buffer, std::size_t size)
 {
     for (;;) {

@@ -199,6 +199,15 @@ std::optional<File> File::create_new(const fs::path& path)
     throw_last_error("cannot create file", path, error);
 }
 
+File File::open_append(const fs::path& path)
+{
+    HANDLE h = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        throw_last_error("cannot open file", path);
+    return File(reinterpret_cast<std::intptr_t>(h), path);
+}
+
 std::size_t File::read(void* buffer, std::size_t size)
 {
     DWORD n = 0;

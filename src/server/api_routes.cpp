@@ -1,3 +1,4 @@
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -80,4 +81,13 @@ Response upload_device_to_pc(const DataFolders& folders, const Request& request)
     for (const auto& part : request.parts)
         saved.push_back(save_upload_file(*part, folders.received()));
     return json_response(http::status::ok, {{"status", "ok"}, {"saved", saved}});
+}
+
+void admit_upload_size(const http::request_header<>& header, std::uint64_t room)
+{
+    // A chunked body announces nothing; a full disk then fails it half-way, keeping nothing.
+    const auto length = header[http::field::content_length];
+    std::uint64_t size = 0;
+    if (std::from_chars(length.data(), length.data() + length.size(), size).ec == std::errc() && size > room)
+        throw HttpError::json(http::status::insufficient_storage, "There is not enough free space on the PC for these files.");
 }

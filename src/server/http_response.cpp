@@ -1,5 +1,7 @@
 #include "server/http_response.h"
 
+#include <cstdio>
+
 HttpError::HttpError(http::status status, std::string content_type, std::string body)
     : std::runtime_error(body), status_(status), content_type_(std::move(content_type)), body_(std::move(body))
 {
@@ -15,7 +17,31 @@ HttpError HttpError::html(http::status status, std::string_view text)
     return HttpError(status, "text/html; charset=utf-8", std::string(text));
 }
 
-Response HttpError::response() const { return text_response(status_, content_type_, body_); }
+HttpError&& HttpError::with_header(std::string_view name, std::string_view value) &&
+{
+    fields_.emplace_back(name, value);
+    return std::move(*this);
+}
+
+Response HttpError::response() const
+{
+    Response response = text_response(status_, content_type_, body_);
+    for (const auto& [name, value] : fields_)
+        response.header.set(name, value);
+    return response;
+}
+
+std::string http_date(std::time_t seconds)
+{
+    static constexpr const char* DAYS[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::tm utc = platform::utc_time(seconds);
+    char text[40];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", DAYS[utc.tm_wday], utc.tm_mday,
+                  MONTHS[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return text;
+}
 
 std::string json_text(const nlohmann::ordered_json& value)
 {

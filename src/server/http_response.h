@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/status.hpp>
@@ -39,6 +42,9 @@ public:
     // Answers `status` with a short HTML text (such as "File not found").
     static HttpError html(http::status status, std::string_view text);
 
+    // Adds a header field to the answer.
+    HttpError&& with_header(std::string_view name, std::string_view value) &&;
+
     Response response() const;
 
 private:
@@ -47,7 +53,11 @@ private:
     http::status status_;
     std::string content_type_;
     std::string body_;
+    std::vector<std::pair<std::string, std::string>> fields_;
 };
+
+// `seconds` since the Unix epoch as an HTTP date (RFC 9110 IMF-fixdate).
+std::string http_date(std::time_t seconds);
 
 // JSON text for an answer; invalid UTF-8 (file names are bytes on Linux) becomes U+FFFD.
 std::string json_text(const nlohmann::ordered_json& value);

@@ -1,7 +1,6 @@
 #include "server/http_session.h"
 
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <string_view>
 #include <utility>
@@ -15,7 +14,9 @@
 #include "core/platform.h"
 #include "core/text.h"
 #include "server/multipart_reader.h"
+#include "server/multipart_upload.h"
 #include "server/request_guard.h"
+#include "server/stream_upload.h"
 
 namespace net = boost::asio;
 namespace beast = boost::beast;
@@ -33,20 +34,6 @@ constexpr std::size_t DRAIN_PIECE = 64 * 1024;
 
 const std::string_view CONTINUE_100 = "HTTP/1.1 100 Continue\r\n\r\n";
 
-// The Date header (RFC 9110 IMF-fixdate), which also lets the phone page allow for a phone
-// whose clock differs from the PC's.
-std::string http_date()
-{
-    static constexpr const char* DAYS[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    static constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const std::tm utc = platform::utc_time(std::time(nullptr));
-    char text[40];
-    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", DAYS[utc.tm_wday], utc.tm_mday,
-                  MONTHS[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
-    return text;
-}
-
 bool is_parse_error(const beast::error_code& ec)
 {
     return ec.category() == http::make_error_code(http::error::bad_target).category() &&
@@ -58,6 +45,12 @@ bool host_field_well_formed(const http::request_header<>& request)
 {
     const auto hosts = request.count(http::field::host);
     return hosts == 1 || (hosts == 0 && request.version() < 11);
+}
+
+// Methods that may change something, which other web sites must not send in a user's name.
+bool changes_state(http::verb method)
+{
+    return method != http::verb::get && method != http::verb::head && method != http::verb::options;
 }
 
 }  // namespace
@@ -113,11 +106,14 @@ void HttpSession::on_header(beast::error_code ec)
     match_ = router_.match(request.method(), request.target());
     if (!match_.route)
         return refuse(match_.refusal, true);
-    // Other web sites: no rebound host names, no cross-site posts.
+    // Other web sites: no rebound host names, no cross-site requests that change anything.
     const auto host = request[http::field::host];
     if (!host_allowed(host, own_host_name_) ||
-        (request.method() == http::verb::post && !origin_allowed(request[http::field::origin], host)))
+        (changes_state(request.method()) && !origin_allowed(request[http::field::origin], host)))
         return refuse(http::status::forbidden, true);
+    // A route may turn the request down from its header, before the client sends the body.
+    if (!admit_body())
+        return;
 
     if (body_unread_ && iequals(request[http::field::expect], "100-continue")) {
         stream_.expires_after(limits_.transfer_timeout);
@@ -131,11 +127,35 @@ void HttpSession::on_header(beast::error_code ec)
     read_body();
 }
 
+bool HttpSession::admit_body()
+{
+    const Route& route = *match_.route;
+    try {
+        if (route.body == BodyKind::multipart && route.admit)
+            route.admit(header_parser_->get());
+        if (route.body == BodyKind::stream) {
+            const Request request{header_parser_->get().base(), {}, match_.params, {}};
+            consumer_ = std::make_unique<StreamUpload>(route.open_sink(request));
+        }
+        return true;
+    } catch (const HttpError& error) {
+        send(error.response(), true);
+    } catch (...) {
+        send(internal_error_response(), true);
+    }
+    return false;
+}
+
 void HttpSession::read_body()
 {
-    if (match_.route->body == BodyKind::multipart)
-        return read_upload();
-    read_small_body();
+    switch (match_.route->body) {
+    case BodyKind::small:
+        return read_small_body();
+    case BodyKind::multipart:
+        return read_multipart();
+    case BodyKind::stream:
+        return read_stream();
+    }
 }
 
 void HttpSession::read_small_body()
@@ -160,7 +180,7 @@ void HttpSession::on_small_body(beast::error_code ec)
     respond(request);
 }
 
-void HttpSession::read_upload()
+void HttpSession::read_multipart()
 {
     const auto content_type = header_parser_->get()[http::field::content_type];
     auto boundary = multipart_boundary(content_type);
@@ -172,8 +192,21 @@ void HttpSession::read_upload()
         Request request{std::move(message.base()), {}, std::move(match_.params), {}};
         return respond(request);
     }
-    upload_.emplace(stream_, buffer_, *header_parser_, std::move(*boundary), *match_.route,
-                    limits_.transfer_timeout);
+    consumer_ = std::make_unique<MultipartUpload>(std::move(*boundary), *match_.route);
+    read_upload();
+}
+
+void HttpSession::read_stream()
+{
+    if (body_unread_)
+        return read_upload();
+    auto message = header_parser_->release();
+    send(consumer_->answer(Request{std::move(message.base()), {}, std::move(match_.params), {}}), true);
+}
+
+void HttpSession::read_upload()
+{
+    upload_.emplace(stream_, buffer_, *header_parser_, *consumer_, limits_.transfer_timeout);
     upload_->read([self = shared_from_this()](UploadBody::Outcome outcome, beast::error_code ec) {
         self->on_upload(outcome, ec);
     });
@@ -184,11 +217,13 @@ void HttpSession::on_upload(UploadBody::Outcome outcome, beast::error_code ec)
     switch (outcome) {
     case UploadBody::Outcome::complete: {
         body_unread_ = false;
-        Request request{upload_->release_header(), {}, std::move(match_.params), upload_->parts()};
-        return respond(request);
+        Request request{upload_->release_header(), {}, std::move(match_.params), {}};
+        return send(consumer_->answer(std::move(request)), true);
     }
     case UploadBody::Outcome::malformed:
         return refuse(http::status::bad_request, false);
+    case UploadBody::Outcome::refused:
+        return send(upload_->take_refusal(), false);
     case UploadBody::Outcome::unstorable:
         // A full disk, say: nothing of the upload is kept.
         return send(internal_error_response(), false);
@@ -222,6 +257,7 @@ void HttpSession::send(Response&& response, bool may_continue)
 {
     // Temporary files the handler did not move into place go as soon as the answer is known.
     upload_.reset();
+    consumer_.reset();
     keep_alive_ = keep_alive_ && may_continue && !body_unread_;
     const std::uint64_t size = response.body_size();
     stream_.expires_after(limits_.transfer_timeout);
@@ -246,7 +282,8 @@ void HttpSession::prepare(Message& message, std::uint64_t body_size)
     message.version(version_);
     message.keep_alive(keep_alive_);
     message.content_length(body_size);
-    message.set(http::field::date, http_date());
+    // The Date header also lets the phone page allow for a phone whose clock differs.
+    message.set(http::field::date, http_date(std::time(nullptr)));
 }
 
 void HttpSession::on_header_sent(beast::error_code ec)
@@ -273,6 +310,7 @@ void HttpSession::on_sent(bool whole)
 void HttpSession::close()
 {
     upload_.reset();
+    consumer_.reset();
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
     stream_.expires_after(LINGER_TIMEOUT);

@@ -12,16 +12,17 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include "server/body_consumer.h"
 #include "server/file_body_sender.h"
 #include "server/router.h"
 #include "server/server_limits.h"
 #include "server/upload_body.h"
 
 // One client connection: reads each request's header and applies the guards, reads a small
-// body or hands an upload to UploadBody, runs the route, writes the answer (a file body
-// through FileBodySender), and at the end closes, draining what the client still sends so
-// that it reads the answer instead of a reset. Requests on one connection are served one
-// after the other; everything runs on the connection's own event loop.
+// body or streams an upload's body through UploadBody, runs the route, writes the answer (a
+// file body through FileBodySender), and at the end closes, draining what the client still
+// sends so that it reads the answer instead of a reset. Requests on one connection are served
+// one after the other; everything runs on the connection's own event loop.
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 public:
     // `open_connections` counts this connection until it is destroyed.
@@ -36,9 +37,12 @@ public:
 private:
     void read_header();
     void on_header(boost::beast::error_code ec);
+    bool admit_body();
     void read_body();
     void read_small_body();
     void on_small_body(boost::beast::error_code ec);
+    void read_multipart();
+    void read_stream();
     void read_upload();
     void on_upload(UploadBody::Outcome outcome, boost::beast::error_code ec);
     void on_read_error(boost::beast::error_code ec);
@@ -66,6 +70,7 @@ private:
     // The request being read.
     std::optional<boost::beast::http::request_parser<boost::beast::http::empty_body>> header_parser_;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> body_parser_;
+    std::unique_ptr<BodyConsumer> consumer_;  // where a streamed body goes
     std::optional<UploadBody> upload_;
     RouteMatch match_;
     unsigned version_ = 11;

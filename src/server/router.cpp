@@ -44,14 +44,20 @@ std::optional<std::vector<std::string>> match_segments(const std::vector<std::st
 
 void Router::add(http::verb method, std::string_view pattern, Handler handler)
 {
-    routes_.push_back(Route{method, split_pattern(pattern), std::move(handler), BodyKind::small, {}, {}});
+    routes_.push_back(Route{method, split_pattern(pattern), std::move(handler), BodyKind::small, {}, {}, {}, {}});
 }
 
 void Router::add_upload(http::verb method, std::string_view pattern, std::string_view upload_field,
-                        std::filesystem::path upload_folder, Handler handler)
+                        std::filesystem::path upload_folder, Handler handler, Admission admit)
 {
     routes_.push_back(Route{method, split_pattern(pattern), std::move(handler), BodyKind::multipart,
-                            std::string(upload_field), std::move(upload_folder)});
+                            std::string(upload_field), std::move(upload_folder), std::move(admit), {}});
+}
+
+void Router::add_stream(http::verb method, std::string_view pattern, SinkOpener open)
+{
+    routes_.push_back(
+        Route{method, split_pattern(pattern), {}, BodyKind::stream, {}, {}, {}, std::move(open)});
 }
 
 RouteMatch Router::match(http::verb method, std::string_view target) const
@@ -65,16 +71,23 @@ RouteMatch Router::match(http::verb method, std::string_view target) const
     for (auto segment : parsed->segments())
         segments.push_back(segment);
 
-    const http::verb wanted = method == http::verb::head ? http::verb::get : method;
     bool path_known = false;
+    const Route* get_route = nullptr;  // what serves HEAD when the path has no HEAD route
+    std::vector<std::string> get_params;
     for (const auto& route : routes_) {
         auto params = match_segments(route.segments, segments);
         if (!params)
             continue;
         path_known = true;
-        if (route.method == wanted)
+        if (route.method == method)
             return RouteMatch{&route, std::move(*params), http::status::ok};
+        if (method == http::verb::head && route.method == http::verb::get && !get_route) {
+            get_route = &route;
+            get_params = std::move(*params);
+        }
     }
+    if (get_route)
+        return RouteMatch{get_route, std::move(get_params), http::status::ok};
     return RouteMatch{nullptr, {}, path_known ? http::status::method_not_allowed : http::status::not_found};
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,10 +26,30 @@ struct Request {
 // A route handler: from request to answer. It may throw HttpError.
 using Handler = std::function<Response(const Request&)>;
 
+// Looks at an upload's header before any byte of its body is read, and throws HttpError to
+// refuse it (a size that cannot fit, say).
+using Admission = std::function<void(const http::request_header<>&)>;
+
+// Where a streamed request body goes. Bytes that arrived stay wherever `write` put them,
+// even when the request is cut off: what a partial body means is the route's business.
+class BodySink {
+public:
+    virtual ~BodySink() = default;
+    // Takes the next bytes. May throw HttpError to refuse the rest of the body.
+    virtual void write(std::string_view bytes) = 0;
+    // The whole body has arrived (or there was none): the answer. May throw HttpError.
+    virtual Response finish() = 0;
+};
+
+// Opens the sink for a request from its header and path parameters (the body is not read
+// yet), or throws HttpError to refuse the request at once.
+using SinkOpener = std::function<std::unique_ptr<BodySink>(const Request&)>;
+
 // How a route takes its request body.
 enum class BodyKind {
     small,      // read whole into memory, at most MAX_SMALL_BODY bytes
     multipart,  // streamed: the upload field's files are written to temporary files
+    stream,     // streamed as it is into the route's own sink
 };
 
 inline constexpr std::size_t MAX_SMALL_BODY = 64 * 1024;
@@ -40,6 +61,8 @@ struct Route {
     BodyKind body = BodyKind::small;
     std::string upload_field;               // multipart routes: the field whose files are kept
     std::filesystem::path upload_folder;    // multipart routes: where those files wait meanwhile
+    Admission admit;                        // multipart routes, optional
+    SinkOpener open_sink;                   // stream routes
 };
 
 // Where a request goes: a route with its parameters, or the status that refuses it.
@@ -50,15 +73,19 @@ struct RouteMatch {
 };
 
 // The route table: patterns such as "/api/files" or "/download/shared/{filename}", where a
-// placeholder matches one whole path segment. HEAD is served by the GET route of a path.
+// placeholder matches one whole path segment. HEAD is served by the GET route of a path
+// unless the path has a HEAD route of its own.
 class Router final {
 public:
     // Adds a route whose body is small (or absent). Routes are tried in the order added.
     void add(http::verb method, std::string_view pattern, Handler handler);
     // Adds a route that takes a multipart upload, keeping the files of field `upload_field`
     // in temporary files in `upload_folder` (created when needed) until the request is over.
+    // `admit`, when given, sees the header first.
     void add_upload(http::verb method, std::string_view pattern, std::string_view upload_field,
-                    std::filesystem::path upload_folder, Handler handler);
+                    std::filesystem::path upload_folder, Handler handler, Admission admit = {});
+    // Adds a route whose body, of any size, goes as it arrives into the sink `open` makes.
+    void add_stream(http::verb method, std::string_view pattern, SinkOpener open);
 
     // The route for a method and request target.
     RouteMatch match(http::verb method, std::string_view target) const;

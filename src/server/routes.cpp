@@ -1,8 +1,10 @@
 #include "server/routes.h"
 
 #include "core/constants.h"
+#include "server/resumable_routes.h"
 
-void register_routes(Router& router, const DataFolders& folders, const ResourceFolders& resources)
+void register_routes(Router& router, const DataFolders& folders, const ResourceFolders& resources,
+                     FreeSpace free_space)
 {
     using http::verb;
     // Each handler gets what it reads and writes along with the request.
@@ -23,7 +25,10 @@ void register_routes(Router& router, const DataFolders& folders, const ResourceF
     router.add(verb::get, "/api/settings", with_folders(api_get_settings));
     router.add(verb::post, "/api/settings", with_folders(api_save_settings));
     router.add_upload(verb::post, "/upload/iphone-to-pc", "files", folders.incoming(),
-                      with_folders(upload_device_to_pc));
+                      with_folders(upload_device_to_pc), [folders, free_space](const http::request_header<>& header) {
+                          admit_upload_size(header, upload_room(free_space, folders.received()));
+                      });
+    register_resumable_routes(router, std::make_shared<ResumableUploads>(folders, free_space));
     router.add(verb::get, "/download/shared/{filename}", with_folders(download_shared));
     router.add(verb::get, "/download/received/{filename}", with_folders(download_received));
 }

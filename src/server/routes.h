@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/data_folders.h"
+#include "core/free_space.h"
 #include "core/resource_folders.h"
 #include "server/router.h"
 
 // Registers every route of the device interface on `router`, in table order. The routes
-// keep copies of `folders` and `resources`.
-void register_routes(Router& router, const DataFolders& folders, const ResourceFolders& resources);
+// keep copies of `folders` and `resources`; uploads that cannot fit in what `free_space`
+// reports are refused with 507.
+void register_routes(Router& router, const DataFolders& folders, const ResourceFolders& resources,
+                     FreeSpace free_space = disk_free_space);
 
 // GET /: a plain status text for a person who opens the PC's address in a browser.
 Response root(const Request& request);
@@ -27,6 +30,8 @@ Response api_get_settings(const DataFolders& folders, const Request& request);
 Response api_save_settings(const DataFolders& folders, const Request& request);
 // POST /upload/iphone-to-pc: stores every `files` part in the received folder. 422 without any.
 Response upload_device_to_pc(const DataFolders& folders, const Request& request);
+// Before its body: 507 for an upload whose announced size cannot fit in `room` bytes.
+void admit_upload_size(const http::request_header<>& header, std::uint64_t room);
 // GET /download/shared/{filename}, /download/received/{filename}: one file as a download.
 Response download_shared(const DataFolders& folders, const Request& request);
 Response download_received(const DataFolders& folders, const Request& request);

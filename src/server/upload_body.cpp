@@ -6,19 +6,16 @@
 
 #include <boost/beast/http/read.hpp>
 
+#include "server/multipart_reader.h"
+
 namespace net = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 
 UploadBody::UploadBody(beast::tcp_stream& stream, beast::flat_buffer& buffer,
-                       http::request_parser<http::empty_body>& header, std::string boundary, const Route& route,
+                       http::request_parser<http::empty_body>& header, BodyConsumer& consumer,
                        std::chrono::milliseconds timeout)
-    : stream_(stream),
-      buffer_(buffer),
-      timeout_(timeout),
-      spool_(route.upload_field, route.upload_folder),
-      reader_(std::move(boundary), spool_),
-      header_(header)
+    : stream_(stream), buffer_(buffer), timeout_(timeout), consumer_(consumer), header_(header)
 {
     if (header.chunked()) {
         chunked_.emplace(std::move(header));
@@ -28,7 +25,7 @@ UploadBody::UploadBody(beast::tcp_stream& stream, beast::flat_buffer& buffer,
     left_ = header.content_length().value_or(0);
     // Reading the header may have taken the start of the body with it.
     const std::size_t early = std::min<std::uint64_t>(buffer_.size(), left_);
-    net::buffer_copy(net::buffer(reader_.prepare().data(), early), buffer_.data());
+    net::buffer_copy(net::buffer(consumer_.prepare().data(), early), buffer_.data());
     buffer_.consume(early);
     pending_ = early;
 }
@@ -48,21 +45,27 @@ http::request_header<> UploadBody::release_header()
 // Passes what arrived on once half a buffer is there or the body is complete.
 void UploadBody::read_known_length(Done done)
 {
-    const std::size_t wanted = std::min<std::uint64_t>(reader_.prepare().size(), left_);
-    if (pending_ == wanted || pending_ >= MultipartReader::BUFFER_BYTES / 2) {
+    const std::size_t wanted = std::min<std::uint64_t>(consumer_.prepare().size(), left_);
+    if (pending_ == wanted || pending_ >= BodyConsumer::BATCH_BYTES) {
         left_ -= pending_;
-        if (!pass_to_reader(done, std::exchange(pending_, 0), left_ == 0))
+        if (!pass_to_consumer(done, std::exchange(pending_, 0), left_ == 0))
             return;
         if (left_ == 0)
             return done(Outcome::complete, {});
         return read_known_length(std::move(done));
     }
-    const std::span<char> room = reader_.prepare().subspan(pending_, wanted - pending_);
+    const std::span<char> room = consumer_.prepare().subspan(pending_, wanted - pending_);
     stream_.expires_after(timeout_);
     stream_.async_read_some(net::buffer(room.data(), room.size()),
                             [this, done = std::move(done)](beast::error_code ec, std::size_t bytes) mutable {
-                                if (ec)
+                                if (ec) {
+                                    // What arrived before the failure still goes to the
+                                    // consumer, which may keep it: a resumable upload does.
+                                    if (pending_ > 0)
+                                        pass_to_consumer([](Outcome, beast::error_code) {}, std::exchange(pending_, 0),
+                                                         false);
                                     return done(Outcome::read_failed, ec);
+                                }
                                 pending_ += bytes;
                                 read_known_length(std::move(done));
                             });
@@ -71,7 +74,7 @@ void UploadBody::read_known_length(Done done)
 // Chunked bodies, which phones do not send, go through the parser in whatever pieces arrive.
 void UploadBody::read_chunked(Done done)
 {
-    const std::span<char> room = reader_.prepare();
+    const std::span<char> room = consumer_.prepare();
     auto& body = chunked_->get().body();
     body.data = room.data();
     body.size = room.size();
@@ -90,22 +93,25 @@ void UploadBody::on_chunked_piece(Done done, beast::error_code ec)
     if (ec)
         return done(Outcome::read_failed, ec);
     const std::size_t received = chunked_room_ - chunked_->get().body().size;
-    if (!pass_to_reader(done, received, chunked_->is_done()))
+    if (!pass_to_consumer(done, received, chunked_->is_done()))
         return;
     if (!chunked_->is_done())
         return read_chunked(std::move(done));
     done(Outcome::complete, {});
 }
 
-bool UploadBody::pass_to_reader(const Done& done, std::size_t bytes, bool body_complete)
+bool UploadBody::pass_to_consumer(const Done& done, std::size_t bytes, bool body_complete)
 {
     try {
-        reader_.commit(bytes);
+        consumer_.commit(bytes);
         if (body_complete)
-            reader_.finish();
+            consumer_.finish();
         return true;
     } catch (const MultipartError&) {
         done(Outcome::malformed, {});
+    } catch (const HttpError& error) {
+        refusal_ = error.response();
+        done(Outcome::refused, {});
     } catch (...) {
         done(Outcome::unstorable, {});
     }

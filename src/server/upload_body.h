@@ -13,58 +13,56 @@
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/parser.hpp>
 
-#include "server/multipart_reader.h"
-#include "server/router.h"
-#include "server/upload_spool.h"
+#include "server/body_consumer.h"
 
-// Reads a multipart upload's body from the connection and spools the files of one field to
-// temporary files. A body of known length is read straight into the multipart reader's
-// buffer with large socket reads; a chunked one goes through the HTTP parser. The temporary
-// files go when this does, unless the handler moved them away first.
+// Reads a streamed request body from the connection into a BodyConsumer. A body of known
+// length is read straight into the consumer's room with large socket reads; a chunked one
+// goes through the HTTP parser.
 class UploadBody final {
 public:
     enum class Outcome {
-        complete,     // the body was read whole and its files are spooled
+        complete,     // the body was read whole and the consumer took it
         malformed,    // not a valid multipart body: answer 400
-        unstorable,   // a file could not be written (a full disk, say): answer 500
+        refused,      // the consumer refused it: answer `refusal()`
+        unstorable,   // the bytes could not be stored (a full disk, say): answer 500
         read_failed,  // the connection failed; `error` says how
     };
     // Called once, when the body is over one way or another.
     using Done = std::function<void(Outcome outcome, boost::beast::error_code error)>;
 
     // Takes over the request whose header `header` has read; `buffer` may hold the start of
-    // the body already. `header` must outlive this. `route` names the field to keep and where
-    // its files wait.
+    // the body already. `header` and `consumer` must outlive this.
     UploadBody(boost::beast::tcp_stream& stream, boost::beast::flat_buffer& buffer,
-               boost::beast::http::request_parser<boost::beast::http::empty_body>& header, std::string boundary,
-               const Route& route, std::chrono::milliseconds timeout);
+               boost::beast::http::request_parser<boost::beast::http::empty_body>& header, BodyConsumer& consumer,
+               std::chrono::milliseconds timeout);
     UploadBody(const UploadBody&) = delete;
     UploadBody& operator=(const UploadBody&) = delete;
 
     // Reads the body. `done` may keep the connection alive: it travels with every read.
     void read(Done done);
 
-    // Once complete: the request's header, and the field's parts in the order of the body.
+    // Once complete: the request's header.
     boost::beast::http::request_header<> release_header();
-    const std::vector<std::optional<UploadedFile>>& parts() const { return spool_.parts(); }
+    // Once refused: the answer.
+    Response take_refusal() { return std::move(*refusal_); }
 
 private:
     void read_known_length(Done done);
     void read_chunked(Done done);
     void on_chunked_piece(Done done, boost::beast::error_code ec);
-    // Hands bytes read into the reader's room on; false (and `done` called) when the body is
-    // malformed or cannot be stored.
-    bool pass_to_reader(const Done& done, std::size_t bytes, bool body_complete);
+    // Hands bytes read into the consumer's room on; false (and `done` called) when the
+    // consumer did not take them.
+    bool pass_to_consumer(const Done& done, std::size_t bytes, bool body_complete);
 
     boost::beast::tcp_stream& stream_;
     boost::beast::flat_buffer& buffer_;
     std::chrono::milliseconds timeout_;
-    UploadSpool spool_;
-    MultipartReader reader_;
+    BodyConsumer& consumer_;
     boost::beast::http::request_parser<boost::beast::http::empty_body>& header_;
     // A chunked body is read through a parser of its own, made from the header's.
     std::optional<boost::beast::http::request_parser<boost::beast::http::buffer_body>> chunked_;
-    std::uint64_t left_ = 0;       // body bytes not yet passed to the reader
-    std::size_t pending_ = 0;      // bytes read into the reader's room, not yet passed on
+    std::optional<Response> refusal_;
+    std::uint64_t left_ = 0;       // body bytes not yet passed to the consumer
+    std::size_t pending_ = 0;      // bytes read into the consumer's room, not yet passed on
     std::size_t chunked_room_ = 0; // room the parser was given for a chunked body
 };

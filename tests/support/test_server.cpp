@@ -5,7 +5,25 @@
 void ServerTest::SetUp()
 {
     TempFoldersTest::SetUp();
-    register_routes(router, folders, resources);
+    start();
+}
+
+void ServerTest::TearDown()
+{
+    stop();
+    TempFoldersTest::TearDown();
+}
+
+void ServerTest::restart()
+{
+    stop();
+    start();
+}
+
+void ServerTest::start()
+{
+    router = Router();
+    register_routes(router, folders, resources, free_space);
     add_test_routes(router);
     server = std::make_unique<HttpServer>(router, "127.0.0.1", 0, limits);
     server->listen();
@@ -13,12 +31,11 @@ void ServerTest::SetUp()
     thread = std::thread([this] { server->serve(); });
 }
 
-void ServerTest::TearDown()
+void ServerTest::stop()
 {
     server->request_stop();
     thread.join();
     server.reset();
-    TempFoldersTest::TearDown();
 }
 
 HttpReply ServerTest::get(const std::string& target, const HeaderList& headers)

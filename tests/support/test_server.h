@@ -4,6 +4,7 @@
 #include <string>
 #include <thread>
 
+#include "core/free_space.h"
 #include "server/http_server.h"
 #include "server/router.h"
 #include "support/http_client.h"
@@ -16,6 +17,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Stops the server and starts a new one on the same data folders, as a restart of the
+    // program would; `port` changes.
+    void restart();
+
     // Further routes a test needs beside the product's.
     virtual void add_test_routes(Router&) {}
 
@@ -24,9 +29,14 @@ protected:
 
     Router router;
     ServerLimits limits;  // a fixture may change them before SetUp
+    FreeSpace free_space = disk_free_space;  // likewise
     std::unique_ptr<HttpServer> server;
     unsigned short port = 0;
     std::thread thread;
+
+private:
+    void start();
+    void stop();
 };
 
 // A server test that runs twice: with files sent inside the kernel, and with files read and

@@ -1,0 +1,374 @@
+#include "core/resumable_uploads.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/clock.h"
+#include "core/temporary_file.h"
+#include "core/transfer_files.h"
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+// Files of the folder that belong to no upload may belong to another running copy that is
+// just creating one; they go once they are this old.
+constexpr double ORPHAN_SECONDS = 600;
+
+const char* refusal_text(ResumableRefusal reason)
+{
+    switch (reason) {
+    case ResumableRefusal::unknown: return "no such upload";
+    case ResumableRefusal::busy: return "the upload is being written to";
+    case ResumableRefusal::wrong_offset: return "the offset does not match the upload";
+    case ResumableRefusal::too_long: return "more bytes than the upload's length";
+    case ResumableRefusal::too_many: return "too many unfinished uploads";
+    case ResumableRefusal::no_space: return "not enough free disk space";
+    }
+    return "refused";
+}
+
+bool is_upload_id(std::string_view text)
+{
+    return text.size() == 32 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// 128 random bits: an id that nobody on the network can guess.
+std::string random_upload_id()
+{
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::random_device random;
+    std::string id;
+    for (int i = 0; i < 4; ++i) {
+        std::uint32_t bits = random();
+        for (int k = 0; k < 8; ++k, bits >>= 4)
+            id += DIGITS[bits & 0xF];
+    }
+    return id;
+}
+
+std::optional<json> read_json_file(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    json value = json::parse(text, nullptr, false);
+    if (value.is_discarded() || !value.is_object())
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+ResumableRefused::ResumableRefused(ResumableRefusal reason) : std::runtime_error(refusal_text(reason)), reason_(reason)
+{
+}
+
+struct ResumableUploads::Upload {
+    std::string id;
+    std::string filename;
+    std::uint64_t length = 0;
+    std::uint64_t offset = 0;
+    double last_progress = 0;
+    std::optional<std::string> stored_name;
+    bool writing = false;  // a writer, or storing, holds it
+    bool ended = false;    // terminated while held: its files go when it is let go
+
+    ResumableState snapshot() const { return {length, offset, last_progress + EXPIRY_SECONDS, stored_name}; }
+};
+
+ResumableUploads::ResumableUploads(DataFolders folders, FreeSpace free_space)
+    : folders_(std::move(folders)), free_space_(std::move(free_space))
+{
+    load();
+}
+
+fs::path ResumableUploads::bytes_path(const std::string& id) const { return folders_.resumable() / (id + ".part"); }
+
+fs::path ResumableUploads::state_path(const std::string& id) const { return folders_.resumable() / (id + ".json"); }
+
+std::uint64_t ResumableUploads::room() const { return upload_room(free_space_, folders_.received()); }
+
+std::string ResumableUploads::create(std::string_view filename, std::uint64_t length)
+{
+    if (length > room())
+        throw ResumableRefused(ResumableRefusal::no_space);
+    std::lock_guard lock(mutex_);
+    remove_expired();
+    const auto unfinished = std::count_if(uploads_.begin(), uploads_.end(),
+                                          [](const auto& entry) { return !entry.second->stored_name; });
+    if (static_cast<std::size_t>(unfinished) >= MAX_UNFINISHED)
+        throw ResumableRefused(ResumableRefusal::too_many);
+
+    fs::create_directories(folders_.resumable());
+    auto upload = std::make_shared<Upload>();
+    upload->filename = filename;
+    upload->length = length;
+    upload->last_progress = now_seconds();
+    for (;;) {
+        upload->id = random_upload_id();
+        if (auto file = platform::File::create_new(bytes_path(upload->id))) {
+            file->close();
+            break;
+        }
+    }
+    try {
+        save_state(*upload);
+    } catch (...) {
+        remove_files(upload->id);
+        throw;
+    }
+    uploads_.emplace(upload->id, upload);
+    return upload->id;
+}
+
+ResumableState ResumableUploads::state(const std::string& id)
+{
+    std::unique_lock lock(mutex_);
+    auto upload = find(id);
+    if (!upload)
+        throw ResumableRefused(ResumableRefusal::unknown);
+    // Bytes all there but not stored: a store that failed earlier, or an empty upload.
+    if (upload->offset == upload->length && !upload->stored_name && !upload->writing) {
+        upload->writing = true;
+        lock.unlock();
+        try {
+            store(*upload);
+        } catch (...) {
+            release(*upload);
+            throw;
+        }
+        release(*upload);
+        lock.lock();
+    }
+    return upload->snapshot();
+}
+
+ResumableUploads::Writer ResumableUploads::write_from(const std::string& id, std::uint64_t offset)
+{
+    std::lock_guard lock(mutex_);
+    auto upload = find(id);
+    if (!upload)
+        throw ResumableRefused(ResumableRefusal::unknown);
+    if (upload->writing)
+        throw ResumableRefused(ResumableRefusal::busy);
+    if (offset != upload->offset || upload->stored_name)
+        throw ResumableRefused(ResumableRefusal::wrong_offset);
+    platform::File file = platform::File::open_append(bytes_path(id));
+    upload->writing = true;
+    return Writer(*this, upload, std::move(file), upload->offset, upload->length);
+}
+
+bool ResumableUploads::terminate(const std::string& id)
+{
+    std::lock_guard lock(mutex_);
+    auto upload = find(id);
+    if (!upload)
+        return false;
+    uploads_.erase(id);
+    if (upload->writing)
+        upload->ended = true;
+    else
+        remove_files(id);
+    return true;
+}
+
+void ResumableUploads::load()
+{
+    std::error_code ec;
+    std::set<std::string> known;
+    for (const auto& entry : fs::directory_iterator(folders_.resumable(), ec)) {
+        const std::string id = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || !is_upload_id(id))
+            continue;
+        const auto saved = read_json_file(entry.path());
+        auto upload = std::make_shared<Upload>();
+        upload->id = id;
+        try {
+            if (!saved)
+                continue;
+            upload->filename = saved->at("filename").get<std::string>();
+            upload->length = saved->at("length").get<std::uint64_t>();
+            if (saved->contains("stored_name"))
+                upload->stored_name = saved->at("stored_name").get<std::string>();
+            const auto state_stat = platform::stat_path(entry.path());
+            upload->last_progress = state_stat ? state_stat->mtime : 0;
+            if (upload->stored_name) {
+                upload->offset = upload->length;
+            } else {
+                const auto bytes = platform::stat_path(bytes_path(id));
+                if (!bytes || !bytes->regular || bytes->size > upload->length)
+                    continue;
+                upload->offset = bytes->size;
+                upload->last_progress = std::max(upload->last_progress, bytes->mtime);
+            }
+        } catch (const std::exception&) {
+            continue;  // unreadable state: the files go as orphans
+        }
+        known.insert(id);
+        uploads_.emplace(id, std::move(upload));
+    }
+    const double now = now_seconds();
+    for (const auto& entry : fs::directory_iterator(folders_.resumable(), ec)) {
+        if (known.contains(entry.path().stem().string()))
+            continue;
+        try {
+            const auto stat = platform::stat_path(entry.path());
+            if (stat && stat->regular && now - stat->mtime > ORPHAN_SECONDS)
+                fs::remove(entry.path());
+        } catch (const fs::filesystem_error&) {
+            // Left for the next start.
+        }
+    }
+    remove_expired();
+}
+
+void ResumableUploads::save_state(const Upload& upload) const
+{
+    json state{{"filename", upload.filename}, {"length", upload.length}};
+    if (upload.stored_name)
+        state["stored_name"] = *upload.stored_name;
+    const std::string text = state.dump();
+    // Written beside and renamed over, so a reader sees the old state or the new one.
+    auto temporary = create_temporary_file(folders_.resumable(), ".", ".tmp");
+    remove_on_failure(temporary.first, temporary.second, [&](platform::File& file) {
+        file.write(text.data(), text.size());
+        file.close();
+        fs::rename(temporary.first, state_path(upload.id));
+    });
+}
+
+void ResumableUploads::remove_files(const std::string& id) const
+{
+    std::error_code ignored;
+    fs::remove(bytes_path(id), ignored);
+    fs::remove(state_path(id), ignored);
+}
+
+std::shared_ptr<ResumableUploads::Upload> ResumableUploads::find(const std::string& id)
+{
+    const auto it = uploads_.find(id);
+    if (it == uploads_.end())
+        return nullptr;
+    const auto& upload = it->second;
+    if (!upload->writing && now_seconds() - upload->last_progress > EXPIRY_SECONDS) {
+        remove_files(id);
+        uploads_.erase(it);
+        return nullptr;
+    }
+    return upload;
+}
+
+void ResumableUploads::remove_expired()
+{
+    for (auto it = uploads_.begin(); it != uploads_.end();) {
+        const std::string id = it->first;
+        ++it;
+        find(id);
+    }
+}
+
+void ResumableUploads::store(Upload& upload)
+{
+    const std::string name = save_upload_file(UploadedFile{upload.filename, bytes_path(upload.id)}, folders_.received());
+    {
+        std::lock_guard lock(mutex_);
+        upload.stored_name = name;
+        upload.offset = upload.length;
+        upload.last_progress = now_seconds();
+    }
+    try {
+        save_state(upload);
+    } catch (const std::exception&) {
+        // The file is safe in the received folder; only a HEAD after a restart would miss it.
+    }
+}
+
+void ResumableUploads::release(Upload& upload)
+{
+    std::lock_guard lock(mutex_);
+    upload.writing = false;
+    if (upload.ended) {
+        remove_files(upload.id);
+        return;
+    }
+    if (upload.stored_name)
+        return;
+    // A write cut off half-way may have stored part of its piece: the file says how much.
+    try {
+        if (const auto bytes = platform::stat_path(bytes_path(upload.id)))
+            upload.offset = std::min<std::uint64_t>(bytes->size, upload.length);
+    } catch (const fs::filesystem_error&) {
+        // The count kept while writing stands.
+    }
+}
+
+// --- Writer --------------------------------------------------------------------------------
+
+ResumableUploads::Writer::Writer(ResumableUploads& store, std::shared_ptr<Upload> upload, platform::File file,
+                                 std::uint64_t offset, std::uint64_t length)
+    : store_(&store), upload_(std::move(upload)), file_(std::move(file)), offset_(offset), length_(length)
+{
+}
+
+ResumableUploads::Writer::Writer(Writer&& other) noexcept
+    : store_(other.store_),
+      upload_(std::move(other.upload_)),
+      file_(std::move(other.file_)),
+      offset_(other.offset_),
+      length_(other.length_)
+{
+    other.file_.reset();
+}
+
+ResumableUploads::Writer::~Writer() { let_go(); }
+
+void ResumableUploads::Writer::write(std::string_view bytes)
+{
+    if (bytes.size() > length_ - offset_)
+        throw ResumableRefused(ResumableRefusal::too_long);
+    file_->write(bytes.data(), bytes.size());
+    offset_ += bytes.size();
+    std::lock_guard lock(store_->mutex_);
+    upload_->offset = offset_;
+    upload_->last_progress = now_seconds();
+}
+
+ResumableState ResumableUploads::Writer::finish()
+{
+    file_->close();
+    file_.reset();
+    bool ended = false;
+    {
+        std::lock_guard lock(store_->mutex_);
+        ended = upload_->ended;
+    }
+    if (offset_ == length_ && !ended)
+        store_->store(*upload_);
+    ResumableState state;
+    {
+        std::lock_guard lock(store_->mutex_);
+        state = upload_->snapshot();
+    }
+    let_go();
+    return state;
+}
+
+void ResumableUploads::Writer::let_go() noexcept
+{
+    if (!upload_)
+        return;
+    file_.reset();
+    store_->release(*upload_);
+    upload_.reset();
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/data_folders.h"
+#include "core/free_space.h"
+#include "core/platform.h"
+
+// Why the store turns a request down.
+enum class ResumableRefusal {
+    unknown,       // no such upload: never made, ended or expired
+    busy,          // bytes are being written to it already
+    wrong_offset,  // the client's offset is not the stored one
+    too_long,      // more bytes than the upload announced
+    too_many,      // the limit of unfinished uploads is reached
+    no_space,      // the announced size does not fit on the disk
+};
+
+class ResumableRefused final : public std::runtime_error {
+public:
+    explicit ResumableRefused(ResumableRefusal reason);
+    ResumableRefusal reason() const { return reason_; }
+
+private:
+    ResumableRefusal reason_;
+};
+
+struct ResumableState {
+    std::uint64_t length = 0;
+    std::uint64_t offset = 0;
+    double expires = 0;                      // seconds since the Unix epoch
+    std::optional<std::string> stored_name;  // once whole: its name in the received folder
+};
+
+// Uploads that arrive in any number of pieces, over any number of connections and runs of
+// the program. Their bytes wait beside their state in the resumable folder, out of both
+// lists; when the last byte is there the file is stored in the received folder as any
+// upload is. Safe to use from several threads.
+class ResumableUploads final {
+public:
+    static constexpr std::size_t MAX_UNFINISHED = 64;
+    static constexpr double EXPIRY_SECONDS = 24 * 60 * 60;
+
+    class Writer;
+
+    // Picks up the uploads an earlier run left unfinished and removes expired ones.
+    explicit ResumableUploads(DataFolders folders, FreeSpace free_space = disk_free_space);
+    ResumableUploads(const ResumableUploads&) = delete;
+    ResumableUploads& operator=(const ResumableUploads&) = delete;
+
+    // The largest upload the received folder's disk can take now.
+    std::uint64_t room() const;
+    // Starts an upload of `length` bytes for `filename` (UTF-8); returns its id, 32 hex
+    // digits. Throws ResumableRefused (too_many, no_space) or filesystem_error.
+    std::string create(std::string_view filename, std::uint64_t length);
+    // Where an upload stands. An upload whose bytes are all there is stored first, so a
+    // state with the full offset always names a stored file. Throws ResumableRefused(unknown),
+    // or filesystem_error when storing fails.
+    ResumableState state(const std::string& id);
+    // Takes the bytes that follow `offset`, one writer per upload at a time. Throws
+    // ResumableRefused (unknown, busy, wrong_offset) or filesystem_error.
+    Writer write_from(const std::string& id, std::uint64_t offset);
+    // Ends an upload and removes its bytes (once a running writer lets go); false when there
+    // is no such upload.
+    bool terminate(const std::string& id);
+
+private:
+    struct Upload;
+
+    std::filesystem::path bytes_path(const std::string& id) const;
+    std::filesystem::path state_path(const std::string& id) const;
+    void load();
+    void save_state(const Upload& upload) const;
+    void remove_files(const std::string& id) const;
+    // The upload of `id` when it is live; an expired one is removed. Needs mutex_.
+    std::shared_ptr<Upload> find(const std::string& id);
+    void remove_expired();
+    // Stores a whole upload in the received folder; the caller holds its writing flag.
+    void store(Upload& upload);
+    void release(Upload& upload);
+
+    DataFolders folders_;
+    FreeSpace free_space_;
+    std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<Upload>> uploads_;
+};
+
+// The right to append to one upload, held while one request's bytes arrive.
+class ResumableUploads::Writer final {
+public:
+    Writer(Writer&& other) noexcept;
+    Writer& operator=(Writer&&) = delete;
+    ~Writer();
+
+    // Appends `bytes`. Throws ResumableRefused(too_long), writing nothing, when they would go
+    // past the announced length; filesystem_error when the disk fails (what was written
+    // before stays).
+    void write(std::string_view bytes);
+    std::uint64_t offset() const { return offset_; }
+    std::uint64_t length() const { return length_; }
+    // The request is over: stores the file when the last byte has arrived, and lets go.
+    // The state after.
+    ResumableState finish();
+
+private:
+    friend class ResumableUploads;
+    Writer(ResumableUploads& store, std::shared_ptr<Upload> upload, platform::File file, std::uint64_t offset,
+           std::uint64_t length);
+    void let_go() noexcept;
+
+    ResumableUploads* store_;
+    std::shared_ptr<Upload> upload_;
+    std::optional<platform::File> file_;
+    std::uint64_t offset_;
+    std::uint64_t length_;
+};

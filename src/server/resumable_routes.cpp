@@ -1,0 +1,258 @@
+#include "server/resumable_routes.h"
+
+#include <charconv>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/text.h"
+#include "core/utf8_path.h"
+#include "server/content_disposition.h"
+#include "server/upload_metadata.h"
+
+namespace {
+
+// The resumable upload protocol spoken here: tus 1.0.0 (https://tus.io/protocols/resumable-upload).
+constexpr std::string_view TUS_VERSION = "1.0.0";
+constexpr std::string_view TUS_EXTENSIONS = "creation,creation-with-upload,termination,expiration";
+constexpr std::string_view OFFSET_STREAM = "application/offset+octet-stream";
+constexpr std::string_view UPLOADS_PATH = "/api/uploads";
+// Clients that send no name still get their file.
+constexpr std::string_view UNNAMED_FILE = "upload";
+
+HttpError tus_error(http::status status, std::string_view detail)
+{
+    return std::move(HttpError::json(status, detail).with_header("Tus-Resumable", TUS_VERSION));
+}
+
+HttpError refusal_error(const ResumableRefused& refused)
+{
+    switch (refused.reason()) {
+    case ResumableRefusal::unknown:
+        return tus_error(http::status::not_found, "No such upload. It may have ended or expired.");
+    case ResumableRefusal::busy:
+        return tus_error(http::status::conflict, "The upload is receiving bytes on another connection.");
+    case ResumableRefusal::wrong_offset:
+        return tus_error(http::status::conflict, "Upload-Offset does not match the bytes received so far.");
+    case ResumableRefusal::too_long:
+        return tus_error(http::status::payload_too_large, "The body goes past the upload's length.");
+    case ResumableRefusal::too_many:
+        return tus_error(http::status::too_many_requests, "Too many unfinished uploads. Finish or cancel some first.");
+    case ResumableRefusal::no_space:
+        return tus_error(http::status::insufficient_storage, "There is not enough free space on the PC for this file.");
+    }
+    return tus_error(http::status::internal_server_error, "Refused.");
+}
+
+// Runs a store call, turning its refusals into answers.
+template <typename Call>
+auto refusing(Call&& call)
+{
+    try {
+        return std::forward<Call>(call)();
+    } catch (const ResumableRefused& refused) {
+        throw refusal_error(refused);
+    }
+}
+
+void require_tus(const Request& request)
+{
+    if (request.header["Tus-Resumable"] != TUS_VERSION) {
+        throw std::move(tus_error(http::status::precondition_failed, "This server speaks tus 1.0.0.")
+                            .with_header("Tus-Version", TUS_VERSION));
+    }
+}
+
+// A header field holding a decimal count of bytes, or nullopt.
+std::optional<std::uint64_t> byte_count(const Request& request, std::string_view field)
+{
+    const std::string_view text = trim(request.header[field]);
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool has_body(const Request& request)
+{
+    return !request.header[http::field::transfer_encoding].empty() ||
+           byte_count(request, "Content-Length").value_or(0) > 0;
+}
+
+void require_offset_stream(const Request& request)
+{
+    const std::string_view type = request.header[http::field::content_type];
+    if (!iequals(trim(type.substr(0, type.find(';'))), OFFSET_STREAM))
+        throw tus_error(http::status::unsupported_media_type, "Upload bytes as application/offset+octet-stream.");
+}
+
+// The body's announced length must fit in what the upload still lacks.
+void require_fitting_body(const Request& request, std::uint64_t room)
+{
+    if (byte_count(request, "Content-Length").value_or(0) > room)
+        throw tus_error(http::status::payload_too_large, "The body goes past the upload's length.");
+}
+
+std::string upload_filename(const Request& request)
+{
+    const auto metadata = parse_upload_metadata(request.header["Upload-Metadata"]);
+    if (!metadata)
+        throw tus_error(http::status::bad_request, "Upload-Metadata is malformed.");
+    const auto name = metadata->find("filename");
+    if (name == metadata->end() || name->second.empty())
+        return std::string(UNNAMED_FILE);
+    if (!is_valid_utf8(name->second))
+        throw tus_error(http::status::bad_request, "The file name is not UTF-8.");
+    return name->second;
+}
+
+Response tus_response(http::status status)
+{
+    Response response;
+    response.header.result(status);
+    response.header.set("Tus-Resumable", TUS_VERSION);
+    return response;
+}
+
+// What every answer about one upload says of where it stands.
+void describe(Response& response, const ResumableState& state)
+{
+    response.header.set("Upload-Offset", std::to_string(state.offset));
+    response.header.set("Upload-Expires", http_date(static_cast<std::time_t>(state.expires)));
+    // The name is UTF-8; header values travel as bytes, so it goes percent-encoded.
+    if (state.stored_name)
+        response.header.set("Upload-Stored-Name", percent_encode(*state.stored_name));
+}
+
+ResumableState finish_writing(ResumableUploads& uploads, std::optional<ResumableUploads::Writer>& writer,
+                              const std::string& id)
+{
+    if (writer)
+        return std::exchange(writer, std::nullopt)->finish();
+    return refusing([&] { return uploads.state(id); });
+}
+
+void write_bytes(ResumableUploads::Writer& writer, std::string_view bytes)
+{
+    refusing([&] { writer.write(bytes); });
+}
+
+// POST: a new upload, maybe with its first bytes.
+class CreationSink final : public BodySink {
+public:
+    CreationSink(std::shared_ptr<ResumableUploads> uploads, std::string id,
+                 std::optional<ResumableUploads::Writer> writer)
+        : uploads_(std::move(uploads)), id_(std::move(id)), writer_(std::move(writer))
+    {
+    }
+
+    void write(std::string_view bytes) override { write_bytes(*writer_, bytes); }
+
+    Response finish() override
+    {
+        const ResumableState state = finish_writing(*uploads_, writer_, id_);
+        Response response = tus_response(http::status::created);
+        response.header.set(http::field::location, std::string(UPLOADS_PATH) + "/" + id_);
+        describe(response, state);
+        return response;
+    }
+
+private:
+    std::shared_ptr<ResumableUploads> uploads_;
+    std::string id_;
+    std::optional<ResumableUploads::Writer> writer_;
+};
+
+// PATCH: the bytes that follow the upload's offset.
+class PatchSink final : public BodySink {
+public:
+    explicit PatchSink(ResumableUploads::Writer writer) : writer_(std::move(writer)) {}
+
+    void write(std::string_view bytes) override { write_bytes(*writer_, bytes); }
+
+    Response finish() override
+    {
+        const ResumableState state = std::exchange(writer_, std::nullopt)->finish();
+        Response response = tus_response(http::status::no_content);
+        describe(response, state);
+        return response;
+    }
+
+private:
+    std::optional<ResumableUploads::Writer> writer_;
+};
+
+std::unique_ptr<BodySink> open_creation(const std::shared_ptr<ResumableUploads>& uploads, const Request& request)
+{
+    require_tus(request);
+    const auto length = byte_count(request, "Upload-Length");
+    if (!length)
+        throw tus_error(http::status::bad_request, "Upload-Length must give the file's size in bytes.");
+    const std::string filename = upload_filename(request);
+    const bool with_bytes = has_body(request);
+    if (with_bytes) {
+        require_offset_stream(request);
+        require_fitting_body(request, *length);
+    }
+    const std::string id = refusing([&] { return uploads->create(filename, *length); });
+    std::optional<ResumableUploads::Writer> writer;
+    if (with_bytes)
+        writer.emplace(refusing([&] { return uploads->write_from(id, 0); }));
+    return std::make_unique<CreationSink>(uploads, id, std::move(writer));
+}
+
+std::unique_ptr<BodySink> open_patch(ResumableUploads& uploads, const Request& request)
+{
+    require_tus(request);
+    require_offset_stream(request);
+    const auto offset = byte_count(request, "Upload-Offset");
+    if (!offset)
+        throw tus_error(http::status::bad_request, "Upload-Offset must give the offset in bytes.");
+    auto writer = refusing([&] { return uploads.write_from(request.params.at(0), *offset); });
+    require_fitting_body(request, writer.length() - writer.offset());
+    return std::make_unique<PatchSink>(std::move(writer));
+}
+
+Response upload_options(const ResumableUploads& uploads, const Request&)
+{
+    Response response = tus_response(http::status::no_content);
+    response.header.set("Tus-Version", TUS_VERSION);
+    response.header.set("Tus-Extension", TUS_EXTENSIONS);
+    response.header.set("Tus-Max-Size", std::to_string(uploads.room()));
+    return response;
+}
+
+Response upload_head(ResumableUploads& uploads, const Request& request)
+{
+    require_tus(request);
+    const ResumableState state = refusing([&] { return uploads.state(request.params.at(0)); });
+    Response response = tus_response(http::status::ok);
+    describe(response, state);
+    response.header.set("Upload-Length", std::to_string(state.length));
+    response.header.set(http::field::cache_control, "no-store");
+    return response;
+}
+
+Response upload_delete(ResumableUploads& uploads, const Request& request)
+{
+    require_tus(request);
+    if (!uploads.terminate(request.params.at(0)))
+        throw refusal_error(ResumableRefused(ResumableRefusal::unknown));
+    return tus_response(http::status::no_content);
+}
+
+}  // namespace
+
+void register_resumable_routes(Router& router, std::shared_ptr<ResumableUploads> uploads)
+{
+    using http::verb;
+    const std::string one = std::string(UPLOADS_PATH) + "/{id}";
+    router.add(verb::options, UPLOADS_PATH, [uploads](const Request& request) { return upload_options(*uploads, request); });
+    router.add_stream(verb::post, UPLOADS_PATH,
+                      [uploads](const Request& request) { return open_creation(uploads, request); });
+    router.add(verb::head, one, [uploads](const Request& request) { return upload_head(*uploads, request); });
+    router.add_stream(verb::patch, one, [uploads](const Request& request) { return open_patch(*uploads, request); });
+    router.add(verb::delete_, one, [uploads](const Request& request) { return upload_delete(*uploads, request); });
+}

@@ -1,0 +1,34 @@
+#include "server/stream_upload.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+StreamUpload::StreamUpload(std::unique_ptr<BodySink> sink)
+    : sink_(std::move(sink)), buffer_(std::make_unique_for_overwrite<char[]>(BUFFER_BYTES))
+{
+}
+
+std::span<char> StreamUpload::prepare() { return {buffer_.get(), BUFFER_BYTES}; }
+
+void StreamUpload::commit(std::size_t bytes)
+{
+    try {
+        sink_->write(std::string_view(buffer_.get(), bytes));
+    } catch (const std::filesystem::filesystem_error& error) {
+        if (error.code() == std::errc::no_space_on_device)
+            throw HttpError::json(http::status::insufficient_storage, "The PC's disk is full.");
+        throw;
+    }
+}
+
+Response StreamUpload::answer(Request&&)
+{
+    try {
+        return sink_->finish();
+    } catch (const HttpError& error) {
+        return error.response();
+    } catch (...) {
+        return internal_error_response();
+    }
+}
