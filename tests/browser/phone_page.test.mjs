@@ -2,39 +2,17 @@
 // Run by CTest with TANDREL_PROGRAM (the executable) and TANDREL_SCREENSHOT_DIR set.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
+import { BASE, killProgram, makeHome, startProgram, waitFor } from "../support/program.mjs";
 
-const BASE = "http://127.0.0.1:4862";
-const program = process.env.TANDREL_PROGRAM;
-const home = fs.mkdtempSync(path.join(os.tmpdir(), "tandrel-browser-"));
-const data = path.join(home, "Documents", "Tandrel Free");
+const { home, data } = makeHome("tandrel-browser-");
 let server, browser, page;
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function waitFor(check, what, timeoutMs = 8000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    try {
-      const value = await check();
-      if (value) return value;
-    } catch { /* not yet */ }
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await sleep(100);
-  }
-}
-
 before(async () => {
-  assert.ok(program, "TANDREL_PROGRAM must name the program");
-  // Another program on the port would be tested in this one's place.
-  const taken = await fetch(`${BASE}/`).then(() => true, () => false);
-  assert.equal(taken, false, "port 4862 is already in use");
-  server = spawn(program, [], { env: { ...process.env, HOME: home, QT_QPA_PLATFORM: "offscreen" }, stdio: "inherit" });
-  await waitFor(async () => (await fetch(`${BASE}/`)).ok, "the program to serve");
+  server = await startProgram(home);
   browser = await chromium.launch({
     executablePath: "/usr/bin/chromium",
     args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
@@ -49,7 +27,7 @@ before(async () => {
 
 after(async () => {
   await browser?.close();
-  server?.kill("SIGKILL");
+  await killProgram(server);
   fs.rmSync(home, { recursive: true, force: true });
 });
 

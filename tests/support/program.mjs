@@ -1,0 +1,49 @@
+// The real program, started as a user would with its home folder in a temporary folder.
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+
+export const BASE = "http://127.0.0.1:4862";
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Polls `check` until it gives a true value, which it returns; throws after `timeoutMs`.
+export async function waitFor(check, what, timeoutMs = 8000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      const value = await check();
+      if (value) return value;
+    } catch { /* not yet */ }
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
+// A fresh home folder and the data folder the program makes in it.
+export function makeHome(prefix) {
+  const home = fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+  return { home, data: path.join(home, "Documents", "Tandrel Free") };
+}
+
+// Starts the program named by TANDREL_PROGRAM with `home` and waits until it serves.
+export async function startProgram(home) {
+  const program = process.env.TANDREL_PROGRAM;
+  assert.ok(program, "TANDREL_PROGRAM must name the program");
+  // Another program on the port would be tested in this one's place.
+  const taken = await fetch(`${BASE}/`).then(() => true, () => false);
+  assert.equal(taken, false, "port 4862 is already in use");
+  const child = spawn(program, [], { env: { ...process.env, HOME: home, QT_QPA_PLATFORM: "offscreen" }, stdio: "inherit" });
+  await waitFor(async () => (await fetch(`${BASE}/`)).ok, "the program to serve");
+  return child;
+}
+
+// Ends the program at once, as a crash or a power cut would, and waits until the port is free.
+export async function killProgram(child) {
+  if (!child || child.exitCode !== null) return;
+  const exited = new Promise((resolve) => child.once("exit", resolve));
+  child.kill("SIGKILL");
+  await exited;
+}
