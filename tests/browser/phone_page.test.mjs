@@ -2,11 +2,12 @@
 // Run by CTest with TANDREL_PROGRAM (the executable) and TANDREL_SCREENSHOT_DIR set.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import crypto from "node:crypto";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { BASE, killProgram, makeHome, startProgram, waitFor } from "../support/program.mjs";
+import { BASE, killProgram, makeHome, sleep, startProgram, waitFor } from "../support/program.mjs";
 
 const { home, data } = makeHome("tandrel-browser-");
 let server, browser, page;
@@ -55,7 +56,7 @@ test("a slow upload shows its progress, warns before leaving, and can be cancell
     assert.equal(await page.isVisible("#progress"), true);
     assert.match(await page.textContent("#speed"), /\/s$/);
     assert.match(await page.textContent("#eta"), /left$/);
-    assert.match(await page.textContent(".hint"), /Keep this page open/);
+    assert.match(await page.textContent(".hint"), /goes on by itself/);
     const warned = await page.evaluate(() => {
       const event = new Event("beforeunload", { cancelable: true });
       window.dispatchEvent(event);
@@ -73,7 +74,88 @@ test("a slow upload shows its progress, warns before leaving, and can be cancell
     await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   }
   await waitFor(() => !fs.existsSync(path.join(data, "received", "video.mp4")) &&
-                      fs.readdirSync(path.join(data, ".incoming")).length === 0, "the cancelled upload to leave nothing");
+                      !fs.readdirSync(path.join(data, ".resumable")).some((name) => name.endsWith(".part")),
+                "the cancelled upload to leave nothing");
+  assert.equal(await page.evaluate(() => localStorage.getItem("tandrel-unfinished-uploads")), "[]");
+});
+
+// Slows the page's uploads to `bytesPerSecond`; the network can be cut meanwhile, and
+// `release` ends both.
+async function throttleUploads(bytesPerSecond) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Network.enable");
+  const conditions = (offline, throughput) => cdp.send("Network.emulateNetworkConditions",
+    { offline, latency: 0, downloadThroughput: -1, uploadThroughput: throughput });
+  await conditions(false, bytesPerSecond);
+  return {
+    setOffline: (offline) => conditions(offline, bytesPerSecond),
+    release: async () => {
+      await conditions(false, -1);
+      await cdp.detach();
+    },
+  };
+}
+
+// A file on disk, so that picking it twice gives the page the same name, size and time.
+function fileOnDisk(name, bytes) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tandrel-pick-"));
+  fs.writeFileSync(path.join(folder, name), bytes);
+  return path.join(folder, name);
+}
+
+const percentAtLeast = (percent) =>
+  page.waitForFunction((p) => parseInt(document.getElementById("percent").textContent, 10) >= p, percent, { timeout: 15000 });
+
+// Chromium lets a request that is under way finish when the network goes: the next one fails.
+test("an upload that loses the network goes on when it is back, to identical bytes", async () => {
+  const first = crypto.randomBytes(3 << 20), second = crypto.randomBytes(1 << 20);
+  const network = await throttleUploads(1 << 20);
+  try {
+    await page.setInputFiles("#file-input", [fileOnDisk("offline one.bin", first), fileOnDisk("offline two.bin", second)]);
+    await percentAtLeast(20);
+    await network.setOffline(true);
+    await page.waitForSelector("#retry >> text=The phone is offline. The upload goes on when the network is back.",
+                               { timeout: 10000 });
+    await sleep(1500);
+    await network.setOffline(false);
+    await page.waitForSelector("#report.ok", { timeout: 30000 });
+  } finally {
+    await network.release();
+  }
+  assert.equal(await page.textContent("#report"), "Sent 2 files: offline one.bin, offline two.bin");
+  assert.deepEqual(fs.readFileSync(path.join(data, "received", "offline one.bin")), first);
+  assert.deepEqual(fs.readFileSync(path.join(data, "received", "offline two.bin")), second);
+  assert.deepEqual(fs.readdirSync(path.join(data, "received")).filter((name) => name.startsWith("offline")).sort(),
+                   ["offline one.bin", "offline two.bin"]);
+});
+
+test("after a reload mid-upload, the same file picked again goes on where it stopped", async () => {
+  const bytes = crypto.randomBytes(6 << 20);
+  const file = fileOnDisk("long video.mp4", bytes);
+  const network = await throttleUploads(1 << 20);
+  const offsets = [];
+  try {
+    await page.setInputFiles("#file-input", file);
+    await percentAtLeast(40);
+    page.once("dialog", (dialog) => dialog.accept());
+    await page.reload();
+    await page.waitForSelector("#unfinished-list >> text=/long video.mp4 — [1-9][0-9]?% sent/", { timeout: 8000 });
+    assert.match(await page.textContent("#unfinished"), /Pick the same files again/);
+
+    page.on("request", (request) => {
+      if (request.method() === "PATCH") offsets.push(Number(request.headers()["upload-offset"]));
+    });
+    await page.setInputFiles("#file-input", file);
+    await page.waitForSelector("#report.ok", { timeout: 30000 });
+  } finally {
+    await network.release();
+  }
+  assert.equal(await page.textContent("#report"), "Sent 1 file: long video.mp4");
+  assert.deepEqual(fs.readFileSync(path.join(data, "received", "long video.mp4")), bytes);
+  const sentAgain = bytes.length - offsets[0];
+  console.log(`# after the reload the page sent ${sentAgain} of ${bytes.length} bytes`);
+  assert.ok(offsets[0] > 0 && sentAgain < bytes.length, `resumed from ${offsets[0]}`);
+  assert.equal(await page.isHidden("#unfinished"), true);
 });
 
 test("a file shared on the PC appears without a reload, with its removal time", async () => {
