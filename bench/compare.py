@@ -6,6 +6,7 @@ that slows down part-way treats them alike. The same files and the same curl cli
 """
 
 import argparse
+import base64
 import contextlib
 import http.client
 import json
@@ -125,6 +126,19 @@ def download_seconds(url):
 def upload_seconds(url, path):
     # Phone browsers send no Expect: 100-continue.
     return float(curl("-o", "/dev/null", "-H", "Expect:", "-F", f"files=@{path}", "-w", "%{time_total}", url))
+
+
+def resumable_upload_seconds(base_url, path):
+    """A resumable upload as any tus client makes it: the creation, then one PATCH."""
+    name = base64.b64encode(Path(path).name.encode()).decode()
+    tus = ["-H", "Tus-Resumable: 1.0.0"]
+    created = curl("-o", "/dev/null", "-X", "POST", *tus, "-H", f"Upload-Length: {os.path.getsize(path)}",
+                   "-H", f"Upload-Metadata: filename {name}", "-w", "%{time_total} %header{location}",
+                   base_url + "/api/uploads")
+    seconds, location = created.split()
+    sent = curl("-o", "/dev/null", "-X", "PATCH", "-T", str(path), "-H", "Expect:", *tus, "-H", "Upload-Offset: 0",
+                "-H", "Content-Type: application/offset+octet-stream", "-w", "%{time_total}", base_url + location)
+    return float(seconds) + float(sent)
 
 
 def measured(server, action, nbytes):
@@ -326,16 +340,27 @@ http {{
             self.remove_uploads()
             return result
 
-        # Once, outside the figures: the stored copy must be the same bytes.
-        upload_seconds(app_url, self.big)
-        if subprocess.run(["cmp", "-s", self.big, self.received / "big.bin"]).returncode != 0:
-            raise RuntimeError("the uploaded file differs from the one sent")
-        self.remove_uploads()
+        def resumable():
+            result = measured(self.app, lambda: resumable_upload_seconds(self.app_url(""), self.big), GIB)
+            self.remove_uploads()
+            return result
+
+        # Once each, outside the figures: the stored copy must be the same bytes.
+        for send in (lambda: upload_seconds(app_url, self.big),
+                     lambda: resumable_upload_seconds(self.app_url(""), self.big)):
+            send()
+            if subprocess.run(["cmp", "-s", self.big, self.received / "big.bin"]).returncode != 0:
+                raise RuntimeError("the uploaded file differs from the one sent")
+            self.remove_uploads()
         # The limit takes its turns here too, since how fast the disk takes writes drifts.
         scratch = self.work / "scratch.bin"
         contenders = {"app": lambda: upload(self.app, app_url), "busboy": lambda: upload(self.busboy, busboy_url),
                       "socket_to_file": lambda: {"rate": 1024 / upload_limit_seconds(self.big, scratch)}}
         self.results["upload"] = self.with_peak("upload", lambda: self.in_turns(contenders))
+        # The two upload routes of this program, in turns, each with its own peak memory.
+        routes = {"multipart": lambda: self.with_peak("multipart", lambda: upload(self.app, app_url)),
+                  "resumable": lambda: self.with_peak("resumable", resumable)}
+        self.results["routes"] = self.in_turns(routes)
 
     def limits(self):
         print("Limits of the machine...", file=sys.stderr)
@@ -444,6 +469,10 @@ http {{
         self.results["upload_2g_rss"] = self.app.peak_memory_mib()
         self.remove_uploads()
         self.app.reset_peak_memory()
+        resumable_upload_seconds(self.app_url(""), huge)
+        self.results["resumable_2g_rss"] = self.app.peak_memory_mib()
+        self.remove_uploads()
+        self.app.reset_peak_memory()
         download_seconds(self.app_url("/download/shared/huge.bin"))
         self.results["download_2g_rss"] = self.app.peak_memory_mib()
         huge.unlink()
@@ -472,6 +501,11 @@ http {{
                 f"{r['download_rss']:.1f}" if key == "nginx_on" else "")
         row("Upload 1 GiB vs Node busboy", f"{u['app']['rate']:.0f}", f"{u['busboy']['rate']:.0f}",
             f"{u['app']['rate'] / u['busboy']['rate']:.2f}", "≥ 1.5", cpu(u["app"], u["busboy"]), f"{r['upload_rss']:.1f}")
+        routes = r["routes"]
+        row("Resumable upload 1 GiB (tus, one PATCH) vs multipart POST", f"{routes['resumable']['rate']:.0f}",
+            f"{routes['multipart']['rate']:.0f}", f"{routes['resumable']['rate'] / routes['multipart']['rate']:.2f}",
+            "≥ 0.95", cpu(routes["resumable"], routes["multipart"]),
+            f"{r['resumable_rss']:.1f} / {r['multipart_rss']:.1f}")
         row("Upload 1 GiB vs socket-to-file limit", f"{u['app']['rate']:.0f}", f"{u['socket_to_file']['rate']:.0f}",
             f"{u['app']['rate'] / u['socket_to_file']['rate']:.2f}", "≥ 0.7")
         for results, what in ((r["parallel_alone"], "alone"), (p, "beside an upload")):
@@ -487,6 +521,8 @@ http {{
                 f"{ls['python']['ms']:.0f}", f"{ls[key]['ms'] / ls['python']['ms']:.2f}",
                 "≤ 0.6" if key == "api_files" else "", "", f"{r['listing_rss']:.1f}" if key == "api_files" else "")
         row("Peak RSS, 1 GiB → 2 GiB upload", f"{r['upload_rss']:.1f} → {r['upload_2g_rss']:.1f}", "", "", "≤ 32, flat")
+        row("Peak RSS, 1 GiB → 2 GiB resumable upload", f"{r['resumable_rss']:.1f} → {r['resumable_2g_rss']:.1f}",
+            "", "", "≤ 32, flat")
         row("Peak RSS, 1 GiB → 2 GiB download", f"{r['download_rss']:.1f} → {r['download_2g_rss']:.1f}", "", "",
             "≤ 32, flat")
 
