@@ -225,7 +225,7 @@ void HttpSession::on_upload(UploadBody::Outcome outcome, beast::error_code ec)
     case UploadBody::Outcome::refused:
         return send(upload_->take_refusal(), false);
     case UploadBody::Outcome::unstorable:
-        // A full disk, say: nothing of the upload is kept.
+        // A disk that failed: a form upload keeps nothing, a resumable one what was stored.
         return send(internal_error_response(), false);
     case UploadBody::Outcome::read_failed:
         return on_read_error(ec);

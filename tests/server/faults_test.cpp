@@ -62,6 +62,31 @@ TEST_F(FaultTest, FullDiskDuringAnUploadLeavesNothingAndTheNextOneWorks)
     EXPECT_EQ(fs::file_size(folders.received() / "video.mp4"), 3u << 20);
 }
 
+TEST_F(FaultTest, FullDiskDuringAResumableUploadKeepsWhatWasStored)
+{
+    const HeaderList tus = {{"Tus-Resumable", "1.0.0"}};
+    HttpReply created = http_request(port, http::verb::post, "/api/uploads", {},
+                                     {{"Tus-Resumable", "1.0.0"}, {"Upload-Length", std::to_string(3 << 20)}});
+    ASSERT_EQ(created.result(), http::status::created);
+    const std::string location(created[http::field::location]);
+    const std::string bytes(3 << 20, 'r');
+    const auto patch = [&](std::size_t offset) {
+        return http_request(port, http::verb::patch, location, bytes.substr(offset),
+                            {{"Tus-Resumable", "1.0.0"}, {"Content-Type", "application/offset+octet-stream"},
+                             {"Upload-Offset", std::to_string(offset)}});
+    };
+    {
+        FileSizeLimit full(1 << 20);
+        EXPECT_EQ(patch(0).result(), http::status::internal_server_error);
+    }
+    HttpReply head = http_request(port, http::verb::head, location, {}, tus);
+    EXPECT_EQ(head["Upload-Offset"], std::to_string(1 << 20)) << "the bytes written before the disk filled stay";
+    EXPECT_EQ(count(folders.received()), 0u);
+
+    EXPECT_EQ(patch(1 << 20).result(), http::status::no_content);
+    EXPECT_EQ(read_file(folders.received() / "upload"), bytes);
+}
+
 TEST_P(DownloadFaultTest, FileDeletedWhileItIsDownloadedArrivesWhole)
 {
     std::string content;
