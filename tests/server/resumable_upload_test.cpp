@@ -1,4 +1,3 @@
-#include <regex>
 #include <string>
 
 #include <boost/asio/connect.hpp>
@@ -128,7 +127,10 @@ TEST_F(ResumableUploadTest, FileSentInPiecesIsStoredWholeOnlyWhenTheLastByteArri
     write_file(folders.received() / "clip é.mp4", "older file of that name");
     const std::string bytes = pattern_bytes(3 << 20);
     const std::string location = create("clip é.mp4", bytes.size());
-    EXPECT_TRUE(std::regex_match(location, std::regex("/api/uploads/[0-9a-f]{32}"))) << location;
+    const std::string id = location.substr(std::string("/api/uploads/").size());
+    EXPECT_TRUE(location.starts_with("/api/uploads/") && id.size() == 32 &&
+                id.find_first_not_of("0123456789abcdef") == std::string::npos)
+        << location;
 
     HttpReply head = tus(verb::head, location);
     EXPECT_EQ(head.result(), http::status::ok);
