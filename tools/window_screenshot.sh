@@ -1,5 +1,5 @@
 #!/bin/sh
-# Starts the real program on a virtual screen with a few received files and saves a picture
+# Starts the real program on a virtual screen with a few received files and texts and saves a picture
 # of its window. Usage: tools/window_screenshot.sh [output.png, default docs/window.png]
 set -eu
 cd "$(dirname "$0")/.."
@@ -18,6 +18,12 @@ for entry in "holiday video.mp4:3100000" "IMG_2041.HEIC:2400000" "boarding pass.
     head -c "${entry##*:}" /dev/zero > "$received/${entry%%:*}"
     sleep 1
 done
+
+now=$(date +%s)
+cat > "$work/Documents/Tandrel Free/texts.json" <<JSON
+[{"id": "5f0c3a9b1e2d4c67", "text": "https://example.com/tickets/7Q4K2", "source": "phone", "address": "192.168.1.23", "time": $now},
+ {"id": "a81b2c3d4e5f6071", "text": "Door code 4827, second floor on the left", "source": "pc", "address": "", "time": $((now - 120))}]
+JSON
 
 cat > "$work/shoot.sh" <<INNER
 #!/bin/sh

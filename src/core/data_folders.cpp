@@ -30,6 +30,7 @@ DataFolders::DataFolders(fs::path root)
       received_(root_ / "received"),
       shared_(root_ / "shared"),
       config_file_(root_ / "config.json"),
+      texts_file_(root_ / "texts.json"),
       incoming_(root_ / ".incoming"),
       resumable_(root_ / ".resumable")
 {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 // Where one user's transfers live: the data folder, its two transfer folders, the settings
-// file and the folders where uploads wait until they are whole. Made once at start-up and
+// and texts files, and the folders where uploads wait until they are whole. Made once at start-up and
 // passed to whoever reads or writes there, so nothing reads a global and a test can put
 // the whole tree in a temporary folder.
 class DataFolders final {
@@ -19,6 +19,8 @@ public:
     const std::filesystem::path& shared() const { return shared_; }
     const std::filesystem::path& config_file() const { return config_file_; }
     const std::filesystem::path& incoming() const { return incoming_; }
+    // Texts passed between the phone and the PC.
+    const std::filesystem::path& texts_file() const { return texts_file_; }
     // Resumable uploads not yet whole, with their state; they outlive a restart.
     const std::filesystem::path& resumable() const { return resumable_; }
 
@@ -32,6 +34,7 @@ private:
     std::filesystem::path received_;
     std::filesystem::path shared_;
     std::filesystem::path config_file_;
+    std::filesystem::path texts_file_;
     std::filesystem::path incoming_;
     std::filesystem::path resumable_;
 };

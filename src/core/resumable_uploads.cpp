@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/clock.h"
-#include "core/temporary_file.h"
+#include "core/replace_file.h"
 #include "core/transfer_files.h"
 
 namespace fs = std::filesystem;
@@ -238,14 +238,7 @@ void ResumableUploads::save_state(const Upload& upload) const
     json state{{"filename", upload.filename}, {"length", upload.length}};
     if (upload.stored_name)
         state["stored_name"] = *upload.stored_name;
-    const std::string text = state.dump();
-    // Written beside and renamed over, so a reader sees the old state or the new one.
-    auto temporary = create_temporary_file(folders_.resumable(), ".", ".tmp");
-    remove_on_failure(temporary.first, temporary.second, [&](platform::File& file) {
-        file.write(text.data(), text.size());
-        file.close();
-        fs::rename(temporary.first, state_path(upload.id));
-    });
+    replace_file(state_path(upload.id), state.dump());
 }
 
 void ResumableUploads::remove_files(const std::string& id) const

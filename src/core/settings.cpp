@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/platform.h"
-#include "core/temporary_file.h"
+#include "core/replace_file.h"
 
 namespace fs = std::filesystem;
 
@@ -37,16 +37,7 @@ std::string format_config(const Settings& config)
 
 void write_config(const DataFolders& folders, const Settings& config)
 {
-    fs::create_directories(folders.root());
-    const std::string text = format_config(config);
-
-    // Write beside the file and rename over it, so a reader sees the old file or the new one.
-    auto temporary = create_temporary_file(folders.root(), ".config-", ".tmp");
-    remove_on_failure(temporary.first, temporary.second, [&](platform::File& file) {
-        file.write(text.data(), text.size());
-        file.close();
-        fs::rename(temporary.first, folders.config_file());
-    });
+    replace_file(folders.config_file(), format_config(config));
 }
 
 std::optional<Settings> read_config_object(const DataFolders& folders)

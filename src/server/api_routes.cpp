@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/transfer_files.h"
 #include "server/file_list_json.h"
+#include "server/json_body.h"
 #include "server/routes.h"
 
 using json = nlohmann::ordered_json;
@@ -40,14 +41,7 @@ Response api_get_settings(const DataFolders& folders, const Request&)
 
 Response api_save_settings(const DataFolders& folders, const Request& request)
 {
-    // A body that is no JSON object is the client's mistake, not the server's. The JSON
-    // reader takes a NUL byte for the end of its input: what follows one would go unread.
-    const bool has_nul = request.body.find('\0') != std::string::npos;
-    const json body = has_nul ? json(json::value_t::discarded) : json::parse(request.body, nullptr, false);
-    if (body.is_discarded())
-        throw HttpError::json(http::status::bad_request, "The request body is not valid JSON.");
-    if (!body.is_object())
-        throw HttpError::json(http::status::bad_request, "The request body must be a JSON object.");
+    const json body = json_object_body(request);
 
     Settings config = load_config(folders);
     // `shared_retention` is read second, so it decides when both are given.

@@ -65,6 +65,10 @@ HttpSession::HttpSession(tcp::socket&& socket, const Router& router, std::atomic
 {
     // The parser reads only as much as the buffer has room for: give it room for large reads.
     buffer_.reserve(64 * 1024);
+    beast::error_code ec;
+    const auto peer = stream_.socket().remote_endpoint(ec);
+    if (!ec)
+        client_address_ = peer.address().to_string();
 }
 
 HttpSession::~HttpSession() { --open_connections_; }
@@ -134,7 +138,7 @@ bool HttpSession::admit_body()
         if (route.body == BodyKind::multipart && route.admit)
             route.admit(header_parser_->get());
         if (route.body == BodyKind::stream) {
-            const Request request{header_parser_->get().base(), {}, match_.params, {}};
+            const Request request{header_parser_->get().base(), {}, match_.params, {}, client_address_};
             consumer_ = std::make_unique<StreamUpload>(route.open_sink(request));
         }
         return true;
@@ -161,10 +165,11 @@ void HttpSession::read_body()
 void HttpSession::read_small_body()
 {
     // The parser checks an announced length against its limit only while reading the header.
-    if (header_parser_->content_length().value_or(0) > MAX_SMALL_BODY)
+    const std::size_t limit = match_.route->max_small_body;
+    if (header_parser_->content_length().value_or(0) > limit)
         return refuse(http::status::payload_too_large, true);
     body_parser_.emplace(std::move(*header_parser_));
-    body_parser_->body_limit(MAX_SMALL_BODY);
+    body_parser_->body_limit(limit);
     stream_.expires_after(limits_.transfer_timeout);
     http::async_read(stream_, buffer_, *body_parser_,
                      [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_small_body(ec); });
@@ -176,7 +181,8 @@ void HttpSession::on_small_body(beast::error_code ec)
         return on_read_error(ec);
     body_unread_ = false;
     auto message = body_parser_->release();
-    Request request{std::move(message.base()), std::move(message.body()), std::move(match_.params), {}};
+    Request request{std::move(message.base()), std::move(message.body()), std::move(match_.params), {},
+                    client_address_};
     respond(request);
 }
 
@@ -189,7 +195,7 @@ void HttpSession::read_multipart()
         if (content_type.starts_with("multipart/"))
             return refuse(http::status::bad_request, true);
         auto message = header_parser_->release();
-        Request request{std::move(message.base()), {}, std::move(match_.params), {}};
+        Request request{std::move(message.base()), {}, std::move(match_.params), {}, client_address_};
         return respond(request);
     }
     consumer_ = std::make_unique<MultipartUpload>(std::move(*boundary), *match_.route);
@@ -201,7 +207,8 @@ void HttpSession::read_stream()
     if (body_unread_)
         return read_upload();
     auto message = header_parser_->release();
-    send(consumer_->answer(Request{std::move(message.base()), {}, std::move(match_.params), {}}), true);
+    send(consumer_->answer(Request{std::move(message.base()), {}, std::move(match_.params), {}, client_address_}),
+         true);
 }
 
 void HttpSession::read_upload()
@@ -217,7 +224,7 @@ void HttpSession::on_upload(UploadBody::Outcome outcome, beast::error_code ec)
     switch (outcome) {
     case UploadBody::Outcome::complete: {
         body_unread_ = false;
-        Request request{upload_->release_header(), {}, std::move(match_.params), {}};
+        Request request{upload_->release_header(), {}, std::move(match_.params), {}, client_address_};
         return send(consumer_->answer(std::move(request)), true);
     }
     case UploadBody::Outcome::malformed:

@@ -65,6 +65,7 @@ private:
     std::atomic<int>& open_connections_;
     const std::string& own_host_name_;
     const ServerLimits& limits_;
+    std::string client_address_;
     boost::beast::flat_buffer buffer_;
 
     // The request being read.

@@ -42,22 +42,23 @@ std::optional<std::vector<std::string>> match_segments(const std::vector<std::st
 
 }  // namespace
 
-void Router::add(http::verb method, std::string_view pattern, Handler handler)
+void Router::add(http::verb method, std::string_view pattern, Handler handler, std::size_t max_body)
 {
-    routes_.push_back(Route{method, split_pattern(pattern), std::move(handler), BodyKind::small, {}, {}, {}, {}});
+    routes_.push_back(
+        Route{method, split_pattern(pattern), std::move(handler), BodyKind::small, max_body, {}, {}, {}, {}});
 }
 
 void Router::add_upload(http::verb method, std::string_view pattern, std::string_view upload_field,
                         std::filesystem::path upload_folder, Handler handler, Admission admit)
 {
-    routes_.push_back(Route{method, split_pattern(pattern), std::move(handler), BodyKind::multipart,
+    routes_.push_back(Route{method, split_pattern(pattern), std::move(handler), BodyKind::multipart, MAX_SMALL_BODY,
                             std::string(upload_field), std::move(upload_folder), std::move(admit), {}});
 }
 
 void Router::add_stream(http::verb method, std::string_view pattern, SinkOpener open)
 {
     routes_.push_back(
-        Route{method, split_pattern(pattern), {}, BodyKind::stream, {}, {}, {}, std::move(open)});
+        Route{method, split_pattern(pattern), {}, BodyKind::stream, MAX_SMALL_BODY, {}, {}, {}, std::move(open)});
 }
 
 RouteMatch Router::match(http::verb method, std::string_view target) const

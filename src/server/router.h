@@ -21,6 +21,7 @@ struct Request {
     std::vector<std::string> params;  // percent-decoded path parameters, in pattern order
     // Upload routes: the upload field's parts, in order; nullopt for a plain field, not a file.
     std::vector<std::optional<UploadedFile>> parts;
+    std::string client_address;  // the peer's IP address, as text
 };
 
 // A route handler: from request to answer. It may throw HttpError.
@@ -59,6 +60,7 @@ struct Route {
     std::vector<std::string> segments;  // "{…}" marks a parameter
     Handler handler;
     BodyKind body = BodyKind::small;
+    std::size_t max_small_body = MAX_SMALL_BODY;  // small bodies
     std::string upload_field;               // multipart routes: the field whose files are kept
     std::filesystem::path upload_folder;    // multipart routes: where those files wait meanwhile
     Admission admit;                        // multipart routes, optional
@@ -77,8 +79,9 @@ struct RouteMatch {
 // unless the path has a HEAD route of its own.
 class Router final {
 public:
-    // Adds a route whose body is small (or absent). Routes are tried in the order added.
-    void add(http::verb method, std::string_view pattern, Handler handler);
+    // Adds a route whose body is small (or absent), at most `max_body` bytes. Routes are tried
+    // in the order added.
+    void add(http::verb method, std::string_view pattern, Handler handler, std::size_t max_body = MAX_SMALL_BODY);
     // Adds a route that takes a multipart upload, keeping the files of field `upload_field`
     // in temporary files in `upload_folder` (created when needed) until the request is over.
     // `admit`, when given, sees the header first.

@@ -1,6 +1,7 @@
 #include "server/routes.h"
 
 #include "core/constants.h"
+#include "core/shared_texts.h"
 #include "server/resumable_routes.h"
 
 void register_routes(Router& router, const DataFolders& folders, const ResourceFolders& resources,
@@ -29,6 +30,10 @@ void register_routes(Router& router, const DataFolders& folders, const ResourceF
                           admit_upload_size(header, upload_room(free_space, folders.received()));
                       });
     register_resumable_routes(router, std::make_shared<ResumableUploads>(folders, free_space));
+    router.add(verb::get, "/api/texts", with_folders(api_list_texts));
+    // Room for a text at its longest with every character escaped.
+    router.add(verb::post, "/api/texts", with_folders(api_post_text), 6 * MAX_TEXT_BYTES + 1024);
+    router.add(verb::delete_, "/api/texts/{id}", with_folders(api_delete_text));
     router.add(verb::get, "/download/shared/{filename}", with_folders(download_shared));
     router.add(verb::get, "/download/received/{filename}", with_folders(download_received));
 }

@@ -32,6 +32,12 @@ Response api_save_settings(const DataFolders& folders, const Request& request);
 Response upload_device_to_pc(const DataFolders& folders, const Request& request);
 // Before its body: 507 for an upload whose announced size cannot fit in `room` bytes.
 void admit_upload_size(const http::request_header<>& header, std::uint64_t room);
+// GET /api/texts: cleans up, then lists the texts newest first.
+Response api_list_texts(const DataFolders& folders, const Request& request);
+// POST /api/texts: adds {"text": …} from the phone. 413 past 64 KiB, 422 for no text.
+Response api_post_text(const DataFolders& folders, const Request& request);
+// DELETE /api/texts/{id}.
+Response api_delete_text(const DataFolders& folders, const Request& request);
 // GET /download/shared/{filename}, /download/received/{filename}: one file as a download.
 Response download_shared(const DataFolders& folders, const Request& request);
 Response download_received(const DataFolders& folders, const Request& request);

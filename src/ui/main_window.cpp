@@ -21,6 +21,7 @@
 #include "ui/received_panel.h"
 #include "ui/rounded_button.h"
 #include "ui/send_panel.h"
+#include "ui/texts_panel.h"
 #include "ui/theme.h"
 #include "ui/update_check.h"
 
@@ -113,13 +114,17 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
     left_layout->addWidget(send_panel_);
     left_layout->addStretch(1);
     received_panel_ = new ReceivedPanel(right_column, folders, dialogs_);
-    right_layout->addWidget(received_panel_);
+    right_layout->addWidget(received_panel_, 3);
+    right_layout->addSpacing(14);
+    texts_panel_ = new TextsPanel(right_column, folders, dialogs_);
+    right_layout->addWidget(texts_panel_, 2);
 
     // The panels meet only here: the send panel's status line speaks for all of them.
     connect(received_panel_, &ReceivedPanel::status_changed, send_panel_, &SendPanel::set_status);
+    connect(texts_panel_, &TextsPanel::status_changed, send_panel_, &SendPanel::set_status);
     connect(send_panel_, &SendPanel::files_shared, received_panel_, [this] { run_guarded([this] { received_panel_->refresh(); }); });
 
-    received_panel_->refresh();
+    refresh_lists();
     QTimer::singleShot(REFRESH_MS, this, [this] { refresh_periodically(); });
 }
 
@@ -167,9 +172,15 @@ QLayout* MainWindow::build_header(const ResourceFolders& resources)
     return header;
 }
 
-void MainWindow::refresh_periodically()
+void MainWindow::refresh_lists()
 {
     run_guarded([this] { received_panel_->refresh(); });
+    run_guarded([this] { texts_panel_->refresh(); });
+}
+
+void MainWindow::refresh_periodically()
+{
+    refresh_lists();
     // Armed only once this run has ended, so runs never overlap.
     QTimer::singleShot(REFRESH_MS, this, [this] { refresh_periodically(); });
 }

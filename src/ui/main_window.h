@@ -14,6 +14,7 @@
 class ConnectionPanel;
 class Dialogs;
 class ReceivedPanel;
+class TextsPanel;
 class SendPanel;
 
 // The program's one top-level window: a header with the name, the version and the update
@@ -41,6 +42,7 @@ protected:
 
 private:
     QLayout* build_header(const ResourceFolders& resources);
+    void refresh_lists();
     void refresh_periodically();
 
     std::function<void()> stop_server_;
@@ -50,4 +52,5 @@ private:
     ConnectionPanel* connection_panel_;
     SendPanel* send_panel_;
     ReceivedPanel* received_panel_;
+    TextsPanel* texts_panel_;
 };

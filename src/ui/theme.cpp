@@ -23,7 +23,8 @@ void substitute_fonts()
         QFont::insertSubstitutions("Consolas", {"DejaVu Sans Mono", "Liberation Mono", "Monospace"});
 }
 
-// Only the received list and its scrollbar are styled; everything else takes the palette.
+// Only the lists, their scrollbars and the text box are styled; everything else takes the
+// palette.
 QString list_style_sheet()
 {
     const Colors& c = colors();
@@ -31,6 +32,10 @@ QString list_style_sheet()
         QTreeView { background: %1; alternate-background-color: %1; color: %2; border: 0; outline: 0; }
         QTreeView::item { height: 32px; border: 0; padding-left: 4px; }
         QTreeView::item:selected { background: %6; color: #ffffff; }
+        QListView { background: %1; color: %2; border: 0; outline: 0; }
+        QListView::item { border: 0; border-bottom: 1px solid %5; padding: 7px 6px; }
+        QListView::item:selected { background: %6; color: #ffffff; }
+        QPlainTextEdit { background: %1; color: %2; border: 1px solid %5; padding: 4px; }
         QHeaderView { background: %3; border: 0; }
         QHeaderView::section { background: %3; color: %4; border: 0; padding: 6px 6px;
                                font-family: "Segoe UI"; font-size: 9pt; font-weight: bold; }

@@ -187,6 +187,43 @@ test("choosing a cleanup period changes the settings file", async () => {
   await page.waitForSelector("#shared-list >> text=/removed in (59|60) min|removed in 1 h/");
 });
 
+test("texts go both ways, are shown as text, and copy", async () => {
+  const sent = "Grüße 👋 https://example.com/a?b=1. <b>not bold</b> javascript:alert(1)";
+  await page.fill("#text-input", sent);
+  await page.click("#text-send");
+  await waitFor(async () => (await (await fetch(`${BASE}/api/texts`)).json()).texts.some((t) => t.text === sent),
+                "the text to reach the PC");
+  assert.equal(await page.inputValue("#text-input"), "");
+
+  // A text from the PC, written as the window writes it.
+  const file = path.join(data, "texts.json");
+  const texts = JSON.parse(fs.readFileSync(file, "utf8"));
+  texts.unshift({ id: "00000000000000aa", text: "Door code 4827", source: "pc", address: "", time: Date.now() / 1000 });
+  fs.writeFileSync(`${file}.new`, JSON.stringify(texts));
+  fs.renameSync(`${file}.new`, file);
+  const fromPc = await page.waitForSelector("#texts-list li >> text=Door code 4827", { timeout: 8000 });
+  assert.match(await fromPc.evaluate((el) => el.closest("li").querySelector(".meta").textContent), /^From the PC · /);
+
+  const row = await page.$("#texts-list li:has-text('Grüße')");
+  assert.deepEqual(await row.$$eval("a", (links) => links.map((a) => a.getAttribute("href"))), ["https://example.com/a?b=1"]);
+  assert.equal(await row.$$eval(".text-value b", (bold) => bold.length), 0, "markup stays text");
+  assert.equal(await row.$eval(".text-value", (el) => el.textContent), sent);
+
+  await page.context().grantPermissions(["clipboard-read", "clipboard-write"], { origin: BASE });
+  await (await row.$("button")).click();
+  await page.waitForSelector("#texts-list li:has-text('Grüße') .meta >> text=Copied.");
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), sent);
+
+  // Where neither the clipboard nor the copy command works, the text is selected for a long press.
+  await page.evaluate(() => {
+    navigator.clipboard.writeText = () => Promise.reject(new Error("denied"));
+    document.execCommand = () => false;
+  });
+  await page.click("#texts-list li:has-text('Door code') button");
+  await page.waitForSelector("#texts-list li:has-text('Door code') .meta >> text=Selected. Press and hold to copy.");
+  assert.equal(await page.evaluate(() => window.getSelection().toString()), "Door code 4827");
+});
+
 test("the page at phone size, for the record", async () => {
   const dir = process.env.TANDREL_SCREENSHOT_DIR || os.tmpdir();
   await page.screenshot({ path: path.join(dir, "phone-page.png"), fullPage: true });

@@ -2,11 +2,14 @@
 #include <thread>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QDropEvent>
 #include <QEnterEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTest>
 #include <QTreeWidget>
@@ -162,6 +165,39 @@ TEST_F(MainWindowTest, FileStoredByTheServerAppearsWithinOneRefresh)
               http::status::ok);
     EXPECT_TRUE(QTest::qWaitFor([&] { return rows().size() == 2; }, 4000));
     EXPECT_EQ(rows(), (QStringList{"from phone.jpg", "older.txt"}));
+}
+
+TEST_F(MainWindowTest, TextsFromThePhoneShowCopyAndOpenAndTextsFromThePcReachThePhone)
+{
+    open_window();
+    ASSERT_EQ(post("/api/texts", R"({"text": "the boarding pass: https://example.com/pass?id=7."})",
+                   {{"Content-Type", "application/json"}})
+                  .result(),
+              http::status::created);
+    auto* list = find<QListWidget>("texts_list");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 1; }, 4000));
+    EXPECT_TRUE(list->item(0)->text().contains("from 127.0.0.1")) << list->item(0)->text().toStdString();
+    EXPECT_TRUE(list->item(0)->text().endsWith("\nthe boarding pass: https://example.com/pass?id=7."));
+
+    EXPECT_FALSE(find<RoundedButton>("copy_text_button")->isEnabled()) << "nothing is selected yet";
+    list->setCurrentRow(0);
+    press("copy_text_button");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "the boarding pass: https://example.com/pass?id=7.");
+    EXPECT_EQ(status(), "Text copied.");
+    press("open_link_button");
+    EXPECT_EQ(dialogs.opened, std::vector<std::string>{"https://example.com/pass?id=7"});
+
+    find<QPlainTextEdit>("text_editor")->setPlainText("Grüße vom PC\njavascript:alert(1)");
+    press("send_text_button");
+    EXPECT_EQ(status(), "Text sent to the device.");
+    EXPECT_TRUE(find<QPlainTextEdit>("text_editor")->toPlainText().isEmpty());
+    const auto texts = nlohmann::json::parse(get("/api/texts").body()).at("texts");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]["text"], "Grüße vom PC\njavascript:alert(1)");
+    EXPECT_EQ(texts[0]["source"], "pc");
+    EXPECT_EQ(list->count(), 2);
+    list->setCurrentRow(0);
+    EXPECT_FALSE(find<RoundedButton>("open_link_button")->isEnabled()) << "only http and https open";
 }
 
 TEST_F(MainWindowTest, DropOfTwoFilesAndAFolderSendsTheTwo)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data_folders.h"
+
+// Short texts and links passed between the phone and the PC, kept in the data folder's
+// texts file, newest first, until the auto-cleanup period has passed.
+
+struct SharedText {
+    std::string id;       // 16 hex digits
+    std::string text;     // UTF-8
+    std::string source;   // "phone" or "pc"
+    std::string address;  // the phone's address; empty for the PC
+    double time = 0;      // when it arrived, in seconds since the Unix epoch
+};
+
+inline constexpr std::size_t MAX_TEXT_BYTES = 64 * 1024;
+// A client that posts without end cannot make the file grow without end: past this many,
+// the oldest text goes.
+inline constexpr std::size_t MAX_KEPT_TEXTS = 500;
+
+// Adds `text` (valid UTF-8, at most MAX_TEXT_BYTES) as the newest and returns it. Throws
+// filesystem_error when the texts file cannot be written.
+SharedText add_text(const DataFolders& folders, std::string text, std::string source, std::string address,
+                    double now);
+
+// Removes the texts older than the stored auto-cleanup period, then lists what is left,
+// newest first. A texts file that cannot be read counts as empty.
+std::vector<SharedText> cleanup_and_list_texts(const DataFolders& folders, double now);
+
+// Removes the text `id`; false when there is none. Throws filesystem_error.
+bool remove_text(const DataFolders& folders, std::string_view id);
+
+// The first http or https link in `text`, or "" when there is none: what "Open" opens.
+std::string first_web_link(std::string_view text);

@@ -1,0 +1,53 @@
+#include <string>
+
+#include "core/clock.h"
+#include "core/shared_texts.h"
+#include "core/text.h"
+#include "server/json_body.h"
+#include "server/routes.h"
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+json text_json(const SharedText& text)
+{
+    return {{"id", text.id}, {"text", text.text}, {"source", text.source}, {"address", text.address},
+            {"time", text.time}};
+}
+
+}  // namespace
+
+Response api_list_texts(const DataFolders& folders, const Request&)
+{
+    json texts = json::array();
+    for (const auto& text : cleanup_and_list_texts(folders, now_seconds()))
+        texts.push_back(text_json(text));
+    return json_response(http::status::ok, {{"texts", std::move(texts)}});
+}
+
+Response api_post_text(const DataFolders& folders, const Request& request)
+{
+    const json body = json_object_body(request);
+    const auto text = body.find("text");
+    if (text == body.end() || !text->is_string()) {
+        throw HttpError::json(http::status::unprocessable_entity,
+                              json::array({{{"type", "missing"}, {"loc", {"body", "text"}}, {"msg", "Field required"}}}));
+    }
+    const auto& value = text->get_ref<const std::string&>();
+    if (trim(value).empty())
+        throw HttpError::json(http::status::unprocessable_entity, "The text is empty.");
+    if (value.size() > MAX_TEXT_BYTES)
+        throw HttpError::json(http::status::payload_too_large, "A text can be at most 64 KiB.");
+    return json_response(http::status::created,
+                         text_json(add_text(folders, value, "phone", request.client_address, now_seconds())));
+}
+
+Response api_delete_text(const DataFolders& folders, const Request& request)
+{
+    if (!remove_text(folders, request.params.at(0)))
+        return reason_response(http::status::not_found);
+    Response response;
+    response.header.result(http::status::no_content);
+    return response;
+}

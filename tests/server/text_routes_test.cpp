@@ -1,0 +1,114 @@
+#include <atomic>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "core/shared_texts.h"
+#include "support/test_server.h"
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+const HeaderList JSON_TYPE = {{"Content-Type", "application/json"}};
+
+class TextRoutesTest : public ServerTest {
+protected:
+    HttpReply send_text(const std::string& body) { return post("/api/texts", body, JSON_TYPE); }
+
+    json texts()
+    {
+        HttpReply reply = get("/api/texts");
+        EXPECT_EQ(reply.result(), http::status::ok);
+        return json::parse(reply.body()).at("texts");
+    }
+};
+
+}  // namespace
+
+TEST_F(TextRoutesTest, TextsRoundTripNewestFirstAndAreRefusedWhenTheyAreNoText)
+{
+    const std::string limit(MAX_TEXT_BYTES, 'x');
+    struct Case {
+        const char* what;
+        std::string body;
+        http::status expected;
+    };
+    const std::vector<Case> cases = {
+        {"plain", R"({"text": "hello"})", http::status::created},
+        {"non-ASCII and emoji", R"({"text": "Grüße 👋 \ud83d\ude00"})", http::status::created},
+        {"markup", R"({"text": "<b>bold</b><script>alert(1)</script>"})", http::status::created},
+        {"exactly 64 KiB", json{{"text", limit}}.dump(), http::status::created},
+        {"64 KiB and one byte", json{{"text", limit + "y"}}.dump(), http::status::payload_too_large},
+        {"invalid UTF-8", "{\"text\": \"caf\xE9\"}", http::status::bad_request},
+        {"not JSON", "{\"text\": ", http::status::bad_request},
+        {"not an object", R"(["hello"])", http::status::bad_request},
+        {"empty", R"({"text": ""})", http::status::unprocessable_entity},
+        {"only blanks", R"({"text": " \n\t "})", http::status::unprocessable_entity},
+        {"no text", R"({"note": "hello"})", http::status::unprocessable_entity},
+        {"a number", R"({"text": 5})", http::status::unprocessable_entity},
+    };
+    for (const auto& c : cases) {
+        HttpReply reply = send_text(c.body);
+        EXPECT_EQ(reply.result(), c.expected) << c.what;
+        if (reply.result() != http::status::created) {
+            EXPECT_TRUE(json::parse(reply.body()).contains("detail")) << c.what;
+        }
+    }
+
+    const json listed = texts();
+    ASSERT_EQ(listed.size(), 4u);
+    EXPECT_EQ(listed[0]["text"], limit);
+    EXPECT_EQ(listed[1]["text"], "<b>bold</b><script>alert(1)</script>");
+    EXPECT_EQ(listed[2]["text"], "Grüße 👋 😀");
+    EXPECT_EQ(listed[3]["text"], "hello");
+    EXPECT_EQ(listed[3]["source"], "phone");
+    EXPECT_EQ(listed[3]["address"], "127.0.0.1");
+    EXPECT_NEAR(listed[3]["time"].get<double>(), now_seconds(), 60);
+    EXPECT_EQ(listed[3]["id"].get<std::string>().size(), 16u);
+}
+
+TEST_F(TextRoutesTest, ATextIsDeletedOnceAndOtherSitesCannotPostOrDelete)
+{
+    const json added = json::parse(send_text(R"({"text": "a link https://example.com"})").body());
+    const std::string target = "/api/texts/" + added["id"].get<std::string>();
+
+    EXPECT_EQ(post("/api/texts", R"({"text": "spam"})", {{"Origin", "http://evil.example"}}).result(),
+              http::status::forbidden);
+    EXPECT_EQ(http_request(port, http::verb::delete_, target, {}, {{"Origin", "http://evil.example"}}).result(),
+              http::status::forbidden);
+    EXPECT_EQ(texts().size(), 1u);
+
+    EXPECT_EQ(http_request(port, http::verb::delete_, target).result(), http::status::no_content);
+    EXPECT_EQ(http_request(port, http::verb::delete_, target).result(), http::status::not_found);
+    EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(TextRoutesTest, RacingWritersNeverShowAReaderAHalfWrittenFile)
+{
+    std::atomic<bool> writing{true};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (writing) {
+            std::error_code ec;
+            if (!fs::exists(folders.texts_file(), ec))
+                continue;
+            if (!json::parse(read_file(folders.texts_file()), nullptr, false).is_array())
+                ++torn;
+        }
+    });
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 4; ++w) {
+        writers.emplace_back([&, w] {
+            for (int i = 0; i < 25; ++i)
+                send_text(json{{"text", "writer " + std::to_string(w) + " text " + std::to_string(i)}}.dump());
+        });
+    }
+    for (auto& writer : writers)
+        writer.join();
+    writing = false;
+    reader.join();
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(texts().size(), 100u) << "no text is lost between writers";
+}
