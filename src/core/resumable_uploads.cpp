@@ -38,8 +38,8 @@ const char* refusal_text(ResumableRefusal reason)
 
 bool is_upload_id(std::string_view text)
 {
-    return text.size() == 32 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    const auto hex_digit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), hex_digit);
 }
 
 // 128 random bits: an id that nobody on the network can guess.
@@ -273,7 +273,8 @@ void ResumableUploads::remove_expired()
 
 void ResumableUploads::store(Upload& upload)
 {
-    const std::string name = save_upload_file(UploadedFile{upload.filename, bytes_path(upload.id)}, folders_.received());
+    const std::string name =
+        save_upload_file(UploadedFile{upload.filename, bytes_path(upload.id)}, folders_.received());
     {
         std::lock_guard lock(mutex_);
         upload.stored_name = name;

@@ -83,5 +83,6 @@ void admit_upload_size(const http::request_header<>& header, std::uint64_t room)
     const auto length = header[http::field::content_length];
     std::uint64_t size = 0;
     if (std::from_chars(length.data(), length.data() + length.size(), size).ec == std::errc() && size > room)
-        throw HttpError::json(http::status::insufficient_storage, "There is not enough free space on the PC for these files.");
+        throw HttpError::json(http::status::insufficient_storage,
+                              "There is not enough free space on the PC for these files.");
 }

@@ -249,7 +249,8 @@ void register_resumable_routes(Router& router, std::shared_ptr<ResumableUploads>
 {
     using http::verb;
     const std::string one = std::string(UPLOADS_PATH) + "/{id}";
-    router.add(verb::options, UPLOADS_PATH, [uploads](const Request& request) { return upload_options(*uploads, request); });
+    router.add(verb::options, UPLOADS_PATH,
+               [uploads](const Request& request) { return upload_options(*uploads, request); });
     router.add_stream(verb::post, UPLOADS_PATH,
                       [uploads](const Request& request) { return open_creation(uploads, request); });
     router.add(verb::head, one, [uploads](const Request& request) { return upload_head(*uploads, request); });

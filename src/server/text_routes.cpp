@@ -31,8 +31,8 @@ Response api_post_text(const DataFolders& folders, const Request& request)
     const json body = json_object_body(request);
     const auto text = body.find("text");
     if (text == body.end() || !text->is_string()) {
-        throw HttpError::json(http::status::unprocessable_entity,
-                              json::array({{{"type", "missing"}, {"loc", {"body", "text"}}, {"msg", "Field required"}}}));
+        const json missing = {{"type", "missing"}, {"loc", {"body", "text"}}, {"msg", "Field required"}};
+        throw HttpError::json(http::status::unprocessable_entity, json::array({missing}));
     }
     const auto& value = text->get_ref<const std::string&>();
     if (trim(value).empty())

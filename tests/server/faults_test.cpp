@@ -28,15 +28,6 @@ protected:
     {
         return post("/upload/iphone-to-pc", multipart_body({{"files", name, content}}), {{"Content-Type", MULTIPART_TYPE}});
     }
-
-    std::size_t count(const fs::path& folder)
-    {
-        std::error_code ec;
-        std::size_t n = 0;
-        for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); ++it)
-            ++n;
-        return n;
-    }
 };
 
 // The faults of downloads, for both ways of sending files.
@@ -55,8 +46,8 @@ TEST_F(FaultTest, FullDiskDuringAnUploadLeavesNothingAndTheNextOneWorks)
         EXPECT_EQ(reply.result(), http::status::internal_server_error);
         EXPECT_EQ(reply.body(), "Internal Server Error");
     }
-    EXPECT_EQ(count(folders.received()), 0u);
-    EXPECT_EQ(count(folders.incoming()), 0u);
+    EXPECT_EQ(entries_in(folders.received()), 0u);
+    EXPECT_EQ(entries_in(folders.incoming()), 0u);
 
     EXPECT_EQ(upload("video.mp4", std::string(3 << 20, 'v')).result(), http::status::ok);
     EXPECT_EQ(fs::file_size(folders.received() / "video.mp4"), 3u << 20);
@@ -81,7 +72,7 @@ TEST_F(FaultTest, FullDiskDuringAResumableUploadKeepsWhatWasStored)
     }
     HttpReply head = http_request(port, http::verb::head, location, {}, tus);
     EXPECT_EQ(head["Upload-Offset"], std::to_string(1 << 20)) << "the bytes written before the disk filled stay";
-    EXPECT_EQ(count(folders.received()), 0u);
+    EXPECT_EQ(entries_in(folders.received()), 0u);
 
     EXPECT_EQ(patch(1 << 20).result(), http::status::no_content);
     EXPECT_EQ(read_file(folders.received() / "upload"), bytes);

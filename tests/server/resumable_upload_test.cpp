@@ -10,6 +10,7 @@
 
 #include "core/incoming.h"
 #include "server/upload_metadata.h"
+#include "support/base64.h"
 #include "support/test_server.h"
 
 namespace fs = std::filesystem;
@@ -18,24 +19,6 @@ using verb = http::verb;
 using namespace std::chrono_literals;
 
 namespace {
-
-std::string base64(std::string_view bytes)
-{
-    static constexpr char DIGITS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        unsigned bits = static_cast<unsigned char>(bytes[i]) << 16;
-        if (i + 1 < bytes.size())
-            bits |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size())
-            bits |= static_cast<unsigned char>(bytes[i + 2]);
-        text += DIGITS[bits >> 18 & 63];
-        text += DIGITS[bits >> 12 & 63];
-        text += i + 1 < bytes.size() ? DIGITS[bits >> 6 & 63] : '=';
-        text += i + 2 < bytes.size() ? DIGITS[bits & 63] : '=';
-    }
-    return text;
-}
 
 // A file's bytes, different at every offset, so a piece stored at the wrong place shows.
 std::string pattern_bytes(std::size_t size)
@@ -60,7 +43,7 @@ protected:
     std::string create(const std::string& filename, std::size_t length)
     {
         HttpReply reply = tus(verb::post, "/api/uploads", {},
-                              {{"Upload-Length", std::to_string(length)}, {"Upload-Metadata", "filename " + base64(filename)}});
+                              {{"Upload-Length", std::to_string(length)}, {"Upload-Metadata", "filename " + base64_encode(filename)}});
         EXPECT_EQ(reply.result(), http::status::created) << reply.body();
         return std::string(reply[http::field::location]);
     }
@@ -76,14 +59,6 @@ protected:
         return std::string(tus(verb::head, location)["Upload-Offset"]);
     }
 
-    std::size_t files_in(const fs::path& folder)
-    {
-        std::error_code ec;
-        std::size_t count = 0;
-        for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); ++it)
-            ++count;
-        return count;
-    }
 };
 
 // A PATCH whose header and first bytes are sent, while the rest waits.
@@ -144,7 +119,7 @@ TEST_F(ResumableUploadTest, FileSentInPiecesIsStoredWholeOnlyWhenTheLastByteArri
     EXPECT_EQ(first["Upload-Offset"], std::to_string(1 << 20));
     EXPECT_EQ(first["Tus-Resumable"], "1.0.0");
     EXPECT_EQ(first.count("Upload-Stored-Name"), 0u);
-    EXPECT_EQ(files_in(folders.received()), 1u) << "nothing shows before the last byte";
+    EXPECT_EQ(entries_in(folders.received()), 1u) << "nothing shows before the last byte";
 
     HttpReply last = patch(location, 1 << 20, bytes.substr(1 << 20));
     EXPECT_EQ(last.result(), http::status::no_content);
@@ -160,7 +135,7 @@ TEST_F(ResumableUploadTest, BytesSentWithTheCreationAreStoredAtOnce)
     for (const std::string bytes : {"", "small file"}) {
         HttpReply reply = tus(verb::post, "/api/uploads", bytes,
                               {{"Upload-Length", std::to_string(bytes.size())},
-                               {"Upload-Metadata", "filename " + base64("note.txt") + ",filetype " + base64("text/plain")},
+                               {"Upload-Metadata", "filename " + base64_encode("note.txt") + ",filetype " + base64_encode("text/plain")},
                                {"Content-Type", OFFSET_STREAM}});
         EXPECT_EQ(reply.result(), http::status::created) << reply.body();
         EXPECT_EQ(reply["Upload-Offset"], std::to_string(bytes.size()));
@@ -232,8 +207,8 @@ TEST_F(ResumableUploadTest, TerminationRemovesTheBytes)
     EXPECT_EQ(tus(verb::delete_, location).result(), http::status::no_content);
     EXPECT_EQ(tus(verb::head, location).result(), http::status::not_found);
     EXPECT_EQ(patch(location, 4, "ef").result(), http::status::not_found);
-    EXPECT_EQ(files_in(folders.resumable()), 0u);
-    EXPECT_EQ(files_in(folders.received()), 0u);
+    EXPECT_EQ(entries_in(folders.resumable()), 0u);
+    EXPECT_EQ(entries_in(folders.received()), 0u);
 }
 
 TEST_F(ResumableUploadTest, AnUnfinishedUploadGoesOnAfterARestartAndExpiresAfterADay)
@@ -296,7 +271,7 @@ TEST_F(ResumableLimitsTest, SizesPastTheFreeSpaceAndUploadsPastTheLimitAreRefuse
     HttpReply form = post("/upload/iphone-to-pc", multipart_body({{"files", "big.bin", std::string(1001, 'b')}}),
                           {{"Content-Type", MULTIPART_TYPE}});
     EXPECT_EQ(form.result(), http::status::insufficient_storage);
-    EXPECT_EQ(files_in(folders.incoming()), 0u);
+    EXPECT_EQ(entries_in(folders.incoming()), 0u);
 
     std::vector<std::string> unfinished;
     for (std::size_t i = 0; i < 64; ++i)

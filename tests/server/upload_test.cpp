@@ -34,14 +34,7 @@ protected:
     }
 
     // Temporary upload files still lying around.
-    std::size_t leftovers()
-    {
-        std::error_code ec;
-        std::size_t count = 0;
-        for (auto it = fs::directory_iterator(folders.incoming(), ec); !ec && it != fs::directory_iterator(); ++it)
-            ++count;
-        return count;
-    }
+    std::size_t leftovers() { return entries_in(folders.incoming()); }
 };
 
 }  // namespace

@@ -61,6 +61,15 @@ void set_mtime(const fs::path& path, double seconds)
         throw std::runtime_error("cannot set times of " + path.string());
 }
 
+std::size_t entries_in(const fs::path& folder)
+{
+    std::error_code ec;
+    std::size_t count = 0;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); ++it)
+        ++count;
+    return count;
+}
+
 bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
     const auto end = std::chrono::steady_clock::now() + timeout;

@@ -30,5 +30,7 @@ void write_file(const std::filesystem::path& path, const std::string& content);
 std::string read_file(const std::filesystem::path& path);
 // Sets the modification (and access) time of `path` to `seconds` since the Unix epoch.
 void set_mtime(const std::filesystem::path& path, double seconds);
+// How many entries `folder` holds; 0 when it does not exist.
+std::size_t entries_in(const std::filesystem::path& folder);
 // Polls `condition` until it holds or `timeout` passes; whether it held.
 bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
