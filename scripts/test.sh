@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds everything and runs every test, then runs them again under sanitizers, each build in
-# a folder of its own: AddressSanitizer with UndefinedBehaviorSanitizer over the whole suite,
-# ThreadSanitizer over the core and server tests. Fails when any test fails.
+# Builds everything and runs every test, checks the Debian package made from that build, then
+# runs the tests again under sanitizers, each build in a folder of its own: AddressSanitizer
+# with UndefinedBehaviorSanitizer over the whole suite, ThreadSanitizer over the core and
+# server tests. Fails when any test fails.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -27,8 +28,8 @@ run_tests() {
 }
 
 ./scripts/deps.sh
-# playwright-core for the browser tests, at the version package-lock.json names.
-[ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund
+# playwright-core and tus-js-client for the tests in Node, at the versions package-lock.json names.
+{ [ -d node_modules/playwright-core ] && [ -d node_modules/tus-js-client ]; } || npm ci --no-audit --no-fund
 
 # A sanitizer's finding fails the test that made it.
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -37,6 +38,7 @@ export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
 build build ""
 run_tests build
+./scripts/check_package.sh build
 
 # The fuzz targets run under AddressSanitizer in the plain build already.
 build build-asan "" -DCMAKE_BUILD_TYPE=Debug -DTANDREL_SANITIZE=address -DTANDREL_FUZZ=OFF

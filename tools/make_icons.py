@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's icon: img/icon.png (512 px) and img/icon.ico (16, 32, 48, 256 px).
+"""Draws the program's icon: img/icon.png (512 px) and img/icon.ico (16, 32, 48, 256 px) for the
+program, and packaging/icons/ (PNGs at the desktop's sizes and an SVG) for the menu.
 
 Two arrows, one up and one down, on a dark rounded square: files going both ways.
 Pure Python (zlib and struct only), so it runs anywhere: python3 tools/make_icons.py
@@ -106,14 +107,53 @@ def ico_bytes(images):
     return struct.pack("<HHH", 0, 1, len(images)) + b"".join(entries) + b"".join(data)
 
 
+def hex_color(color):
+    return "#%02x%02x%02x" % color
+
+
+def arrow_svg(cx, pointing_up, color, scale):
+    """The arrow of in_arrow as SVG shapes, in a square of side `scale`."""
+    shaft, head_w, head_h, top, bottom = 0.10, 0.30, 0.20, 0.22, 0.78
+    flip = (lambda y: y) if pointing_up else (lambda y: 1 - y)
+    y0, y1 = sorted((flip(top + head_h - 0.01), flip(bottom)))
+    head = [(cx, flip(top)), (cx - head_w / 2, flip(top + head_h)), (cx + head_w / 2, flip(top + head_h))]
+    points = " ".join("%.2f,%.2f" % (x * scale, y * scale) for x, y in head)
+    return ('<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" fill="%s"/><polygon points="%s" fill="%s"/>'
+            % ((cx - shaft / 2) * scale, y0 * scale, shaft * scale, (y1 - y0) * scale, hex_color(color), points,
+               hex_color(color)))
+
+
+def svg_text(scale=256):
+    """The same drawing as pixel(), as a vector image."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient></defs>'
+            '<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" rx="%.2f" fill="url(#g)" stroke="%s" stroke-width="1.2"/>'
+            '%s%s</svg>\n' % (scale, scale, scale, scale, hex_color(TOP), hex_color(BOTTOM), 0.03 * scale, 0.03 * scale,
+                              0.94 * scale, 0.94 * scale, 0.2 * scale, hex_color(RIM),
+                              arrow_svg(0.36, True, UP, scale), arrow_svg(0.64, False, DOWN, scale)))
+
+
+# The sizes a desktop's menu looks for in the hicolor icon theme.
+MENU_SIZES = (16, 32, 48, 128, 256)
+
+
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "img")
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    out = os.path.join(root, "img")
     with open(os.path.join(out, "icon.png"), "wb") as f:
         f.write(png_bytes(render(512)))
     images = [(s, bmp_entry(render(s))) for s in (16, 32, 48)]
     images.append((256, png_bytes(render(256))))
     with open(os.path.join(out, "icon.ico"), "wb") as f:
         f.write(ico_bytes(images))
+    icons = os.path.join(root, "packaging", "icons")
+    os.makedirs(icons, exist_ok=True)
+    for size in MENU_SIZES:
+        with open(os.path.join(icons, "%d.png" % size), "wb") as f:
+            f.write(png_bytes(render(size)))
+    with open(os.path.join(icons, "tandrel-free.svg"), "w") as f:
+        f.write(svg_text())
 
 
 if __name__ == "__main__":
