@@ -29,7 +29,9 @@ appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail
 lintian --fail-on error "$package" || fail "lintian found errors"
 apt-get install --simulate "./$package" >/dev/null || fail "apt cannot resolve what the package depends on"
 
-# The installed program, started from its link in bin/, as the menu starts it.
+# The installed program, started from its link in bin/, as the menu starts it. Another program
+# on the port would answer in its place.
+! curl -s -o /dev/null --max-time 2 http://127.0.0.1:4862/ || fail "port 4862 is already in use"
 HOME="$home" QT_QPA_PLATFORM=offscreen "$root/usr/bin/tandrel-free" >"$home/out.log" 2>&1 &
 pid=$!
 for path in /phone /favicon.ico; do
