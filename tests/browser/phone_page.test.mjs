@@ -224,6 +224,36 @@ test("texts go both ways, are shown as text, and copy", async () => {
   assert.equal(await page.evaluate(() => window.getSelection().toString()), "Door code 4827");
 });
 
+test("a 120-character name fits at 390 px in both lists and while it is sent", async () => {
+  const long = "holiday-" + "x".repeat(104) + "-end.mp4";
+  assert.equal(long.length, 120);
+  const fits = () => page.evaluate(() => document.documentElement.scrollWidth);
+  fs.writeFileSync(path.join(data, "shared", long), "shared");
+  fs.writeFileSync(path.join(data, "received", long), "received");
+  await page.waitForSelector(`#shared-list >> text=${long}`);
+  await page.waitForSelector(`#received-list >> text=${long}`);
+  assert.ok(await fits() <= 390, `the page is ${await fits()} px wide`);
+
+  const network = await throttleUploads(256 * 1024);
+  try {
+    await page.setInputFiles("#file-input", fileOnDisk(long, crypto.randomBytes(2 << 20)));
+    await percentAtLeast(5);
+    assert.ok(await fits() <= 390, `the page is ${await fits()} px wide while sending`);
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.screenshot({ path: path.join(process.env.TANDREL_SCREENSHOT_DIR || os.tmpdir(), "phone-page-long-name.png") });
+    const cancel = await page.$eval("#cancel", (el) => el.getBoundingClientRect().right);
+    assert.ok(cancel <= 390, `Cancel ends at ${cancel} px`);
+    const bar = await page.$("#bar");
+    assert.match(await bar.getAttribute("aria-valuenow"), /^[0-9]+$/);
+    assert.match(await bar.getAttribute("aria-valuetext"), /^[0-9]+ %, .* of 2\.0 MB$/);
+    await page.click("#cancel");
+    await page.waitForSelector("#report.bad");
+  } finally {
+    await network.release();
+  }
+  fs.unlinkSync(path.join(data, "shared", long));
+});
+
 test("the page at phone size, for the record", async () => {
   const dir = process.env.TANDREL_SCREENSHOT_DIR || os.tmpdir();
   await page.screenshot({ path: path.join(dir, "phone-page.png"), fullPage: true });
