@@ -45,6 +45,27 @@ void for_each_parameter(std::string_view value, Take take)
     }
 }
 
+// Browsers write `"`, CR and LF in a file name as %22, %0D and %0A (the HTML standard's
+// form-data encoding); those three, and only those, are turned back. Any other % stays, since
+// a name may well hold one.
+std::string decode_form_name_escapes(std::string name)
+{
+    std::string decoded;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '%' && i + 2 < name.size()) {
+            const std::string code = ascii_lowercase(name.substr(i + 1, 2));
+            const char byte = code == "22" ? '"' : code == "0d" ? '\r' : code == "0a" ? '\n' : '\0';
+            if (byte != '\0') {
+                decoded += byte;
+                i += 2;
+                continue;
+            }
+        }
+        decoded += name[i];
+    }
+    return decoded;
+}
+
 }  // namespace
 
 std::optional<std::string> multipart_boundary(std::string_view content_type)
@@ -201,6 +222,6 @@ void MultipartReader::parse_header_line(std::string_view line)
         if (iequals(key, "name"))
             headers_.name = std::move(parsed);
         else if (iequals(key, "filename"))
-            headers_.filename = std::move(parsed);
+            headers_.filename = decode_form_name_escapes(std::move(parsed));
     });
 }

@@ -132,6 +132,25 @@ TEST(MultipartReader, FileBytesReachTheSinkInPiecesOfNearlyTheWholeBuffer)
         EXPECT_GE(sizes[i], MultipartReader::BUFFER_BYTES - 100) << "piece " << i;
 }
 
+TEST(MultipartReader, BrowsersEscapesOfQuoteAndLineEndsInFileNamesAreUndone)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"say %22hi%22.txt", "say \"hi\".txt"},
+        {"a%0D%0Ab.txt", "a\r\nb.txt"},
+        {"lower %0d%0a.txt", "lower \r\n.txt"},
+        {"100%25 sure %20.txt", "100%25 sure %20.txt"},
+        {"ends in %2", "ends in %2"},
+        {"%", "%"},
+    };
+    for (const auto& [sent, name] : cases) {
+        const std::string body = "--b0undary\r\nContent-Disposition: form-data; name=\"files\"; filename=\"" + sent +
+                                 "\"\r\n\r\nx\r\n--b0undary--\r\n";
+        const auto parts = read_all(body, body.size());
+        ASSERT_EQ(parts.size(), 1u);
+        EXPECT_EQ(parts[0].filename, name) << sent;
+    }
+}
+
 TEST(MultipartReader, MalformedBodiesThrow)
 {
     const std::vector<std::string> bodies = {

@@ -68,7 +68,7 @@ TEST_F(UploadTest, HostileNamesStayInsideTheReceivedFolder)
         {"C:\\Windows\\x.dll", "x.dll"},    {"\\\\host\\share\\y.txt", "y.txt"},
         {"", "unnamed"},                       {"..", "unnamed_1"},
         {"CON", "_CON"},                       {"x.txt:stream", "x.txt_stream"},
-        {"evil\xE2\x80\xAEtxt.exe", "evil_txt.exe"},
+        {"evil\xE2\x80\xAEtxt.exe", "evil_txt.exe"}, {"say %22hi%22%0D%0A.txt", "say _hi___.txt"},
     };
     for (const auto& [given, stored] : cases) {
         SCOPED_TRACE(given);
