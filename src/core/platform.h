@@ -41,6 +41,7 @@ struct FileStat {
     bool regular = false;      // a regular file, symbolic links followed
     std::uintmax_t size = 0;
     double mtime = 0;          // seconds since the Unix epoch, with fraction
+    std::uint64_t identity = 0;  // the file's number on its volume (inode or file index); 0 unknown
 };
 
 // One reading of the metadata of whatever `path` names, symbolic links followed.

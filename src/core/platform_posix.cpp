@@ -34,7 +34,8 @@ double seconds_of(const struct timespec& t)
 
 FileStat from_stat(const struct stat& st)
 {
-    return FileStat{S_ISREG(st.st_mode), static_cast<std::uintmax_t>(st.st_size), seconds_of(st.st_mtim)};
+    return FileStat{S_ISREG(st.st_mode), static_cast<std::uintmax_t>(st.st_size), seconds_of(st.st_mtim),
+                    static_cast<std::uint64_t>(st.st_ino)};
 }
 
 void ensure_stream(int fd)

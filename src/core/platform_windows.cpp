@@ -32,6 +32,14 @@ double seconds_of(const FILETIME& t)
     return (static_cast<double>(ticks.QuadPart) - static_cast<double>(EPOCH_DIFFERENCE)) / 1e7;
 }
 
+FileStat from_info(const BY_HANDLE_FILE_INFORMATION& info)
+{
+    return FileStat{(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0,
+                    (static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+                    seconds_of(info.ftLastWriteTime),
+                    (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
 bool is_not_found(DWORD error)
 {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME;
@@ -122,9 +130,7 @@ std::optional<FileStat> stat_path(const fs::path& path)
     CloseHandle(h);
     if (!ok)
         throw_last_error("cannot read file metadata", path, error);
-    return FileStat{(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0,
-                    (static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-                    seconds_of(info.ftLastWriteTime)};
+    return from_info(info);
 }
 
 void set_times_to_now(const fs::path& path)
@@ -251,9 +257,7 @@ FileStat File::stat() const
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(native(handle_), &info))
         throw_last_error("cannot read file metadata", path_);
-    return FileStat{(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0,
-                    (static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-                    seconds_of(info.ftLastWriteTime)};
+    return from_info(info);
 }
 
 void File::close()

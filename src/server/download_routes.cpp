@@ -33,8 +33,7 @@ std::string download_name(std::string_view segment)
 Response download_from(const fs::path& folder, const Request& request)
 {
     const std::string name = download_name(request.params.at(0));
-    auto response = file_response(folder / path_from_utf8(name), content_type_for(name),
-                                  request.header[http::field::range]);
+    auto response = file_response(folder / path_from_utf8(name), content_type_for(name), request.header);
     if (!response)
         file_not_found();
     response->header.set(http::field::content_disposition, attachment_disposition(name));

@@ -1,9 +1,10 @@
 #include "server/file_response.h"
 
 #include "server/byte_range.h"
+#include "server/conditional_request.h"
 
 std::optional<Response> file_response(const std::filesystem::path& path, std::string_view content_type,
-                                      std::string_view range_header)
+                                      const http::request_header<>& request)
 {
     std::optional<platform::File> file;
     try {
@@ -17,6 +18,16 @@ std::optional<Response> file_response(const std::filesystem::path& path, std::st
 
     Response response;
     response.header.set(http::field::accept_ranges, "bytes");
+    const FileValidators validators = validators_of(stat);
+    response.header.set(http::field::etag, validators.etag);
+    response.header.set(http::field::last_modified, http_date(validators.last_modified));
+    if (not_modified(request, validators)) {
+        response.header.result(http::status::not_modified);
+        return response;
+    }
+    // A range of another version would splice two files together: then the whole file goes.
+    const std::string_view range_header =
+        range_still_valid(request[http::field::if_range], validators) ? request[http::field::range] : "";
     const RangeDecision decision = decide_range(range_header, stat.size);
     const std::string size_text = std::to_string(stat.size);
     switch (decision.kind) {

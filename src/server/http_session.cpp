@@ -288,7 +288,10 @@ void HttpSession::prepare(Message& message, std::uint64_t body_size)
 {
     message.version(version_);
     message.keep_alive(keep_alive_);
-    message.content_length(body_size);
+    // 204 and 304 answers have no body and must not claim a length (RFC 9110, 8.6).
+    const auto status = message.result();
+    if (status != http::status::no_content && status != http::status::not_modified)
+        message.content_length(body_size);
     // The Date header also lets the phone page allow for a phone whose clock differs.
     message.set(http::field::date, http_date(std::time(nullptr)));
 }

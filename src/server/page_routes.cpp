@@ -15,7 +15,7 @@ constexpr int QR_MODULE_PIXELS = 10;
 Response icon_response(const ResourceFolders& resources, const char* name, std::string_view content_type,
                        const Request& request)
 {
-    auto response = file_response(resources.img / name, content_type, request.header[http::field::range]);
+    auto response = file_response(resources.img / name, content_type, request.header);
     if (!response)
         throw HttpError::html(http::status::not_found, "Icon not found");
     return std::move(*response);

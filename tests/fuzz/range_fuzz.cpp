@@ -1,4 +1,5 @@
-// libFuzzer target for Range handling: any header and size give a range inside the file.
+// libFuzzer target for Range handling: any header and size give a range inside the file; any
+// date or validator text is read without a fault.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -6,6 +7,7 @@
 
 #include "server/byte_range.h"
 #include "server/content_disposition.h"
+#include "server/conditional_request.h"
 #include "server/content_type.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
@@ -24,5 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     (void)content_type_for(header);
     (void)attachment_disposition(header);
+    if (const auto date = parse_http_date(header); date && (*date < 0 || *date > 253402300799))
+        __builtin_trap();  // four-digit years only
+    (void)range_still_valid(header, FileValidators{"\"1-2-3\"", 0});
     return 0;
 }

@@ -123,6 +123,64 @@ TEST_P(DownloadTest, ByteRanges)
     }
 }
 
+TEST_P(DownloadTest, ValidatorsAnswerConditionalRequests)
+{
+    const std::string path = folders.shared() / "photo.jpg";
+    set_mtime(path, 1'800'000'000.25);  // Fri, 15 Jan 2027 08:00:00 GMT
+    HttpReply plain = get("/download/shared/photo.jpg");
+    const std::string etag(plain[http::field::etag]);
+    EXPECT_TRUE(etag.size() > 2 && etag.front() == '"' && etag.back() == '"') << etag;
+    EXPECT_EQ(plain[http::field::last_modified], "Fri, 15 Jan 2027 08:00:00 GMT");
+    const std::string later = "Fri, 15 Jan 2027 08:00:01 GMT", earlier = "Fri, 15 Jan 2027 07:59:59 GMT";
+
+    struct Case {
+        const char* what;
+        HeaderList headers;
+        http::status expected;
+        std::string body;
+    };
+    const std::string whole = "0123456789abcdefghijklmnopqrstuvwxyz";
+    const std::vector<Case> cases = {
+        {"If-None-Match, same tag", {{"If-None-Match", etag}}, http::status::not_modified, ""},
+        {"If-None-Match, weak form", {{"If-None-Match", "\"x\", W/" + etag}}, http::status::not_modified, ""},
+        {"If-None-Match, star", {{"If-None-Match", "*"}}, http::status::not_modified, ""},
+        {"If-None-Match, other tag", {{"If-None-Match", "\"other\""}}, http::status::ok, whole},
+        {"If-Modified-Since, the file's time", {{"If-Modified-Since", plain[http::field::last_modified]}},
+         http::status::not_modified, ""},
+        {"If-Modified-Since, later", {{"If-Modified-Since", later}}, http::status::not_modified, ""},
+        {"If-Modified-Since, earlier", {{"If-Modified-Since", earlier}}, http::status::ok, whole},
+        {"If-Modified-Since, not a date", {{"If-Modified-Since", "yesterday"}}, http::status::ok, whole},
+        {"If-None-Match decides over If-Modified-Since",
+         {{"If-None-Match", "\"other\""}, {"If-Modified-Since", later}}, http::status::ok, whole},
+        {"If-Range, same tag", {{"Range", "bytes=0-9"}, {"If-Range", etag}}, http::status::partial_content,
+         "0123456789"},
+        {"If-Range, other tag", {{"Range", "bytes=0-9"}, {"If-Range", "\"other\""}}, http::status::ok, whole},
+        {"If-Range, weak tag", {{"Range", "bytes=0-9"}, {"If-Range", "W/" + etag}}, http::status::ok, whole},
+        {"If-Range, the file's time", {{"Range", "bytes=0-9"}, {"If-Range", plain[http::field::last_modified]}},
+         http::status::partial_content, "0123456789"},
+        {"If-Range, another time", {{"Range", "bytes=0-9"}, {"If-Range", earlier}}, http::status::ok, whole},
+    };
+    for (const auto& c : cases) {
+        HttpReply reply = get("/download/shared/photo.jpg", c.headers);
+        EXPECT_EQ(reply.result(), c.expected) << c.what;
+        EXPECT_EQ(reply.body(), c.body) << c.what;
+        EXPECT_EQ(reply[http::field::etag], etag) << c.what;
+        if (c.expected == http::status::not_modified) {
+            EXPECT_EQ(reply.count(http::field::content_length), 0u) << c.what;
+        }
+    }
+    HttpReply head = http_request(port, http::verb::head, "/download/shared/photo.jpg", {}, {{"If-None-Match", etag}});
+    EXPECT_EQ(head.result(), http::status::not_modified);
+
+    // The file replaced by another of the same size: the old tag no longer matches anything.
+    fs::remove(path);
+    write_file(path, "ZYXWVUTSRQPONMLKJIHGFEDCBA9876543210");
+    HttpReply resumed = get("/download/shared/photo.jpg", {{"Range", "bytes=10-"}, {"If-Range", etag}});
+    EXPECT_EQ(resumed.result(), http::status::ok);
+    EXPECT_EQ(resumed.body(), "ZYXWVUTSRQPONMLKJIHGFEDCBA9876543210");
+    EXPECT_EQ(get("/download/shared/photo.jpg", {{"If-None-Match", etag}}).result(), http::status::ok);
+}
+
 TEST_P(DownloadTest, AgedFileDownloadsUntilAListingRuns)
 {
     set_mtime(folders.shared() / "photo.jpg", now_seconds() - 3600);
