@@ -38,6 +38,9 @@ Response download_from(const fs::path& folder, const Request& request)
         file_not_found();
     response->header.set(http::field::content_disposition, attachment_disposition(name));
     response->header.set("X-Content-Type-Options", "nosniff");
+    // A name comes back after the cleanup with other content: a browser asks each time, and
+    // the validators make that cheap.
+    response->header.set(http::field::cache_control, "no-cache");
     return std::move(*response);
 }
 

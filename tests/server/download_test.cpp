@@ -131,6 +131,7 @@ TEST_P(DownloadTest, ValidatorsAnswerConditionalRequests)
     const std::string etag(plain[http::field::etag]);
     EXPECT_TRUE(etag.size() > 2 && etag.front() == '"' && etag.back() == '"') << etag;
     EXPECT_EQ(plain[http::field::last_modified], "Fri, 15 Jan 2027 08:00:00 GMT");
+    EXPECT_EQ(plain[http::field::cache_control], "no-cache");
     const std::string later = "Fri, 15 Jan 2027 08:00:01 GMT", earlier = "Fri, 15 Jan 2027 07:59:59 GMT";
 
     struct Case {
