@@ -2,7 +2,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include <QApplication>
 
@@ -11,10 +10,13 @@
 #include "core/incoming.h"
 #include "core/platform.h"
 #include "core/resource_folders.h"
-#include "server/http_server.h"
+#include "link/local_address.h"
+#include "server/background_server.h"
 #include "server/router.h"
 #include "server/routes.h"
 #include "ui/main_window.h"
+#include "ui/qt_text.h"
+#include "ui/single_instance.h"
 
 namespace {
 
@@ -47,31 +49,42 @@ int main()
     platform::prepare_windowed_stdio();
     platform::raise_open_file_limit();
 
+    // A second start for the same user brings the first window forward instead.
+    std::unique_ptr<SingleInstance> instance;
+    try {
+        instance = std::make_unique<SingleInstance>(SingleInstance::name_for(qt_path_text(platform::home_folder())));
+        if (instance->hand_over())
+            return 0;
+        if (!instance->listen())
+            std::cerr << "Another start of " << APP_DISPLAY_NAME << " will open a second window.\n";
+    } catch (const std::exception&) {
+        // No home folder: preparing the folders below says so.
+    }
+
     const auto prepared = prepare_folders();
     if (!prepared)
         return 1;
     const auto& [folders, resources] = *prepared;
 
-    // Never destroyed: the process ends from the window's close handler with both running.
+    // Never destroyed: the process ends from the window's close handler with the server running.
     auto* router = new Router();
     register_routes(*router, folders, resources);
-    auto* server = new HttpServer(*router, "0.0.0.0", APP_PORT);
-    // Bound before the window shows its address. A program already holding the port does
-    // not stop this one: the window still opens.
-    try {
-        server->listen();
-        std::thread([server] { server->serve(); }).detach();
-    } catch (const std::exception& e) {
-        std::cerr << "The HTTP server cannot listen: " << e.what() << "\n";
-    }
+    auto* server = new BackgroundServer(*router, "0.0.0.0", APP_PORT);
+    // Bound before the window shows an address. When another program holds the port, the
+    // window says so and tries again.
+    server->try_start();
 
     std::unique_ptr<MainWindow> window;
     try {
-        window = std::make_unique<MainWindow>(folders, resources, [server] { server->request_stop(); });
+        window = std::make_unique<MainWindow>(folders, resources, [server] { server->request_stop(); }, nullptr,
+                                              PhoneLinkSources{local_addresses, [server] { return server->try_start(); }});
     } catch (const std::exception& e) {
         std::cerr << APP_DISPLAY_NAME << " cannot open its window: " << e.what() << "\n";
         return 1;
     }
+    if (instance)
+        QObject::connect(instance.get(), &SingleInstance::activation_requested, window.get(),
+                         [&window] { window->bring_to_front(); });
     window->show();
     return QApplication::exec();
 }

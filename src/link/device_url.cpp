@@ -3,4 +3,9 @@
 #include "core/constants.h"
 #include "link/local_address.h"
 
-std::string device_url() { return "http://" + get_local_ip() + ":" + std::to_string(APP_PORT) + "/phone"; }
+std::string device_url(std::string_view host)
+{
+    return "http://" + std::string(host) + ":" + std::to_string(APP_PORT) + "/phone";
+}
+
+std::string device_url() { return device_url(get_local_ip()); }

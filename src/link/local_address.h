@@ -1,8 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// The PC's IPv4 address on the network that leads outward, found by asking the routing table
-// which local address a datagram to a public address would leave from (nothing is sent).
-// "127.0.0.1" when there is no such network. Never throws.
+#include "link/address_rank.h"
+
+// The PC's usable IPv4 addresses as they are now, best first (see rank_addresses). Never throws.
+std::vector<LocalAddress> local_addresses();
+
+// The best of them in dotted form, or "127.0.0.1" when there is none. Never throws.
 std::string get_local_ip();

@@ -93,13 +93,20 @@ void HttpServer::listen()
 {
     auto& acceptor = impl_->acceptor;
     const tcp::endpoint endpoint(net::ip::make_address(impl_->host), impl_->port);
-    acceptor.open(endpoint.protocol());
+    try {
+        acceptor.open(endpoint.protocol());
 #ifndef _WIN32
-    // Lets a restart bind while old connections linger; on Windows it would let others share the port.
-    acceptor.set_option(net::socket_base::reuse_address(true));
+        // Lets a restart bind while old connections linger; on Windows it would let others share the port.
+        acceptor.set_option(net::socket_base::reuse_address(true));
 #endif
-    acceptor.bind(endpoint);
-    acceptor.listen(net::socket_base::max_listen_connections);
+        acceptor.bind(endpoint);
+        acceptor.listen(net::socket_base::max_listen_connections);
+    } catch (...) {
+        // Closed again, so that a later call can try afresh.
+        boost::system::error_code ignored;
+        acceptor.close(ignored);
+        throw;
+    }
 }
 
 void HttpServer::serve()

@@ -17,7 +17,8 @@ public:
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
-    // Binds and listens. Throws boost::system::system_error when it cannot.
+    // Binds and listens. Throws boost::system::system_error when it cannot, and may then be
+    // called again.
     void listen();
     // Serves until stopped; returns at once if a stop was requested already.
     void serve();

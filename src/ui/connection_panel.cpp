@@ -1,12 +1,19 @@
 #include "ui/connection_panel.h"
 
+#include <algorithm>
+
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/constants.h"
 #include "link/device_url.h"
 #include "link/qr_code.h"
 #include "ui/qt_text.h"
@@ -16,6 +23,17 @@
 namespace {
 
 constexpr int QR_SIDE = 118;
+// Often enough that a new Wi-Fi or a freed port shows while the user looks; enumerating the
+// adapters and trying the port take well under a millisecond.
+constexpr int WATCH_MS = 3000;
+
+const QString NO_NETWORK = "No network: connect this PC to Wi-Fi or to the phone's hotspot";
+const QString PORT_IN_USE = QString("Port %1 is in use by another program, so phones cannot connect. "
+                                    "Close that program; this window keeps trying.")
+                                .arg(APP_PORT);
+const QString CANNOT_LISTEN = QString("Phones cannot connect: this PC does not let the program listen on port %1. "
+                                      "This window keeps trying.")
+                                  .arg(APP_PORT);
 
 // The symbol with its quiet zone, one pixel a module, scaled without smoothing so that
 // module edges stay sharp for the camera.
@@ -37,7 +55,8 @@ QPixmap qr_picture(const QString& text)
 
 }  // namespace
 
-ConnectionPanel::ConnectionPanel(QWidget* parent) : QFrame(parent)
+ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
+    : QFrame(parent), sources_(std::move(sources))
 {
     setObjectName("connection_card");
     style_card(this);
@@ -48,9 +67,15 @@ ConnectionPanel::ConnectionPanel(QWidget* parent) : QFrame(parent)
     column->addWidget(make_label(this, "Smart Device Connection", 17, true));
     column->addSpacing(10);
 
-    auto* row = new QHBoxLayout();
+    // The QR row, or in its place a message when phones cannot connect.
+    views_ = new QStackedWidget(this);
+    views_->setObjectName("connection_views");
+    views_->setFixedHeight(132);
+    auto* qr_row = new QWidget(views_);
+    auto* row = new QHBoxLayout(qr_row);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    auto* qr_area = new QFrame(this);
+    auto* qr_area = new QFrame(qr_row);
     qr_area->setFixedSize(132, 132);
     paint_background(qr_area, QColor("#ffffff"));
     qr_label_ = new QLabel(qr_area);
@@ -64,13 +89,31 @@ ConnectionPanel::ConnectionPanel(QWidget* parent) : QFrame(parent)
     auto* text_column = new QVBoxLayout();
     text_column->setSpacing(0);
     text_column->addWidget(
-        make_label(this, "Scan this QR code with your smart device.", 9, false, QColor(), QColor(), 170));
+        make_label(qr_row, "Scan this QR code with your smart device.", 9, false, QColor(), QColor(), 170));
     text_column->addSpacing(8);
-    text_column->addWidget(make_label(this, "Same Wi-Fi or tethering is required.",
+    text_column->addWidget(make_label(qr_row, "Same Wi-Fi or tethering is required.",
                                       9, false, colors().muted, QColor(), 170));
     text_column->addStretch(1);
+    chooser_ = new QComboBox(qr_row);
+    chooser_->setObjectName("address_chooser");
+    chooser_->setToolTip("The network the phone is on");
+    chooser_->setFont(QFont("Segoe UI", 9));
+    chooser_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    chooser_->setMinimumContentsLength(12);
+    connect(chooser_, &QComboBox::activated, this, [this](int index) { choose(index); });
+    text_column->addWidget(chooser_);
     row->addLayout(text_column, 1);
-    column->addLayout(row);
+    views_->addWidget(qr_row);
+
+    message_ = new QLabel(views_);
+    message_->setObjectName("connection_message");
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    message_->setFont(QFont("Segoe UI", 11, QFont::Bold));
+    message_->setContentsMargins(14, 0, 14, 0);
+    paint_label(message_, colors().warn, colors().panel2);
+    views_->addWidget(message_);
+    column->addWidget(views_);
     column->addSpacing(12);
 
     address_field_ = new QLineEdit(this);
@@ -89,11 +132,63 @@ ConnectionPanel::ConnectionPanel(QWidget* parent) : QFrame(parent)
     column->addWidget(refresh_button, 0, Qt::AlignHCenter);
 
     refresh();
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this] { refresh(); });
+    watch->start(WATCH_MS);
 }
 
 void ConnectionPanel::refresh()
 {
-    const QString url = qt_text(device_url());
+    switch (sources_.listen()) {
+    case ListenState::port_in_use:
+        return show_message(PORT_IN_USE);
+    case ListenState::cannot_listen:
+        return show_message(CANNOT_LISTEN);
+    case ListenState::serving:
+        break;
+    }
+    const auto addresses = sources_.addresses();
+    if (addresses.empty())
+        return show_message(NO_NETWORK);
+    show_addresses(addresses);
+}
+
+void ConnectionPanel::show_addresses(const std::vector<LocalAddress>& addresses)
+{
+    const auto chosen = std::find_if(addresses.begin(), addresses.end(),
+                                     [this](const LocalAddress& address) { return chosen_ == address.ipv4; });
+    if (chosen == addresses.end())
+        chosen_.reset();
+    const LocalAddress& shown = chosen == addresses.end() ? addresses.front() : *chosen;
+
+    // Rebuilt quietly, and only when the list changed, so that an open list stays open.
+    const QSignalBlocker quiet(chooser_);
+    bool same = chooser_->count() == static_cast<int>(addresses.size());
+    for (int i = 0; same && i < chooser_->count(); ++i) {
+        same = chooser_->itemData(i).value<std::uint32_t>() == addresses[static_cast<std::size_t>(i)].ipv4 &&
+               chooser_->itemText(i) == qt_text(address_label(addresses[static_cast<std::size_t>(i)]));
+    }
+    if (!same) {
+        chooser_->clear();
+        for (const LocalAddress& address : addresses)
+            chooser_->addItem(qt_text(address_label(address)), QVariant::fromValue(address.ipv4));
+    }
+    chooser_->setCurrentIndex(static_cast<int>(&shown - addresses.data()));
+    show_address(qt_text(device_url(dotted_address(shown.ipv4))));
+}
+
+void ConnectionPanel::choose(int index)
+{
+    chosen_ = chooser_->itemData(index).value<std::uint32_t>();
+    show_address(qt_text(device_url(dotted_address(*chosen_))));
+}
+
+void ConnectionPanel::show_address(const QString& url)
+{
+    views_->setCurrentIndex(0);
+    if (url == shown_)
+        return;
+    shown_ = url;
     address_field_->setText(url);
     try {
         qr_label_->setText(QString());
@@ -104,4 +199,12 @@ void ConnectionPanel::refresh()
         qr_label_->setText(url);
         paint_label(qr_label_, colors().fg, colors().panel2);
     }
+}
+
+void ConnectionPanel::show_message(const QString& message)
+{
+    shown_.clear();
+    message_->setText(message);
+    views_->setCurrentIndex(1);
+    address_field_->clear();
 }

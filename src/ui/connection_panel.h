@@ -1,20 +1,53 @@
 #pragma once
 
-#include <QFrame>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
 
+#include <QFrame>
+#include <QString>
+
+#include "link/listen_state.h"
+#include "link/local_address.h"
+
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QStackedWidget;
+
+// Where the connection panel learns what it shows. The defaults ask the system; tests put
+// their own in.
+struct PhoneLinkSources {
+    std::function<std::vector<LocalAddress>()> addresses = local_addresses;
+    // Starts the server if it is not serving yet and tells how it stands.
+    std::function<ListenState()> listen = [] { return ListenState::serving; };
+};
 
 // The "Smart Device Connection" card: the phone page's address as text and as a QR code
-// for the phone's camera, and a button that works both out anew.
+// for the phone's camera, with a chooser of the PC's addresses. It looks at the addresses
+// and the server every few seconds, so a new network shows without a press, and says so in
+// place of the QR code when phones cannot connect.
 class ConnectionPanel final : public QFrame {
 public:
-    explicit ConnectionPanel(QWidget* parent);
+    ConnectionPanel(QWidget* parent, PhoneLinkSources sources);
 
-    // Shows the address the phone can reach now, and its QR code.
+    // Looks at the addresses and the server again and shows the result.
     void refresh();
 
 private:
-    QLineEdit* address_field_;
+    void show_addresses(const std::vector<LocalAddress>& addresses);
+    void show_address(const QString& url);
+    void show_message(const QString& message);
+    void choose(int index);
+
+    PhoneLinkSources sources_;
+    QStackedWidget* views_;
     QLabel* qr_label_;
+    QLabel* message_;
+    QComboBox* chooser_;
+    QLineEdit* address_field_;
+    // The address the user picked, kept while the PC has it; unset means the best one.
+    std::optional<std::uint32_t> chosen_;
+    QString shown_;
 };

@@ -61,7 +61,7 @@ void set_window_icon(QWidget* window, const ResourceFolders& resources)
 }  // namespace
 
 MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resources,
-                       std::function<void()> stop_server, Dialogs* dialogs)
+                       std::function<void()> stop_server, Dialogs* dialogs, PhoneLinkSources link)
     : stop_server_(std::move(stop_server)),
       own_dialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
       dialogs_(dialogs ? *dialogs : *own_dialogs_)
@@ -107,7 +107,7 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
     body->addWidget(right_column, 1);
     frame->addLayout(body, 1);
 
-    connection_panel_ = new ConnectionPanel(left_column);
+    connection_panel_ = new ConnectionPanel(left_column, std::move(link));
     left_layout->addWidget(connection_panel_);
     left_layout->addSpacing(14);
     send_panel_ = new SendPanel(left_column, folders, dialogs_);
@@ -183,6 +183,14 @@ void MainWindow::refresh_periodically()
     refresh_lists();
     // Armed only once this run has ended, so runs never overlap.
     QTimer::singleShot(REFRESH_MS, this, [this] { refresh_periodically(); });
+}
+
+void MainWindow::bring_to_front()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 void MainWindow::check_for_updates()

@@ -9,9 +9,9 @@
 #include "core/constants.h"
 #include "core/data_folders.h"
 #include "core/resource_folders.h"
+#include "ui/connection_panel.h"
 #include "update/update_report.h"
 
-class ConnectionPanel;
 class Dialogs;
 class ReceivedPanel;
 class TextsPanel;
@@ -23,13 +23,17 @@ class SendPanel;
 class MainWindow final : public QWidget {
 public:
     // `dialogs` answers the window's questions (its own message boxes when null);
-    // `stop_server` is called once, when the window closes.
+    // `stop_server` is called once, when the window closes; `link` tells the connection
+    // panel the addresses and how the server stands.
     MainWindow(const DataFolders& folders, const ResourceFolders& resources, std::function<void()> stop_server,
-               Dialogs* dialogs = nullptr);
+               Dialogs* dialogs = nullptr, PhoneLinkSources link = {});
     ~MainWindow() override;
 
     // Where the update information is fetched from.
     void set_update_url(std::string url) { update_url_ = std::move(url); }
+
+    // Shows the window on top of the others and gives it the focus, minimised or not.
+    void bring_to_front();
 
     // Starts an update check; its report arrives later on the window's thread.
     void check_for_updates();

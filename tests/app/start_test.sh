@@ -1,6 +1,7 @@
 #!/bin/sh
 # Starts the program as a user would and checks it serves on its port, creates its data
-# folder, keeps running when the port is taken, and refuses to start without a data folder.
+# folder, hands a second start over to the first, waits for a port that is taken, and refuses
+# to start without a data folder.
 set -u
 program=$1
 work=$(mktemp -d)
@@ -34,11 +35,28 @@ for folder in received shared; do
 done
 kill -0 "$first" 2>/dev/null || fail "the program ended on its own"
 
-# A second copy cannot bind the port but still starts and keeps running quietly.
+# Started again by the same user, it hands over to the running copy and ends at once.
+HOME="$work/home" timeout 10 "$program" >"$work/again.out" 2>&1
+status=$?
+[ "$status" -eq 0 ] || fail "a second start for the same user ended with $status: $(cat "$work/again.out")"
+kill -0 "$first" 2>/dev/null || fail "the first copy ended when a second one started"
+
+# Another user's copy cannot bind the port: it keeps running, says why, and takes the port
+# over within a few seconds once the first copy is gone.
 mkdir "$work/home2"
 HOME="$work/home2" "$program" >"$work/second.out" 2>&1 &
 second=$!
 pids="$pids $second"
 sleep 2
 kill -0 "$second" 2>/dev/null || fail "the second copy ended when its port was taken: $(cat "$work/second.out")"
+grep -q "cannot listen on port 4862: Address already in use" "$work/second.out" ||
+    fail "no clear message: $(cat "$work/second.out")"
+kill -9 "$first"
+wait "$first" 2>/dev/null
+body=""
+for _ in $(seq 1 40); do
+    body=$(curl -s --max-time 2 http://127.0.0.1:4862/) && [ -n "$body" ] && break
+    sleep 0.2
+done
+[ -n "$body" ] || fail "the second copy did not take the port over once it was free"
 echo "ok"

@@ -20,6 +20,7 @@
 
 #include "core/settings.h"
 #include "link/device_url.h"
+#include "link/local_address.h"
 #include "support/file_size_limit.h"
 #include "support/test_server.h"
 #include "ui/drop_zone.h"
@@ -139,16 +140,30 @@ TEST_F(MainWindowTest, LayoutSizes)
     EXPECT_EQ(status(), "Ready");
 }
 
-TEST_F(MainWindowTest, ConnectionPanelShowsTheAddressAndItsQrCode)
+TEST_F(MainWindowTest, ConnectionPanelShowsThisPcsBestAddressAndItsQrCode)
 {
     open_window();
     auto* address = find<QLineEdit>("address_field");
-    EXPECT_EQ(address->text().toStdString(), device_url());
     EXPECT_TRUE(address->isReadOnly());
-    EXPECT_EQ(find<QLabel>("qr_label")->pixmap().size(), QSize(118, 118));
-    address->setText("stale");
-    press("refresh_qr_button");
+    if (local_addresses().empty()) {
+        EXPECT_EQ(address->text(), "");
+        EXPECT_TRUE(find<QLabel>("connection_message")->isVisible());
+        GTEST_SKIP() << "this machine has no network address";
+    }
     EXPECT_EQ(address->text().toStdString(), device_url());
+    EXPECT_EQ(find<QLabel>("qr_label")->pixmap().size(), QSize(118, 118));
+}
+
+TEST_F(MainWindowTest, BringingToFrontRestoresAMinimisedWindow)
+{
+    open_window();
+    window->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->isMinimized());
+    window->bring_to_front();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, FileStoredByTheServerAppearsWithinOneRefresh)

@@ -1,0 +1,153 @@
+#include <memory>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTest>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <gtest/gtest.h>
+
+#include "link/qr_code.h"
+#include "server/background_server.h"
+#include "server/routes.h"
+#include "support/http_client.h"
+#include "support/temp_folders.h"
+#include "ui/connection_panel.h"
+
+namespace http = boost::beast::http;
+using platform::AdapterKind;
+
+namespace {
+
+const LocalAddress WIFI{0xC0A80114, "Wi-Fi", "Intel(R) Wi-Fi 6 AX201", AdapterKind::wifi, true};
+const LocalAddress ETHERNET{0x0A000005, "Ethernet", "Realtek PCIe GbE", AdapterKind::ethernet, false};
+const LocalAddress DOCKER{0xAC110001, "docker0", "", AdapterKind::ethernet, false};
+
+// The panel on its own, fed by addresses and a server state that the test sets.
+class ConnectionPanelTest : public ::testing::Test {
+protected:
+    void open(std::function<ListenState()> listen = [] { return ListenState::serving; })
+    {
+        panel = std::make_unique<ConnectionPanel>(nullptr, PhoneLinkSources{[this] { return addresses; }, listen});
+        panel->show();
+    }
+
+    template <typename T>
+    T* find(const char* name)
+    {
+        T* widget = panel->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QString field() { return find<QLineEdit>("address_field")->text(); }
+    QString message() { return find<QLabel>("connection_message")->text(); }
+    bool shows_qr() { return find<QStackedWidget>("connection_views")->currentIndex() == 0; }
+
+    QStringList choices()
+    {
+        QStringList labels;
+        auto* chooser = find<QComboBox>("address_chooser");
+        for (int i = 0; i < chooser->count(); ++i)
+            labels << chooser->itemText(i);
+        return labels;
+    }
+
+    // Whether the QR picture shows the symbol of `text`: the centre of every module is
+    // sampled from the 118-pixel picture.
+    bool qr_encodes(const QString& text)
+    {
+        const QImage image = find<QLabel>("qr_label")->pixmap().toImage();
+        const QrMatrix matrix = make_qr_matrix(text.toStdString());
+        const double module = image.width() / double(matrix.size() + 2 * QR_QUIET_ZONE);
+        for (int y = 0; y < matrix.size(); ++y) {
+            for (int x = 0; x < matrix.size(); ++x) {
+                const QPoint centre(int((x + QR_QUIET_ZONE + 0.5) * module), int((y + QR_QUIET_ZONE + 0.5) * module));
+                if ((qGray(image.pixel(centre)) < 128) != matrix.dark(x, y))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<LocalAddress> addresses;
+    std::unique_ptr<ConnectionPanel> panel;
+};
+
+TEST_F(ConnectionPanelTest, ListsEveryAddressShowsTheBestAndKeepsTheUsersChoiceWhileItExists)
+{
+    addresses = {WIFI, DOCKER};
+    open();
+    EXPECT_EQ(choices(), (QStringList{"192.168.1.20 (Wi-Fi)", "172.17.0.1 (docker0)"}));
+    EXPECT_EQ(field(), "http://192.168.1.20:4862/phone");
+    EXPECT_TRUE(qr_encodes("http://192.168.1.20:4862/phone"));
+
+    auto* chooser = find<QComboBox>("address_chooser");
+    chooser->setFocus();
+    QTest::keyClick(chooser, Qt::Key_Down);
+    EXPECT_EQ(field(), "http://172.17.0.1:4862/phone");
+    EXPECT_TRUE(qr_encodes("http://172.17.0.1:4862/phone"));
+
+    // A new network comes first in the list; the choice stays.
+    addresses = {ETHERNET, WIFI, DOCKER};
+    panel->refresh();
+    EXPECT_EQ(choices().size(), 3);
+    EXPECT_EQ(chooser->currentText(), "172.17.0.1 (docker0)");
+    EXPECT_EQ(field(), "http://172.17.0.1:4862/phone");
+
+    // The chosen address goes away: back to the best one, which the next change then follows.
+    addresses = {WIFI, ETHERNET};
+    panel->refresh();
+    EXPECT_EQ(field(), "http://192.168.1.20:4862/phone");
+    EXPECT_EQ(chooser->currentText(), "192.168.1.20 (Wi-Fi)");
+    addresses = {ETHERNET};
+    panel->refresh();
+    EXPECT_EQ(field(), "http://10.0.0.5:4862/phone");
+    EXPECT_TRUE(qr_encodes("http://10.0.0.5:4862/phone"));
+}
+
+TEST_F(ConnectionPanelTest, WithoutAnAddressSaysNoNetworkAndNoticesANetworkByItself)
+{
+    open();
+    EXPECT_FALSE(shows_qr());
+    EXPECT_EQ(message(), "No network: connect this PC to Wi-Fi or to the phone's hotspot");
+    EXPECT_EQ(field(), "");
+
+    addresses = {WIFI};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows_qr(); }, 5000));
+    EXPECT_EQ(field(), "http://192.168.1.20:4862/phone");
+    EXPECT_TRUE(qr_encodes("http://192.168.1.20:4862/phone"));
+}
+
+class PortTakenTest : public TempFoldersTest {};
+
+TEST_F(PortTakenTest, APortHeldByAnotherProgramIsSaidInPlaceOfTheQrCodeUntilItIsFree)
+{
+    namespace net = boost::asio;
+    net::io_context ioc;
+    auto holder = std::make_unique<net::ip::tcp::acceptor>(ioc, net::ip::tcp::endpoint(net::ip::make_address("127.0.0.1"), 0));
+    const unsigned short port = holder->local_endpoint().port();
+
+    Router router;
+    register_routes(router, folders, resources);
+    BackgroundServer server(router, "127.0.0.1", port);
+    ASSERT_EQ(server.try_start(), ListenState::port_in_use);
+
+    ConnectionPanel panel(nullptr, PhoneLinkSources{[] { return std::vector{WIFI}; }, [&] { return server.try_start(); }});
+    panel.show();
+    auto* views = panel.findChild<QStackedWidget*>("connection_views");
+    EXPECT_EQ(views->currentIndex(), 1);
+    EXPECT_EQ(panel.findChild<QLabel*>("connection_message")->text(),
+              "Port 4862 is in use by another program, so phones cannot connect. "
+              "Close that program; this window keeps trying.");
+    EXPECT_EQ(panel.findChild<QLineEdit*>("address_field")->text(), "");
+
+    holder.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return views->currentIndex() == 0; }, 5000));
+    EXPECT_EQ(panel.findChild<QLineEdit*>("address_field")->text(), "http://192.168.1.20:4862/phone");
+    EXPECT_EQ(http_request(port, http::verb::get, "/phone").result(), http::status::ok);
+}
+
+}  // namespace
