@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include <io.h>
 #include <windows.h>
 #include <shlobj.h>
 

@@ -97,6 +97,7 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
     chooser_ = new QComboBox(qr_row);
     chooser_->setObjectName("address_chooser");
     chooser_->setToolTip("The network the phone is on");
+    chooser_->setAccessibleName("Address for the phone");
     chooser_->setFont(QFont("Segoe UI", 9));
     chooser_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     chooser_->setMinimumContentsLength(12);
@@ -121,6 +122,7 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
     address_field_->setReadOnly(true);
     address_field_->setFont(QFont("Consolas", 9));
     address_field_->setFrame(false);
+    address_field_->setPlaceholderText("No address for phones yet");
     address_field_->setStyleSheet(QString("QLineEdit { background: #050505; color: %1; border: 0; padding: 8px 4px; "
                                           "selection-background-color: #314a60; }")
                                       .arg(colors().accent.name()));
