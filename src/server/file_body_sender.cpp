@@ -19,11 +19,11 @@ constexpr std::size_t KERNEL_SEND_TURN = 2 * 1024 * 1024;
 }  // namespace
 
 FileBodySender::FileBodySender(beast::tcp_stream& stream, FileSlice slice, bool kernel_send,
-                               std::chrono::milliseconds timeout)
+                               ConnectionActivity& activity)
     : stream_(stream),
       slice_(std::move(slice)),
       kernel_send_(kernel_send),
-      timeout_(timeout),
+      activity_(activity),
       writable_timer_(stream.get_executor())
 {
     corked_ = kernel_send_;
@@ -50,6 +50,7 @@ void FileBodySender::send_by_kernel(Done done)
     case KernelSendStatus::sent:
         slice_.offset += result.bytes;
         slice_.length -= result.bytes;
+        activity_.moved(result.bytes, ConnectionActivity::Clock::now());
         if (slice_.length == 0)
             return finish(done, true);
         return net::post(stream_.get_executor(), [this, done = std::move(done)]() mutable { send_piece(std::move(done)); });
@@ -74,13 +75,14 @@ void FileBodySender::send_by_read_and_write(Done done)
     }
     if (got == 0)
         return finish(done, false);  // the file shrank or failed: the answer cannot be completed
-    stream_.expires_after(timeout_);
+    stream_.expires_at(activity_.deadline());
     net::async_write(stream_, net::buffer(piece_.get(), got),
                      [this, done = std::move(done)](beast::error_code ec, std::size_t written) mutable {
                          if (ec)
                              return finish(done, false);
                          slice_.offset += written;
                          slice_.length -= written;
+                         activity_.moved(written, ConnectionActivity::Clock::now());
                          send_piece(std::move(done));
                      });
 }
@@ -89,7 +91,7 @@ void FileBodySender::send_by_read_and_write(Done done)
 void FileBodySender::wait_until_writable(Done done)
 {
     waiting_to_write_ = true;
-    writable_timer_.expires_after(timeout_);
+    writable_timer_.expires_at(activity_.deadline());
     writable_timer_.async_wait([this, keep = done](beast::error_code ec) {
         if (!ec && waiting_to_write_)
             stream_.socket().cancel();

@@ -7,6 +7,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 
+#include "server/connection_activity.h"
 #include "server/http_response.h"
 
 // Sends a stretch of an open file as an answer's body: inside the kernel where the platform
@@ -20,7 +21,7 @@ public:
     // Made before the answer's header is written: with the kernel send, the header then waits
     // for the file's first bytes instead of leaving in a frame of its own.
     FileBodySender(boost::beast::tcp_stream& stream, FileSlice slice, bool kernel_send,
-                   std::chrono::milliseconds timeout);
+                   ConnectionActivity& activity);
     FileBodySender(const FileBodySender&) = delete;
     FileBodySender& operator=(const FileBodySender&) = delete;
 
@@ -38,7 +39,7 @@ private:
     FileSlice slice_;
     bool kernel_send_;
     bool corked_ = false;
-    std::chrono::milliseconds timeout_;
+    ConnectionActivity& activity_;  // how much must go out by when
     boost::asio::steady_timer writable_timer_;
     bool waiting_to_write_ = false;
     std::unique_ptr<char[]> piece_;

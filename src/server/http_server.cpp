@@ -1,7 +1,6 @@
 #include "server/http_server.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <memory>
@@ -14,6 +13,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include "server/connection_registry.h"
 #include "server/http_session.h"
 #include "server/request_guard.h"
 #include "server/router.h"
@@ -57,23 +57,35 @@ struct HttpServer::Impl {
                 });
                 return;
             }
-            if (connections.load() >= limits.max_connections) {
-                boost::system::error_code ignored;
-                socket.close(ignored);
-            } else {
-                ++connections;
-                socket.set_option(tcp::no_delay(true), ec);
-                std::make_shared<HttpSession>(std::move(socket), router, connections, host_name, limits)->start();
-            }
+            admit(std::move(socket));
             accept();
         });
+    }
+
+    // Past a client's own limit, or with the server full and no connection to give way, the
+    // socket closes as the session goes.
+    void admit(tcp::socket socket)
+    {
+        boost::system::error_code ec;
+        socket.set_option(tcp::no_delay(true), ec);
+        const auto now = ConnectionActivity::Clock::now();
+        auto activity = std::make_shared<ConnectionActivity>(limits, now);
+        auto session = std::make_shared<HttpSession>(std::move(socket), router, activity, host_name, limits);
+        auto slot = registry.admit(session->client_address(), std::move(activity),
+                                   [weak = std::weak_ptr(session)] {
+                                       if (const auto evicted = weak.lock())
+                                           evicted->evict();
+                                   },
+                                   now);
+        if (slot)
+            session->start(std::move(*slot));
     }
 
     const Router& router;
     std::string host;
     unsigned short port;
     const ServerLimits limits;
-    std::atomic<int> connections{0};
+    ConnectionRegistry registry{limits};
     const std::string host_name = own_host_name();
     // The first loop also runs the acceptor.
     std::vector<std::unique_ptr<net::io_context>> loops = make_loops();

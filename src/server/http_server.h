@@ -8,8 +8,9 @@
 class Router;
 
 // The HTTP server: an acceptor on host:port whose connections are shared out among a small
-// pool of threads, each connection served by one of them (an HttpSession). Past the
-// connection cap, new connections are closed at once. Safe to stop from any thread.
+// pool of threads, each connection served by one of them (an HttpSession). A client past its
+// own connection limit is turned away; when the server is full, a new connection takes the
+// place of the one that shows the least progress. Safe to stop from any thread.
 class HttpServer final {
 public:
     HttpServer(const Router& router, std::string host, unsigned short port, ServerLimits limits = {});

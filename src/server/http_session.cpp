@@ -26,9 +26,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::size_t MAX_HEADER_BYTES = 16 * 1024;
-// After the last answer, unread input is drained for a moment so that the client reads the
-// answer instead of a connection reset.
-constexpr auto LINGER_TIMEOUT = 2s;
+constexpr std::size_t HEADER_READ_PIECE = 4096;
 constexpr std::size_t LINGER_MAX_BYTES = 64 * 1024 * 1024;
 constexpr std::size_t DRAIN_PIECE = 64 * 1024;
 
@@ -53,13 +51,15 @@ bool changes_state(http::verb method)
     return method != http::verb::get && method != http::verb::head && method != http::verb::options;
 }
 
+auto now() { return ConnectionActivity::Clock::now(); }
+
 }  // namespace
 
-HttpSession::HttpSession(tcp::socket&& socket, const Router& router, std::atomic<int>& open_connections,
+HttpSession::HttpSession(tcp::socket&& socket, const Router& router, std::shared_ptr<ConnectionActivity> activity,
                          const std::string& own_host_name, const ServerLimits& limits)
     : stream_(std::move(socket)),
       router_(router),
-      open_connections_(open_connections),
+      activity_(std::move(activity)),
       own_host_name_(own_host_name),
       limits_(limits)
 {
@@ -71,11 +71,15 @@ HttpSession::HttpSession(tcp::socket&& socket, const Router& router, std::atomic
         client_address_ = peer.address().to_string();
 }
 
-HttpSession::~HttpSession() { --open_connections_; }
-
-void HttpSession::start()
+void HttpSession::start(ConnectionRegistry::Slot slot)
 {
+    slot_.emplace(std::move(slot));
     net::dispatch(stream_.get_executor(), beast::bind_front_handler(&HttpSession::read_header, shared_from_this()));
+}
+
+void HttpSession::evict()
+{
+    net::post(stream_.get_executor(), [self = shared_from_this()] { self->stream_.close(); });
 }
 
 // --- reading a request -------------------------------------------------------------------
@@ -86,15 +90,41 @@ void HttpSession::read_header()
     header_parser_->header_limit(MAX_HEADER_BYTES);
     // Each kind of route sets its own body limit once the route is known.
     header_parser_->body_limit(boost::none);
-    stream_.expires_after(limits_.header_timeout);
-    http::async_read_header(stream_, buffer_, *header_parser_,
-                            [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_header(ec); });
+    // A kept-alive connection is idle until its next request starts arriving.
+    if (!std::exchange(first_request_, false))
+        activity_->enter(buffer_.size() > 0 ? ConnectionPhase::header : ConnectionPhase::idle, now());
+    parse_header();
 }
 
-void HttpSession::on_header(beast::error_code ec)
+// Header bytes are read in pieces so that each piece extends the time the header may take.
+void HttpSession::parse_header()
+{
+    if (buffer_.size() > 0) {
+        beast::error_code ec;
+        buffer_.consume(header_parser_->put(buffer_.data(), ec));
+        if (!ec && header_parser_->is_header_done())
+            return on_header();
+        if (ec && ec != http::error::need_more)
+            return on_read_error(ec);
+    }
+    stream_.expires_at(activity_->deadline());
+    stream_.async_read_some(buffer_.prepare(HEADER_READ_PIECE),
+                            beast::bind_front_handler(&HttpSession::on_header_bytes, shared_from_this()));
+}
+
+void HttpSession::on_header_bytes(beast::error_code ec, std::size_t bytes)
 {
     if (ec)
         return on_read_error(ec);
+    buffer_.commit(bytes);
+    if (activity_->phase() == ConnectionPhase::idle)
+        activity_->enter(ConnectionPhase::header, now());
+    activity_->moved(bytes, now());
+    parse_header();
+}
+
+void HttpSession::on_header()
+{
     const auto& request = header_parser_->get();
     head_ = request.method() == http::verb::head;
     version_ = request.version();
@@ -120,7 +150,7 @@ void HttpSession::on_header(beast::error_code ec)
         return;
 
     if (body_unread_ && iequals(request[http::field::expect], "100-continue")) {
-        stream_.expires_after(limits_.transfer_timeout);
+        stream_.expires_at(activity_->deadline());
         return net::async_write(stream_, net::buffer(CONTINUE_100.data(), CONTINUE_100.size()),
                                 [self = shared_from_this()](beast::error_code ec, std::size_t) {
                                     if (ec)
@@ -170,15 +200,27 @@ void HttpSession::read_small_body()
         return refuse(http::status::payload_too_large, true);
     body_parser_.emplace(std::move(*header_parser_));
     body_parser_->body_limit(limit);
-    stream_.expires_after(limits_.transfer_timeout);
-    http::async_read(stream_, buffer_, *body_parser_,
-                     [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_small_body(ec); });
+    activity_->enter(ConnectionPhase::small_body, now());
+    read_small_body_piece();
 }
 
-void HttpSession::on_small_body(beast::error_code ec)
+// Like the header, the body earns its time with the bytes that arrive.
+void HttpSession::read_small_body_piece()
 {
-    if (ec)
-        return on_read_error(ec);
+    if (body_parser_->is_done())
+        return on_small_body();
+    stream_.expires_at(activity_->deadline());
+    http::async_read_some(stream_, buffer_, *body_parser_,
+                          [self = shared_from_this()](beast::error_code ec, std::size_t bytes) {
+                              if (ec)
+                                  return self->on_read_error(ec);
+                              self->activity_->moved(bytes, now());
+                              self->read_small_body_piece();
+                          });
+}
+
+void HttpSession::on_small_body()
+{
     body_unread_ = false;
     auto message = body_parser_->release();
     Request request{std::move(message.base()), std::move(message.body()), std::move(match_.params), {},
@@ -213,7 +255,8 @@ void HttpSession::read_stream()
 
 void HttpSession::read_upload()
 {
-    upload_.emplace(stream_, buffer_, *header_parser_, *consumer_, limits_.transfer_timeout);
+    activity_->enter(ConnectionPhase::transfer, now());
+    upload_.emplace(stream_, buffer_, *header_parser_, *consumer_, *activity_);
     upload_->read([self = shared_from_this()](UploadBody::Outcome outcome, beast::error_code ec) {
         self->on_upload(outcome, ec);
     });
@@ -267,7 +310,8 @@ void HttpSession::send(Response&& response, bool may_continue)
     consumer_.reset();
     keep_alive_ = keep_alive_ && may_continue && !body_unread_;
     const std::uint64_t size = response.body_size();
-    stream_.expires_after(limits_.transfer_timeout);
+    activity_->enter(ConnectionPhase::transfer, now());
+    stream_.expires_at(activity_->deadline());
     if (!head_ && !response.file) {
         text_out_.emplace(std::move(response.header), std::move(response.body));
         prepare(*text_out_, size);
@@ -278,7 +322,7 @@ void HttpSession::send(Response&& response, bool may_continue)
     header_out_.emplace(std::move(response.header));
     prepare(*header_out_, size);
     if (response.file && !head_)
-        file_sender_.emplace(stream_, std::move(*response.file), limits_.kernel_send, limits_.transfer_timeout);
+        file_sender_.emplace(stream_, std::move(*response.file), limits_.kernel_send, *activity_);
     http::async_write(stream_, *header_out_,
                       [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_header_sent(ec); });
 }
@@ -323,7 +367,8 @@ void HttpSession::close()
     consumer_.reset();
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
-    stream_.expires_after(LINGER_TIMEOUT);
+    activity_->enter(ConnectionPhase::closing, now());
+    stream_.expires_at(activity_->deadline());
     drain({}, 0);
 }
 

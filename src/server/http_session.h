@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +12,8 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include "server/body_consumer.h"
+#include "server/connection_activity.h"
+#include "server/connection_registry.h"
 #include "server/file_body_sender.h"
 #include "server/router.h"
 #include "server/server_limits.h"
@@ -25,22 +26,31 @@
 // one after the other; everything runs on the connection's own event loop.
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 public:
-    // `open_connections` counts this connection until it is destroyed.
-    HttpSession(boost::asio::ip::tcp::socket&& socket, const Router& router, std::atomic<int>& open_connections,
-                const std::string& own_host_name, const ServerLimits& limits);
-    ~HttpSession();
+    // `activity` is this connection's, shared with the registry that admits it.
+    HttpSession(boost::asio::ip::tcp::socket&& socket, const Router& router,
+                std::shared_ptr<ConnectionActivity> activity, const std::string& own_host_name,
+                const ServerLimits& limits);
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;
 
-    void start();
+    // The client's IP address as text; empty when the connection is gone already.
+    const std::string& client_address() const { return client_address_; }
+
+    // Serves the connection, holding `slot` until it ends.
+    void start(ConnectionRegistry::Slot slot);
+    // Closes the connection at once, to make room for another. Callable from any thread.
+    void evict();
 
 private:
     void read_header();
-    void on_header(boost::beast::error_code ec);
+    void parse_header();
+    void on_header_bytes(boost::beast::error_code ec, std::size_t bytes);
+    void on_header();
     bool admit_body();
     void read_body();
     void read_small_body();
-    void on_small_body(boost::beast::error_code ec);
+    void read_small_body_piece();
+    void on_small_body();
     void read_multipart();
     void read_stream();
     void read_upload();
@@ -62,7 +72,8 @@ private:
 
     boost::beast::tcp_stream stream_;
     const Router& router_;
-    std::atomic<int>& open_connections_;
+    const std::shared_ptr<ConnectionActivity> activity_;
+    std::optional<ConnectionRegistry::Slot> slot_;
     const std::string& own_host_name_;
     const ServerLimits& limits_;
     std::string client_address_;
@@ -78,6 +89,7 @@ private:
     bool head_ = false;
     bool keep_alive_ = false;
     bool body_unread_ = false;
+    bool first_request_ = true;
 
     // The answer being written.
     std::optional<boost::beast::http::response<boost::beast::http::string_body>> text_out_;

@@ -14,8 +14,8 @@ namespace http = beast::http;
 
 UploadBody::UploadBody(beast::tcp_stream& stream, beast::flat_buffer& buffer,
                        http::request_parser<http::empty_body>& header, BodyConsumer& consumer,
-                       std::chrono::milliseconds timeout)
-    : stream_(stream), buffer_(buffer), timeout_(timeout), consumer_(consumer), header_(header)
+                       ConnectionActivity& activity)
+    : stream_(stream), buffer_(buffer), activity_(activity), consumer_(consumer), header_(header)
 {
     if (header.chunked()) {
         chunked_.emplace(std::move(header));
@@ -28,6 +28,7 @@ UploadBody::UploadBody(beast::tcp_stream& stream, beast::flat_buffer& buffer,
     net::buffer_copy(net::buffer(consumer_.prepare().data(), early), buffer_.data());
     buffer_.consume(early);
     pending_ = early;
+    activity_.moved(early, ConnectionActivity::Clock::now());
 }
 
 void UploadBody::read(Done done)
@@ -55,7 +56,7 @@ void UploadBody::read_known_length(Done done)
         return read_known_length(std::move(done));
     }
     const std::span<char> room = consumer_.prepare().subspan(pending_, wanted - pending_);
-    stream_.expires_after(timeout_);
+    stream_.expires_at(activity_.deadline());
     stream_.async_read_some(net::buffer(room.data(), room.size()),
                             [this, done = std::move(done)](beast::error_code ec, std::size_t bytes) mutable {
                                 if (ec) {
@@ -67,6 +68,7 @@ void UploadBody::read_known_length(Done done)
                                     return done(Outcome::read_failed, ec);
                                 }
                                 pending_ += bytes;
+                                activity_.moved(bytes, ConnectionActivity::Clock::now());
                                 read_known_length(std::move(done));
                             });
 }
@@ -79,9 +81,10 @@ void UploadBody::read_chunked(Done done)
     body.data = room.data();
     body.size = room.size();
     chunked_room_ = room.size();
-    stream_.expires_after(timeout_);
+    stream_.expires_at(activity_.deadline());
     http::async_read_some(stream_, buffer_, *chunked_,
-                          [this, done = std::move(done)](beast::error_code ec, std::size_t) mutable {
+                          [this, done = std::move(done)](beast::error_code ec, std::size_t bytes) mutable {
+                              activity_.moved(bytes, ConnectionActivity::Clock::now());
                               on_chunked_piece(std::move(done), ec);
                           });
 }

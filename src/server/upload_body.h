@@ -14,6 +14,7 @@
 #include <boost/beast/http/parser.hpp>
 
 #include "server/body_consumer.h"
+#include "server/connection_activity.h"
 
 // Reads a streamed request body from the connection into a BodyConsumer. A body of known
 // length is read straight into the consumer's room with large socket reads; a chunked one
@@ -31,10 +32,10 @@ public:
     using Done = std::function<void(Outcome outcome, boost::beast::error_code error)>;
 
     // Takes over the request whose header `header` has read; `buffer` may hold the start of
-    // the body already. `header` and `consumer` must outlive this.
+    // the body already. `header`, `consumer` and `activity` must outlive this.
     UploadBody(boost::beast::tcp_stream& stream, boost::beast::flat_buffer& buffer,
                boost::beast::http::request_parser<boost::beast::http::empty_body>& header, BodyConsumer& consumer,
-               std::chrono::milliseconds timeout);
+               ConnectionActivity& activity);
     UploadBody(const UploadBody&) = delete;
     UploadBody& operator=(const UploadBody&) = delete;
 
@@ -56,7 +57,7 @@ private:
 
     boost::beast::tcp_stream& stream_;
     boost::beast::flat_buffer& buffer_;
-    std::chrono::milliseconds timeout_;
+    ConnectionActivity& activity_;  // how much must arrive by when
     BodyConsumer& consumer_;
     boost::beast::http::request_parser<boost::beast::http::empty_body>& header_;
     // A chunked body is read through a parser of its own, made from the header's.

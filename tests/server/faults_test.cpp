@@ -24,6 +24,10 @@ namespace {
 
 class FaultTest : public ServerTest {
 protected:
+    // The load test's clients all come from one address, each request on a connection of its
+    // own, so that twice as many are open for a moment as a phone would ever keep.
+    FaultTest() { limits.max_connections_per_address = 128; }
+
     HttpReply upload(const std::string& name, const std::string& content)
     {
         return post("/upload/iphone-to-pc", multipart_body({{"files", name, content}}), {{"Content-Type", MULTIPART_TYPE}});

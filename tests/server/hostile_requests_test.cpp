@@ -5,6 +5,10 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -16,6 +20,7 @@
 namespace fs = std::filesystem;
 namespace net = boost::asio;
 using tcp = net::ip::tcp;
+namespace beast = boost::beast;
 using namespace std::chrono_literals;
 
 namespace {
@@ -162,6 +167,21 @@ TEST_F(HostileRequestTest, TableOfHostileRequests)
     EXPECT_EQ(std::distance(fs::directory_iterator(folders.received()), fs::directory_iterator()), 1);
 }
 
+namespace {
+
+// A client socket connected to the server on loopback from `source`, one of 127.0.0.0/8,
+// which all reach this machine: many clients of a network on one host.
+tcp::socket connect_from(net::io_context& ioc, const std::string& source, unsigned short port)
+{
+    tcp::socket socket(ioc);
+    socket.open(tcp::v4());
+    socket.bind({net::ip::make_address(source), 0});
+    socket.connect({net::ip::make_address("127.0.0.1"), port});
+    return socket;
+}
+
+}  // namespace
+
 TEST_F(HostileRequestTest, FloodsOfSlowAndIdleConnections)
 {
     // Room for 564 connections at both ends of loopback.
@@ -182,8 +202,8 @@ TEST_F(HostileRequestTest, FloodsOfSlowAndIdleConnections)
         net::io_context ioc;
         std::vector<tcp::socket> clients;
         for (int i = 0; i < 564; ++i) {
-            clients.emplace_back(ioc);
-            clients.back().connect({net::ip::make_address("127.0.0.1"), port});
+            // 30 from each of 19 addresses, within the limit of each.
+            clients.push_back(connect_from(ioc, "127.0.1." + std::to_string(1 + i / 30), port));
             // The first 64 drip the start of a request; the rest say nothing at all.
             if (i < 64)
                 net::write(clients.back(), net::buffer(std::string("GET / HTTP/1.1\r\nHo")));
@@ -197,25 +217,46 @@ TEST_F(HostileRequestTest, FloodsOfSlowAndIdleConnections)
 
 namespace {
 
-// The same server with timeouts of a second and room for eight connections, so that what
-// happens when they run out can be seen quickly.
+// The same server with every limit shortened to about a second and room for eight
+// connections, four from one address, so that what happens at the limits shows quickly.
 class TightLimitsTest : public ServerTest {
 protected:
-    TightLimitsTest() { limits = ServerLimits{1000ms, 1000ms, 8}; }
+    TightLimitsTest()
+    {
+        limits.header_timeout = 1000ms;
+        limits.header_extension = 500ms;
+        limits.header_extension_bytes = 100;
+        limits.header_max = 2000ms;
+        limits.idle_timeout = 500ms;
+        limits.min_transfer_bytes = 8 * 1024;
+        limits.transfer_window = 1000ms;
+        limits.max_connections_per_address = 4;
+        limits.max_connections = 8;
+    }
 
-    // Whether the server closed `socket` within `within`.
+    // Whether the server closed `socket` within `within`; what it sent before is skipped.
     static bool closed_within(tcp::socket& socket, std::chrono::milliseconds within)
     {
-        timeval timeout{static_cast<time_t>(within.count() / 1000), static_cast<suseconds_t>(within.count() % 1000 * 1000)};
-        setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        char byte;
-        boost::system::error_code ec;
+        const auto end = std::chrono::steady_clock::now() + within;
+        std::vector<char> skipped(64 * 1024);
         for (;;) {
-            socket.read_some(net::buffer(&byte, 1), ec);
-            if (ec == net::error::eof || ec == net::error::connection_reset)
-                return true;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            pollfd readable{socket.native_handle(), POLLIN, 0};
+            if (left <= 0ms || poll(&readable, 1, static_cast<int>(left.count())) == 0)
+                return false;  // still open
+            boost::system::error_code ec;
+            socket.read_some(net::buffer(skipped), ec);
             if (ec)
-                return false;  // the receive timeout: still open
+                return true;  // the end, or a reset
+        }
+    }
+
+    bool serves_plain_request()
+    {
+        try {
+            return get("/").result() == http::status::ok;
+        } catch (...) {
+            return false;
         }
     }
 };
@@ -240,24 +281,145 @@ TEST_F(TightLimitsTest, ShortBodiesAndDrippedHeadersAreDroppedAfterTheTimeout)
     EXPECT_FALSE(fs::exists(folders.config_file()));
 }
 
-TEST_F(TightLimitsTest, ConnectionsBeyondTheCapAreTurnedAway)
+TEST_F(TightLimitsTest, AHeaderThatKeepsArrivingEarnsTimeUpToTheCap)
+{
+    // 100 bytes every 300 ms earn 500 ms each: past the first second, short of the cap.
+    const std::string pad = "X-Pad: " + std::string(91, 'p') + "\r\n";
+    ASSERT_EQ(pad.size(), 100u);
+    net::io_context ioc;
+    tcp::socket earning(ioc);
+    earning.connect({net::ip::make_address("127.0.0.1"), port});
+    net::write(earning, net::buffer(std::string("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n")));
+    for (int i = 0; i < 5; ++i) {
+        std::this_thread::sleep_for(300ms);
+        net::write(earning, net::buffer(pad));
+    }
+    net::write(earning, net::buffer(std::string("\r\n")));
+    http::response<http::string_body> reply;
+    beast::flat_buffer buffer;
+    http::read(earning, buffer, reply);
+    EXPECT_EQ(reply.result(), http::status::ok);
+
+    // The same pace for longer meets the cap of two seconds.
+    tcp::socket capped(ioc);
+    capped.connect({net::ip::make_address("127.0.0.1"), port});
+    net::write(capped, net::buffer(std::string("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n")));
+    boost::system::error_code ec;
+    const auto start = std::chrono::steady_clock::now();
+    while (!ec && std::chrono::steady_clock::now() - start < 3500ms) {
+        std::this_thread::sleep_for(300ms);
+        net::write(capped, net::buffer(pad), ec);
+    }
+    EXPECT_TRUE(ec || closed_within(capped, 500ms));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3000ms);
+}
+
+TEST_F(TightLimitsTest, AnIdleKeptAliveConnectionIsClosed)
 {
     net::io_context ioc;
-    std::vector<tcp::socket> idle;
+    tcp::socket client(ioc);
+    client.connect({net::ip::make_address("127.0.0.1"), port});
+    net::write(client, net::buffer(get_request("/")));
+    http::response<http::string_body> reply;
+    beast::flat_buffer buffer;
+    http::read(client, buffer, reply);
+    ASSERT_TRUE(reply.keep_alive());
+    const auto answered = std::chrono::steady_clock::now();
+    EXPECT_TRUE(closed_within(client, 1500ms));
+    EXPECT_GE(std::chrono::steady_clock::now() - answered, 400ms);
+}
+
+TEST_F(TightLimitsTest, OneAddressCannotTakeMoreThanItsShare)
+{
+    net::io_context ioc;
+    std::vector<tcp::socket> held;
+    for (int i = 0; i < 4; ++i)
+        held.push_back(connect_from(ioc, "127.0.2.1", port));
+    tcp::socket fifth = connect_from(ioc, "127.0.2.1", port);
+    EXPECT_TRUE(closed_within(fifth, 300ms)) << "turned away at once, not at the header timeout";
+    EXPECT_TRUE(serves_plain_request()) << "other addresses are still served";
+    for (auto& socket : held)
+        EXPECT_FALSE(closed_within(socket, 10ms));
+}
+
+TEST_F(TightLimitsTest, AFullServerClosesTheOldestSilentConnectionToServeANewOne)
+{
+    net::io_context ioc;
+    std::vector<tcp::socket> silent;
     for (int i = 0; i < 8; ++i) {
-        idle.emplace_back(ioc);
-        idle.back().connect({net::ip::make_address("127.0.0.1"), port});
+        silent.push_back(connect_from(ioc, "127.0.3." + std::to_string(1 + i / 4), port));
+        std::this_thread::sleep_for(20ms);  // each older than the next
     }
-    std::this_thread::sleep_for(100ms);
-    tcp::socket extra(ioc);
-    extra.connect({net::ip::make_address("127.0.0.1"), port});
-    EXPECT_TRUE(closed_within(extra, 1000ms));
-    idle.clear();
-    EXPECT_TRUE(wait_until([&] {
-        try {
-            return get("/").result() == http::status::ok;
-        } catch (...) {
-            return false;
-        }
-    }, 3000ms));
+    EXPECT_TRUE(serves_plain_request());
+    EXPECT_TRUE(closed_within(silent.front(), 300ms));
+    for (std::size_t i = 2; i < silent.size(); ++i)
+        EXPECT_FALSE(closed_within(silent[i], 10ms)) << i;
+}
+
+TEST_F(TightLimitsTest, TransfersThatKeepMovingAreNeverClosedAndSlowOnesAre)
+{
+    // Eight uploads fill the server; seven send 2 KiB every 100 ms, well above 8 KiB a second,
+    // and one trickles.
+    net::io_context ioc;
+    const std::string head = "POST /upload/iphone-to-pc HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " +
+                             MULTIPART_TYPE + "\r\nContent-Length: 10000000\r\n\r\n" +
+                             "--XyZbOuNdArY\r\nContent-Disposition: form-data; name=\"files\"; filename=\"a.bin\"\r\n\r\n";
+    std::vector<tcp::socket> uploads;
+    for (int i = 0; i < 7; ++i) {
+        uploads.push_back(connect_from(ioc, "127.0.4." + std::to_string(1 + i / 4), port));
+        net::write(uploads.back(), net::buffer(head));
+    }
+    tcp::socket trickle = connect_from(ioc, "127.0.4.2", port);  // 100 bytes each time: 1 KB a second
+    net::write(trickle, net::buffer(head));
+    const std::string piece(2048, 'u');
+    const auto send_round = [&] {
+        for (auto& upload : uploads)
+            net::write(upload, net::buffer(piece));
+        boost::system::error_code ignored;
+        net::write(trickle, net::buffer(piece.data(), 100), ignored);
+    };
+    for (int round = 0; round < 5; ++round) {
+        send_round();
+        std::this_thread::sleep_for(100ms);
+    }
+    // Full of transfers that keep up, but the trickle falls behind: the newcomer takes its place.
+    EXPECT_TRUE(serves_plain_request());
+    EXPECT_TRUE(closed_within(trickle, 10ms));
+
+    // An eighth upload takes the place: now full of transfers that keep up, the server turns
+    // a newcomer away, and the uploads go on for longer than a window.
+    uploads.push_back(connect_from(ioc, "127.0.4.2", port));
+    net::write(uploads.back(), net::buffer(head));
+    for (int round = 0; round < 3; ++round) {
+        send_round();
+        std::this_thread::sleep_for(100ms);
+    }
+    tcp::socket newcomer = connect_from(ioc, "127.0.5.1", port);
+    EXPECT_TRUE(closed_within(newcomer, 300ms));
+    for (int round = 0; round < 15; ++round) {
+        send_round();
+        std::this_thread::sleep_for(100ms);
+    }
+    for (auto& upload : uploads)
+        EXPECT_FALSE(closed_within(upload, 10ms)) << &upload - uploads.data();
+}
+
+TEST_F(TightLimitsTest, ADownloadNobodyReadsIsClosedAfterItsWindow)
+{
+    write_file(folders.shared() / "big.bin", std::string(32 << 20, 'b'));
+    net::io_context ioc;
+    tcp::socket reader(ioc);
+    // A small receive buffer, so the kernel cannot take the whole file on the reader's behalf.
+    reader.open(tcp::v4());
+    reader.set_option(net::socket_base::receive_buffer_size(64 * 1024));
+    reader.connect({net::ip::make_address("127.0.0.1"), port});
+    net::write(reader, net::buffer(get_request("/download/shared/big.bin")));
+    std::this_thread::sleep_for(3000ms);
+    std::size_t received = 0;
+    std::vector<char> piece(1 << 20);
+    boost::system::error_code ec;
+    while (!ec)
+        received += reader.read_some(net::buffer(piece), ec);
+    EXPECT_TRUE(ec == net::error::eof || ec == net::error::connection_reset) << ec.message();
+    EXPECT_LT(received, std::size_t{32 << 20});
 }
