@@ -1,16 +1,18 @@
 # What `cmake --install` puts where on Linux, and the Debian package CPack makes of it:
 # `cpack -G DEB` in the build folder gives tandrel-free_<version>_<arch>.deb.
 
-# The program finds its templates and images beside itself, so it lives in lib/ with them
-# and bin/ holds a link to it.
-install(TARGETS tandrel-free RUNTIME DESTINATION lib/tandrel-free)
+# The programs find their templates and images beside themselves, so they live in lib/ with
+# them and bin/ holds links to them.
+install(TARGETS tandrel-free tandrel-free-headless RUNTIME DESTINATION lib/tandrel-free)
 install(DIRECTORY templates img DESTINATION lib/tandrel-free)
 
 if(UNIX AND NOT APPLE)
     install(CODE "
         file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
-        file(CREATE_LINK ../lib/tandrel-free/tandrel-free
-             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/tandrel-free\" SYMBOLIC)")
+        foreach(program tandrel-free tandrel-free-headless)
+            file(CREATE_LINK ../lib/tandrel-free/\${program}
+                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/\${program}\" SYMBOLIC)
+        endforeach()")
 
     # The menu entry, its icon at the sizes desktops look for, and the software centres' metadata.
     install(FILES packaging/tandrel-free.desktop DESTINATION share/applications)

@@ -69,8 +69,12 @@ bool is_device_name(std::string_view name)
     static constexpr std::array<std::string_view, 6> NAMES = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
     if (std::any_of(NAMES.begin(), NAMES.end(), [&](std::string_view device) { return iequals(base, device); }))
         return true;
-    return base.size() == 4 && (iequals(base.substr(0, 3), "COM") || iequals(base.substr(0, 3), "LPT")) &&
-           base[3] >= '0' && base[3] <= '9';
+    if (base.size() < 4 || !(iequals(base.substr(0, 3), "COM") || iequals(base.substr(0, 3), "LPT")))
+        return false;
+    const std::string_view number = base.substr(3);
+    // Windows takes the superscript digits ¹ ² ³ as port numbers too.
+    return (number.size() == 1 && number[0] >= '0' && number[0] <= '9') || number == "\u00B9" ||
+           number == "\u00B2" || number == "\u00B3";
 }
 
 std::string portable_file_name(std::string_view name)

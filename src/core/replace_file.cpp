@@ -1,10 +1,33 @@
 #include "core/replace_file.h"
 
+#include <chrono>
+#include <system_error>
+#include <thread>
+
 #include "core/temporary_file.h"
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
-void replace_file(const fs::path& target, std::string_view content)
+namespace {
+
+constexpr int RENAME_ATTEMPTS = 20;
+constexpr auto RENAME_PAUSE = 50ms;
+
+// Refusals that end when the other program lets go of the file.
+bool passing(const std::error_code& error)
+{
+#ifdef _WIN32
+    constexpr int SHARING_VIOLATION = 32;  // ERROR_SHARING_VIOLATION
+    if (error.category() == std::system_category() && error.value() == SHARING_VIOLATION)
+        return true;
+#endif
+    return error == std::errc::permission_denied || error == std::errc::device_or_resource_busy;
+}
+
+}  // namespace
+
+void replace_file(const fs::path& target, std::string_view content, const RenameFile& rename)
 {
     const fs::path folder = target.parent_path();
     fs::create_directories(folder);
@@ -13,6 +36,14 @@ void replace_file(const fs::path& target, std::string_view content)
     remove_on_failure(temporary.first, temporary.second, [&](platform::File& file) {
         file.write(content.data(), content.size());
         file.close();
-        fs::rename(temporary.first, target);
+        for (int attempt = 1;; ++attempt) {
+            try {
+                return rename(temporary.first, target);
+            } catch (const fs::filesystem_error& e) {
+                if (attempt == RENAME_ATTEMPTS || !passing(e.code()))
+                    throw;
+            }
+            std::this_thread::sleep_for(RENAME_PAUSE);
+        }
     });
 }

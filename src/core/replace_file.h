@@ -1,9 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
+// How the finished file takes the target's place; tests put a failing one in.
+using RenameFile = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
+
 // Writes `content` beside `target` and renames it over, so that a reader sees the old file
-// or the new one, never a part. Creates the folder when needed. Throws filesystem_error;
-// nothing is left behind on failure.
-void replace_file(const std::filesystem::path& target, std::string_view content);
+// or the new one, never a part. Creates the folder when needed. A rename refused because
+// another program holds the target open (an antivirus scan, an editor: Windows refuses then)
+// is tried again for about a second. Throws filesystem_error; nothing is left behind on
+// failure.
+void replace_file(const std::filesystem::path& target, std::string_view content,
+                  const RenameFile& rename = [](const auto& from, const auto& to) { std::filesystem::rename(from, to); });

@@ -8,11 +8,16 @@
 namespace {
 
 // The name part of a Host value: "[::1]:4862" gives "::1", "pc.local:4862" gives "pc.local".
+// An IPv6 literal loses its zone ("[fe80::1%25eth0]" gives "fe80::1"): Windows parses only
+// numeric zones, and the zone says nothing about which host is meant.
 std::string_view host_name_part(std::string_view host)
 {
     if (host.starts_with('[')) {
         const auto end = host.find(']');
-        return end == std::string_view::npos ? std::string_view{} : host.substr(1, end - 1);
+        if (end == std::string_view::npos)
+            return {};
+        const auto literal = host.substr(1, end - 1);
+        return literal.substr(0, literal.find('%'));
     }
     return host.substr(0, host.rfind(':'));
 }

@@ -1,0 +1,33 @@
+#!/bin/sh
+# Starts the program without a window as a user would in a terminal and checks that it prints
+# the phone page's address and a QR code, serves the page, and stops cleanly on SIGTERM.
+set -u
+program=$1
+work=$(mktemp -d)
+pid=""
+cleanup() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; cat "$work/out" "$work/err" 2>/dev/null; exit 1; }
+
+HOME="$work" "$program" >"$work/out" 2>"$work/err" &
+pid=$!
+served=""
+for _ in $(seq 1 50); do
+    served=$(curl -s -o /dev/null -w '%{http_code}' --max-time 2 http://127.0.0.1:4862/phone) && [ "$served" = 200 ] && break
+    sleep 0.2
+done
+[ "$served" = 200 ] || fail "GET /phone answered '$served'"
+[ -d "$work/Documents/Tandrel Free/received" ] || fail "no received folder"
+grep -qE '^  http://([0-9]{1,3}\.){3}[0-9]{1,3}:4862/phone  \(.+\)$' "$work/out" ||
+    grep -q "^No network" "$work/out" || fail "no address printed"
+grep -q "▀\|▄\|█" "$work/out" || grep -q "^No network" "$work/out" || fail "no QR code printed"
+
+kill -TERM "$pid"
+for _ in $(seq 1 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$pid" 2>/dev/null && fail "still running 5 s after SIGTERM"
+wait "$pid"
+status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "ended with status $status after SIGTERM"
+curl -s --max-time 2 http://127.0.0.1:4862/ >/dev/null && fail "still serving after it stopped"
+echo "ok"
