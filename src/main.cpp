@@ -14,6 +14,7 @@
 #include "server/background_server.h"
 #include "server/router.h"
 #include "server/routes.h"
+#include "server/transfer_events.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/single_instance.h"
@@ -69,6 +70,8 @@ int main()
     // Never destroyed: the process ends from the window's close handler with the server running.
     auto* router = new Router();
     register_routes(*router, folders, resources);
+    auto* transfers = new TransferEvents();
+    router->report_transfers_to(transfers);
     auto* server = new BackgroundServer(*router, "0.0.0.0", APP_PORT);
     // Bound before the window shows an address. When another program holds the port, the
     // window says so and tries again.
@@ -77,7 +80,8 @@ int main()
     std::unique_ptr<MainWindow> window;
     try {
         window = std::make_unique<MainWindow>(folders, resources, [server] { server->request_stop(); }, nullptr,
-                                              PhoneLinkSources{local_addresses, [server] { return server->try_start(); }});
+                                              PhoneLinkSources{local_addresses, [server] { return server->try_start(); }},
+                                              TransferWatch{transfers, nullptr});
     } catch (const std::exception& e) {
         std::cerr << APP_DISPLAY_NAME << " cannot open its window: " << e.what() << "\n";
         return 1;

@@ -338,6 +338,11 @@ void ResumableUploads::Writer::write(std::string_view bytes)
     upload_->last_progress = now_seconds();
 }
 
+// Both are fixed when the upload is made, so they are read without the lock.
+const std::string& ResumableUploads::Writer::id() const { return upload_->id; }
+
+const std::string& ResumableUploads::Writer::filename() const { return upload_->filename; }
+
 ResumableState ResumableUploads::Writer::finish()
 {
     file_->close();

@@ -106,6 +106,9 @@ public:
     void write(std::string_view bytes);
     std::uint64_t offset() const { return offset_; }
     std::uint64_t length() const { return length_; }
+    // The upload's id and the client's name for its file.
+    const std::string& id() const;
+    const std::string& filename() const;
     // The request is over: stores the file when the last byte has arrived, and lets go.
     // The state after.
     ResumableState finish();

@@ -16,6 +16,7 @@ namespace {
 std::mutex config_mutex;
 
 constexpr const char* RETENTION_MEMBER = "auto_cleanup";
+constexpr const char* NOTICES_MEMBER = "arrival_notices";
 
 std::string default_key() { return std::string(retention_period(DEFAULT_RETENTION).key); }
 
@@ -105,3 +106,11 @@ void save_config(const DataFolders& folders, const Settings& config)
     std::lock_guard lock(config_mutex);
     write_config(folders, config);
 }
+
+bool arrival_notices_enabled(const Settings& config)
+{
+    const auto member = config.find(NOTICES_MEMBER);
+    return member == config.end() || !member->is_boolean() || member->get<bool>();
+}
+
+void set_arrival_notices(Settings& config, bool enabled) { config[NOTICES_MEMBER] = enabled; }

@@ -21,6 +21,11 @@ Retention configured_retention(const Settings& config);
 // Stores `retention` in `config` as its key.
 void set_retention(Settings& config, Retention retention);
 
+// Whether the window announces files that arrive while it is not active: `arrival_notices`,
+// on unless it holds false.
+bool arrival_notices_enabled(const Settings& config);
+void set_arrival_notices(Settings& config, bool enabled);
+
 // Reads the settings file of `folders` afresh. When it is missing, writes the defaults first
 // (a failure of that write is thrown). An unreadable, non-JSON or non-object file gives the
 // defaults and is left unchanged. `auto_cleanup` in the result is always a retention key.

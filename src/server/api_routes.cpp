@@ -72,8 +72,11 @@ Response upload_device_to_pc(const DataFolders& folders, const Request& request)
         throw HttpError::json(http::status::unprocessable_entity, invalid);
 
     json saved = json::array();
-    for (const auto& part : request.parts)
+    for (const auto& part : request.parts) {
         saved.push_back(save_upload_file(*part, folders.received()));
+        if (request.transfer)
+            request.transfer->saved_as(saved.back().get<std::string>());
+    }
     return json_response(http::status::ok, {{"status", "ok"}, {"saved", saved}});
 }
 

@@ -30,7 +30,24 @@ std::string download_name(std::string_view segment)
     return std::string(segment);
 }
 
-Response download_from(const fs::path& folder, const Request& request)
+// A report for the file body, when transfers are reported and there is a body to send.
+void report_download(Response& response, std::string_view folder_name, const std::string& name,
+                     const Request& request)
+{
+    if (!request.transfer_events || !response.file)
+        return;
+    TransferInfo info;
+    info.direction = TransferDirection::download;
+    info.file_name = name;
+    info.folder = folder_name;
+    info.client_address = request.client_address;
+    info.start_bytes = response.file->offset;
+    info.total_bytes = response.file->offset + response.file->length;
+    info.whole_file = response.header.result() == http::status::ok;
+    response.transfer = std::make_unique<TransferReport>(*request.transfer_events, std::move(info));
+}
+
+Response download_from(const fs::path& folder, std::string_view folder_name, const Request& request)
 {
     const std::string name = download_name(request.params.at(0));
     auto response = file_response(folder / path_from_utf8(name), content_type_for(name), request.header);
@@ -41,6 +58,7 @@ Response download_from(const fs::path& folder, const Request& request)
     // A name comes back after the cleanup with other content: a browser asks each time, and
     // the validators make that cheap.
     response->header.set(http::field::cache_control, "no-cache");
+    report_download(*response, folder_name, name, request);
     return std::move(*response);
 }
 
@@ -48,10 +66,10 @@ Response download_from(const fs::path& folder, const Request& request)
 
 Response download_shared(const DataFolders& folders, const Request& request)
 {
-    return download_from(folders.shared(), request);
+    return download_from(folders.shared(), "shared", request);
 }
 
 Response download_received(const DataFolders& folders, const Request& request)
 {
-    return download_from(folders.received(), request);
+    return download_from(folders.received(), "received", request);
 }

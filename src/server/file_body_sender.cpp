@@ -19,11 +19,12 @@ constexpr std::size_t KERNEL_SEND_TURN = 2 * 1024 * 1024;
 }  // namespace
 
 FileBodySender::FileBodySender(beast::tcp_stream& stream, FileSlice slice, bool kernel_send,
-                               ConnectionActivity& activity)
+                               ConnectionActivity& activity, TransferReport* report)
     : stream_(stream),
       slice_(std::move(slice)),
       kernel_send_(kernel_send),
       activity_(activity),
+      report_(report),
       writable_timer_(stream.get_executor())
 {
     corked_ = kernel_send_;
@@ -31,7 +32,19 @@ FileBodySender::FileBodySender(beast::tcp_stream& stream, FileSlice slice, bool 
         hold_partial_frames(stream_.socket().native_handle(), true);
 }
 
-void FileBodySender::send(Done done) { send_piece(std::move(done)); }
+void FileBodySender::send(Done done)
+{
+    if (report_)
+        report_->begin();
+    send_piece(std::move(done));
+}
+
+void FileBodySender::moved(std::size_t bytes)
+{
+    activity_.moved(bytes, ConnectionActivity::Clock::now());
+    if (report_)
+        report_->progress(report_->done_bytes() + bytes);
+}
 
 void FileBodySender::send_piece(Done done)
 {
@@ -50,7 +63,7 @@ void FileBodySender::send_by_kernel(Done done)
     case KernelSendStatus::sent:
         slice_.offset += result.bytes;
         slice_.length -= result.bytes;
-        activity_.moved(result.bytes, ConnectionActivity::Clock::now());
+        moved(result.bytes);
         if (slice_.length == 0)
             return finish(done, true);
         return net::post(stream_.get_executor(), [this, done = std::move(done)]() mutable { send_piece(std::move(done)); });
@@ -82,7 +95,7 @@ void FileBodySender::send_by_read_and_write(Done done)
                              return finish(done, false);
                          slice_.offset += written;
                          slice_.length -= written;
-                         activity_.moved(written, ConnectionActivity::Clock::now());
+                         moved(written);
                          send_piece(std::move(done));
                      });
 }
@@ -110,5 +123,7 @@ void FileBodySender::finish(const Done& done, bool sent_whole)
     // What the socket held back goes out now; after a failure the connection closes anyway.
     if (sent_whole && std::exchange(corked_, false))
         hold_partial_frames(stream_.socket().native_handle(), false);
+    if (sent_whole && report_)
+        report_->finish();
     done(sent_whole);
 }

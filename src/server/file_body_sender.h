@@ -9,6 +9,7 @@
 
 #include "server/connection_activity.h"
 #include "server/http_response.h"
+#include "server/transfer_events.h"
 
 // Sends a stretch of an open file as an answer's body: inside the kernel where the platform
 // can (sendfile), else by reading pieces and writing them to the socket. A large file goes
@@ -20,8 +21,9 @@ public:
 
     // Made before the answer's header is written: with the kernel send, the header then waits
     // for the file's first bytes instead of leaving in a frame of its own.
+    // `report`, when given, hears of the body's progress and whether it went out whole.
     FileBodySender(boost::beast::tcp_stream& stream, FileSlice slice, bool kernel_send,
-                   ConnectionActivity& activity);
+                   ConnectionActivity& activity, TransferReport* report = nullptr);
     FileBodySender(const FileBodySender&) = delete;
     FileBodySender& operator=(const FileBodySender&) = delete;
 
@@ -34,12 +36,14 @@ private:
     void send_by_read_and_write(Done done);
     void wait_until_writable(Done done);
     void finish(const Done& done, bool sent_whole);
+    void moved(std::size_t bytes);
 
     boost::beast::tcp_stream& stream_;
     FileSlice slice_;
     bool kernel_send_;
     bool corked_ = false;
     ConnectionActivity& activity_;  // how much must go out by when
+    TransferReport* report_;
     boost::asio::steady_timer writable_timer_;
     bool waiting_to_write_ = false;
     std::unique_ptr<char[]> piece_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/platform.h"
+#include "server/transfer_events.h"
 
 namespace http = boost::beast::http;
 
@@ -30,6 +32,7 @@ struct Response {
     http::response_header<> header;
     std::string body;
     std::optional<FileSlice> file;
+    std::unique_ptr<TransferReport> transfer;  // reports a file body's progress, when wanted
 
     std::uint64_t body_size() const { return file ? file->length : body.size(); }
 };

@@ -168,7 +168,7 @@ bool HttpSession::admit_body()
         if (route.body == BodyKind::multipart && route.admit)
             route.admit(header_parser_->get());
         if (route.body == BodyKind::stream) {
-            const Request request{header_parser_->get().base(), {}, match_.params, {}, client_address_};
+            const Request request = request_of(header_parser_->get().base(), {}, match_.params);
             consumer_ = std::make_unique<StreamUpload>(route.open_sink(request));
         }
         return true;
@@ -223,8 +223,7 @@ void HttpSession::on_small_body()
 {
     body_unread_ = false;
     auto message = body_parser_->release();
-    Request request{std::move(message.base()), std::move(message.body()), std::move(match_.params), {},
-                    client_address_};
+    Request request = request_of(std::move(message.base()), std::move(message.body()), std::move(match_.params));
     respond(request);
 }
 
@@ -237,10 +236,19 @@ void HttpSession::read_multipart()
         if (content_type.starts_with("multipart/"))
             return refuse(http::status::bad_request, true);
         auto message = header_parser_->release();
-        Request request{std::move(message.base()), {}, std::move(match_.params), {}, client_address_};
+        Request request = request_of(std::move(message.base()), {}, std::move(match_.params));
         return respond(request);
     }
-    consumer_ = std::make_unique<MultipartUpload>(std::move(*boundary), *match_.route);
+    std::unique_ptr<TransferReport> report;
+    if (auto* events = router_.transfer_events()) {
+        TransferInfo info;
+        info.direction = TransferDirection::upload;
+        info.client_address = client_address_;
+        if (const auto length = header_parser_->content_length(); length && !header_parser_->chunked())
+            info.total_bytes = *length;
+        report = std::make_unique<TransferReport>(*events, std::move(info));
+    }
+    consumer_ = std::make_unique<MultipartUpload>(std::move(*boundary), *match_.route, std::move(report));
     read_upload();
 }
 
@@ -249,8 +257,7 @@ void HttpSession::read_stream()
     if (body_unread_)
         return read_upload();
     auto message = header_parser_->release();
-    send(consumer_->answer(Request{std::move(message.base()), {}, std::move(match_.params), {}, client_address_}),
-         true);
+    send(consumer_->answer(request_of(std::move(message.base()), {}, std::move(match_.params))), true);
 }
 
 void HttpSession::read_upload()
@@ -267,7 +274,7 @@ void HttpSession::on_upload(UploadBody::Outcome outcome, beast::error_code ec)
     switch (outcome) {
     case UploadBody::Outcome::complete: {
         body_unread_ = false;
-        Request request{upload_->release_header(), {}, std::move(match_.params), {}, client_address_};
+        Request request = request_of(upload_->release_header(), {}, std::move(match_.params));
         return send(consumer_->answer(std::move(request)), true);
     }
     case UploadBody::Outcome::malformed:
@@ -292,6 +299,14 @@ void HttpSession::on_read_error(beast::error_code ec)
         return refuse(http::status::bad_request, false);
     // Timeouts, resets and a client that went away: nothing to answer.
     close();
+}
+
+Request HttpSession::request_of(http::request_header<> header, std::string body,
+                                std::vector<std::string> params) const
+{
+    Request request{std::move(header), std::move(body), std::move(params), {}, client_address_};
+    request.transfer_events = router_.transfer_events();
+    return request;
 }
 
 // --- answering ---------------------------------------------------------------------------
@@ -321,8 +336,10 @@ void HttpSession::send(Response&& response, bool may_continue)
     }
     header_out_.emplace(std::move(response.header));
     prepare(*header_out_, size);
-    if (response.file && !head_)
-        file_sender_.emplace(stream_, std::move(*response.file), limits_.kernel_send, *activity_);
+    if (response.file && !head_) {
+        transfer_out_ = std::move(response.transfer);
+        file_sender_.emplace(stream_, std::move(*response.file), limits_.kernel_send, *activity_, transfer_out_.get());
+    }
     http::async_write(stream_, *header_out_,
                       [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_header_sent(ec); });
 }
@@ -354,6 +371,7 @@ void HttpSession::on_sent(bool whole)
     text_out_.reset();
     header_out_.reset();
     file_sender_.reset();
+    transfer_out_.reset();
     if (!whole || !keep_alive_)
         return close();
     read_header();

@@ -57,6 +57,8 @@ private:
     void on_upload(UploadBody::Outcome outcome, boost::beast::error_code ec);
     void on_read_error(boost::beast::error_code ec);
 
+    Request request_of(boost::beast::http::request_header<> header, std::string body,
+                       std::vector<std::string> params) const;
     void respond(const Request& request);
     // Answers before the request was read whole. The connection goes on only when it is
     // usable and no body is left unread.
@@ -95,6 +97,7 @@ private:
     std::optional<boost::beast::http::response<boost::beast::http::string_body>> text_out_;
     std::optional<boost::beast::http::response<boost::beast::http::empty_body>> header_out_;
     std::optional<FileBodySender> file_sender_;
+    std::unique_ptr<TransferReport> transfer_out_;  // the file body's report, if any
 
     std::unique_ptr<char[]> drain_buffer_;
     std::size_t drained_ = 0;

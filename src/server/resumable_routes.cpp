@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "core/utf8_path.h"
 #include "server/content_disposition.h"
+#include "server/transfer_failure.h"
 #include "server/upload_metadata.h"
 
 namespace {
@@ -134,25 +135,72 @@ ResumableState finish_writing(ResumableUploads& uploads, std::optional<Resumable
     return refusing([&] { return uploads.state(id); });
 }
 
-void write_bytes(ResumableUploads::Writer& writer, std::string_view bytes)
-{
-    refusing([&] { writer.write(bytes); });
-}
+// Reports the bytes one request adds to an upload, when transfers are reported. Every piece
+// of one upload carries its id, so that they read as one transfer.
+class PieceReport final {
+public:
+    PieceReport(const Request& request, const ResumableUploads::Writer& writer)
+    {
+        if (!request.transfer_events)
+            return;
+        TransferInfo info;
+        info.direction = TransferDirection::upload;
+        info.file_name = writer.filename();
+        info.client_address = request.client_address;
+        info.total_bytes = writer.length();
+        info.start_bytes = writer.offset();
+        info.resumable = true;
+        report_.emplace(*request.transfer_events, std::move(info), writer.id());
+        report_->begin();
+    }
+
+    // Writes through `writer`, reporting how far the upload is or why it stopped.
+    void write(ResumableUploads::Writer& writer, std::string_view bytes)
+    {
+        try {
+            refusing([&] { writer.write(bytes); });
+        } catch (...) {
+            if (report_)
+                report_->fail(failure_of(std::current_exception()));
+            throw;
+        }
+        if (report_)
+            report_->progress(writer.offset());
+    }
+
+    void ended(const ResumableState& state)
+    {
+        if (!report_)
+            return;
+        report_->progress(state.offset);
+        if (!state.stored_name)
+            return report_->fail(TransferFailure::incomplete);
+        report_->saved_as(*state.stored_name);
+        report_->finish();
+    }
+
+private:
+    std::optional<TransferReport> report_;
+};
 
 // POST: a new upload, maybe with its first bytes.
 class CreationSink final : public BodySink {
 public:
     CreationSink(std::shared_ptr<ResumableUploads> uploads, std::string id,
-                 std::optional<ResumableUploads::Writer> writer)
+                 std::optional<ResumableUploads::Writer> writer, const Request& request)
         : uploads_(std::move(uploads)), id_(std::move(id)), writer_(std::move(writer))
     {
+        if (writer_)
+            report_.emplace(request, *writer_);
     }
 
-    void write(std::string_view bytes) override { write_bytes(*writer_, bytes); }
+    void write(std::string_view bytes) override { report_->write(*writer_, bytes); }
 
     Response finish() override
     {
         const ResumableState state = finish_writing(*uploads_, writer_, id_);
+        if (report_)
+            report_->ended(state);
         Response response = tus_response(http::status::created);
         response.header.set(http::field::location, std::string(UPLOADS_PATH) + "/" + id_);
         describe(response, state);
@@ -163,18 +211,23 @@ private:
     std::shared_ptr<ResumableUploads> uploads_;
     std::string id_;
     std::optional<ResumableUploads::Writer> writer_;
+    std::optional<PieceReport> report_;
 };
 
 // PATCH: the bytes that follow the upload's offset.
 class PatchSink final : public BodySink {
 public:
-    explicit PatchSink(ResumableUploads::Writer writer) : writer_(std::move(writer)) {}
+    PatchSink(ResumableUploads::Writer writer, const Request& request)
+        : writer_(std::move(writer)), report_(request, *writer_)
+    {
+    }
 
-    void write(std::string_view bytes) override { write_bytes(*writer_, bytes); }
+    void write(std::string_view bytes) override { report_.write(*writer_, bytes); }
 
     Response finish() override
     {
         const ResumableState state = std::exchange(writer_, std::nullopt)->finish();
+        report_.ended(state);
         Response response = tus_response(http::status::no_content);
         describe(response, state);
         return response;
@@ -182,6 +235,7 @@ public:
 
 private:
     std::optional<ResumableUploads::Writer> writer_;
+    PieceReport report_;
 };
 
 std::unique_ptr<BodySink> open_creation(const std::shared_ptr<ResumableUploads>& uploads, const Request& request)
@@ -200,7 +254,7 @@ std::unique_ptr<BodySink> open_creation(const std::shared_ptr<ResumableUploads>&
     std::optional<ResumableUploads::Writer> writer;
     if (with_bytes)
         writer.emplace(refusing([&] { return uploads->write_from(id, 0); }));
-    return std::make_unique<CreationSink>(uploads, id, std::move(writer));
+    return std::make_unique<CreationSink>(uploads, id, std::move(writer), request);
 }
 
 std::unique_ptr<BodySink> open_patch(ResumableUploads& uploads, const Request& request)
@@ -212,7 +266,7 @@ std::unique_ptr<BodySink> open_patch(ResumableUploads& uploads, const Request& r
         throw tus_error(http::status::bad_request, "Upload-Offset must give the offset in bytes.");
     auto writer = refusing([&] { return uploads.write_from(request.params.at(0), *offset); });
     require_fitting_body(request, writer.length() - writer.offset());
-    return std::make_unique<PatchSink>(std::move(writer));
+    return std::make_unique<PatchSink>(std::move(writer), request);
 }
 
 Response upload_options(const ResumableUploads& uploads, const Request&)
@@ -238,8 +292,20 @@ Response upload_head(ResumableUploads& uploads, const Request& request)
 Response upload_delete(ResumableUploads& uploads, const Request& request)
 {
     require_tus(request);
-    if (!uploads.terminate(request.params.at(0)))
+    const std::string& id = request.params.at(0);
+    if (!uploads.terminate(id))
         throw refusal_error(ResumableRefused(ResumableRefusal::unknown));
+    // Ends whatever shows the upload's earlier pieces.
+    if (request.transfer_events) {
+        TransferEvent event;
+        event.kind = TransferEventKind::cancelled;
+        event.id = request.transfer_events->next_id();
+        event.resume_key = id;
+        event.info.client_address = request.client_address;
+        event.info.resumable = true;
+        event.at = std::chrono::steady_clock::now();
+        request.transfer_events->post(std::move(event));
+    }
     return tus_response(http::status::no_content);
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/transfer_files.h"
 #include "server/http_response.h"
+#include "server/transfer_events.h"
 
 // A request as a handler sees it.
 struct Request {
@@ -22,6 +23,8 @@ struct Request {
     // Upload routes: the upload field's parts, in order; nullopt for a plain field, not a file.
     std::vector<std::optional<UploadedFile>> parts;
     std::string client_address;  // the peer's IP address, as text
+    TransferEvents* transfer_events = nullptr;  // where transfers are reported, if anywhere
+    TransferReport* transfer = nullptr;          // upload routes: this upload's report, if any
 };
 
 // A route handler: from request to answer. It may throw HttpError.
@@ -90,6 +93,11 @@ public:
     // Adds a route whose body, of any size, goes as it arrives into the sink `open` makes.
     void add_stream(http::verb method, std::string_view pattern, SinkOpener open);
 
+    // Transfers through this table's routes are reported to `events` (none when null), which
+    // must outlive every connection.
+    void report_transfers_to(TransferEvents* events) { transfer_events_ = events; }
+    TransferEvents* transfer_events() const { return transfer_events_; }
+
     // The route for a method and request target.
     RouteMatch match(http::verb method, std::string_view target) const;
 
@@ -99,4 +107,5 @@ public:
 
 private:
     std::vector<Route> routes_;
+    TransferEvents* transfer_events_ = nullptr;
 };

@@ -13,7 +13,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/settings.h"
+#include "ui/activity_panel.h"
 #include "ui/connection_panel.h"
+#include "ui/desktop_notifier.h"
 #include "ui/dialogs.h"
 #include "ui/facilities.h"
 #include "ui/guarded.h"
@@ -61,8 +64,10 @@ void set_window_icon(QWidget* window, const ResourceFolders& resources)
 }  // namespace
 
 MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resources,
-                       std::function<void()> stop_server, Dialogs* dialogs, PhoneLinkSources link)
-    : stop_server_(std::move(stop_server)),
+                       std::function<void()> stop_server, Dialogs* dialogs, PhoneLinkSources link,
+                       TransferWatch transfers)
+    : folders_(folders),
+      stop_server_(std::move(stop_server)),
       own_dialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
       dialogs_(dialogs ? *dialogs : *own_dialogs_)
 {
@@ -104,6 +109,7 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
     paint_background(right_column, colors().bg);
     auto* right_layout = new QVBoxLayout(right_column);
     right_layout->setContentsMargins(0, 0, 0, 0);
+    right_layout->setSpacing(20);
     body->addWidget(right_column, 1);
     frame->addLayout(body, 1);
 
@@ -115,14 +121,34 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
     left_layout->addStretch(1);
     received_panel_ = new ReceivedPanel(right_column, folders, dialogs_);
     right_layout->addWidget(received_panel_, 3);
-    right_layout->addSpacing(14);
+    if (transfers.events) {
+        // Between the two cards while there is something to show; the layout's spacing comes
+        // and goes with it.
+        activity_panel_ = new ActivityPanel(right_column, *transfers.events);
+        right_layout->addWidget(activity_panel_);
+    }
     texts_panel_ = new TextsPanel(right_column, folders, dialogs_);
     right_layout->addWidget(texts_panel_, 2);
 
     // The panels meet only here: the send panel's status line speaks for all of them.
     connect(received_panel_, &ReceivedPanel::status_changed, send_panel_, &SendPanel::set_status);
     connect(texts_panel_, &TextsPanel::status_changed, send_panel_, &SendPanel::set_status);
-    connect(send_panel_, &SendPanel::files_shared, received_panel_, [this] { run_guarded([this] { received_panel_->refresh(); }); });
+    connect(send_panel_, &SendPanel::files_shared, received_panel_, [this] {
+        run_guarded([this] { received_panel_->refresh(); });
+        run_guarded([this] { send_panel_->refresh(); });
+    });
+    if (activity_panel_) {
+        notifier_ = transfers.notifier ? std::move(transfers.notifier)
+                                       : std::shared_ptr<DesktopNotifier>(make_desktop_notifier(windowIcon()));
+        connect(notifier_.get(), &DesktopNotifier::clicked, this, &MainWindow::bring_to_front);
+        connect(activity_panel_, &ActivityPanel::upload_finished, this, &MainWindow::on_upload_finished);
+        connect(activity_panel_, &ActivityPanel::download_finished, send_panel_,
+                [this](const QString& folder, const QString& name, const QString& line) {
+                    if (folder == "shared")
+                        run_guarded([&] { send_panel_->mark_downloaded(name, line); });
+                });
+        connect(activity_panel_, &ActivityPanel::overall_progress, this, &MainWindow::show_overall_progress);
+    }
 
     refresh_lists();
     QTimer::singleShot(REFRESH_MS, this, [this] { refresh_periodically(); });
@@ -175,6 +201,7 @@ QLayout* MainWindow::build_header(const ResourceFolders& resources)
 void MainWindow::refresh_lists()
 {
     run_guarded([this] { received_panel_->refresh(); });
+    run_guarded([this] { send_panel_->refresh(); });
     run_guarded([this] { texts_panel_->refresh(); });
 }
 
@@ -183,6 +210,28 @@ void MainWindow::refresh_periodically()
     refresh_lists();
     // Armed only once this run has ended, so runs never overlap.
     QTimer::singleShot(REFRESH_MS, this, [this] { refresh_periodically(); });
+}
+
+void MainWindow::on_upload_finished(const QStringList& saved_names, const QString& client_address)
+{
+    run_guarded([&] { received_panel_->highlight(saved_names); });
+    if (saved_names.isEmpty() || isActiveWindow())
+        return;
+    bool wanted = true;
+    run_guarded([&] { wanted = arrival_notices_enabled(load_config(folders_)); });
+    if (!wanted)
+        return;
+    const QString text = saved_names.size() == 1
+                             ? QString("%1 from %2").arg(saved_names.front(), client_address)
+                             : QString("%1 files from %2: %3").arg(saved_names.size()).arg(client_address,
+                                                                                          saved_names.join(", "));
+    notifier_->notify("Files received", text);
+}
+
+void MainWindow::show_overall_progress(int percent)
+{
+    const QString name = qt_text(APP_DISPLAY_NAME);
+    setWindowTitle(percent < 0 ? name : QString("%1% · %2").arg(percent).arg(name));
 }
 
 void MainWindow::bring_to_front()

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include <QStringList>
 #include <QWidget>
 
 #include "core/constants.h"
@@ -12,10 +13,19 @@
 #include "ui/connection_panel.h"
 #include "update/update_report.h"
 
+class ActivityPanel;
+class DesktopNotifier;
 class Dialogs;
 class ReceivedPanel;
+class TransferEvents;
 class TextsPanel;
 class SendPanel;
+
+// Where the window learns of transfers, and how it tells of files that arrive.
+struct TransferWatch {
+    TransferEvents* events = nullptr;           // no activity card without it
+    std::shared_ptr<DesktopNotifier> notifier;  // the desktop's own when null
+};
 
 // The program's one top-level window: a header with the name, the version and the update
 // check, the connection and send panels on the left and the received panel on the right.
@@ -24,9 +34,9 @@ class MainWindow final : public QWidget {
 public:
     // `dialogs` answers the window's questions (its own message boxes when null);
     // `stop_server` is called once, when the window closes; `link` tells the connection
-    // panel the addresses and how the server stands.
+    // panel the addresses and how the server stands; `transfers` feeds the activity card.
     MainWindow(const DataFolders& folders, const ResourceFolders& resources, std::function<void()> stop_server,
-               Dialogs* dialogs = nullptr, PhoneLinkSources link = {});
+               Dialogs* dialogs = nullptr, PhoneLinkSources link = {}, TransferWatch transfers = {});
     ~MainWindow() override;
 
     // Where the update information is fetched from.
@@ -48,7 +58,10 @@ private:
     QLayout* build_header(const ResourceFolders& resources);
     void refresh_lists();
     void refresh_periodically();
+    void on_upload_finished(const QStringList& saved_names, const QString& client_address);
+    void show_overall_progress(int percent);
 
+    const DataFolders folders_;
     std::function<void()> stop_server_;
     std::unique_ptr<Dialogs> own_dialogs_;
     Dialogs& dialogs_;
@@ -57,4 +70,6 @@ private:
     SendPanel* send_panel_;
     ReceivedPanel* received_panel_;
     TextsPanel* texts_panel_;
+    ActivityPanel* activity_panel_ = nullptr;
+    std::shared_ptr<DesktopNotifier> notifier_;
 };

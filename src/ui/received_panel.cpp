@@ -5,12 +5,14 @@
 #include <vector>
 
 #include <QEvent>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +31,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+const QColor HIGHLIGHT("#23415a");
 
 // A row's name as a path inside `folder`, whatever the name holds.
 fs::path path_in(const fs::path& folder, const QString& name)
@@ -100,6 +104,13 @@ ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, Dialog
         tools->addWidget(button);
     }
     tools->addStretch(1);
+    notices_ = new QCheckBox("Notify when files arrive", this);
+    notices_->setObjectName("arrival_notices_toggle");
+    notices_->setFont(QFont("Segoe UI", 9));
+    notices_->setToolTip("A desktop notice when the phone sends files while this window is in the background");
+    notices_->setChecked(arrival_notices_enabled(load_config(folders_)));
+    connect(notices_, &QCheckBox::toggled, this, [this](bool on) { run_guarded([this, on] { choose_notices(on); }); });
+    tools->addWidget(notices_);
     column->addLayout(tools);
     column->addSpacing(12);
 
@@ -148,6 +159,10 @@ void ReceivedPanel::refresh()
         item->setData(0, Qt::UserRole, name);
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setSizeHint(0, QSize(0, 32));
+        if (is_highlighted(name)) {
+            for (int column = 0; column < 3; ++column)
+                item->setBackground(column, HIGHLIGHT);
+        }
         items << item;
     }
     list_->addTopLevelItems(items);
@@ -156,6 +171,23 @@ void ReceivedPanel::refresh()
             item->setSelected(true);
     }
     list_->verticalScrollBar()->setValue(scroll);
+}
+
+void ReceivedPanel::highlight(const QStringList& names)
+{
+    const auto until = std::chrono::steady_clock::now() + HIGHLIGHT_TIME;
+    for (const QString& name : names)
+        highlighted_[name] = until;
+    refresh();
+    // Once the moment is over, the rows look like the others again.
+    QTimer::singleShot(HIGHLIGHT_TIME + std::chrono::milliseconds(50), this, [this] { run_guarded([this] { refresh(); }); });
+}
+
+bool ReceivedPanel::is_highlighted(const QString& name)
+{
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(highlighted_, [now](const auto& entry) { return entry.second <= now; });
+    return highlighted_.count(name) > 0;
 }
 
 QStringList ReceivedPanel::selected_names() const
@@ -234,4 +266,15 @@ void ReceivedPanel::choose_retention(Retention retention)
     chooser_->show_chosen(retention);
     refresh();
     emit status_changed("Auto cleanup: " + qt_text(retention_period(retention).label));
+}
+
+void ReceivedPanel::choose_notices(bool on)
+{
+    Settings config = load_config(folders_);
+    set_arrival_notices(config, on);
+    try {
+        save_config(folders_, config);
+    } catch (const std::exception& e) {
+        dialogs_.error("Save failed", QString::fromUtf8(e.what()));
+    }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <map>
+
 #include <QFrame>
 #include <QString>
 #include <QStringList>
@@ -8,6 +11,7 @@
 #include "core/retention.h"
 
 class CleanupChooser;
+class QCheckBox;
 class Dialogs;
 class QTreeWidget;
 
@@ -25,6 +29,10 @@ public:
     // The names of the selected rows, top to bottom.
     QStringList selected_names() const;
 
+    // Lists the folder again with the rows of `names` marked for a moment: files just arrived.
+    void highlight(const QStringList& names);
+    static constexpr std::chrono::milliseconds HIGHLIGHT_TIME{4000};
+
 signals:
     // Something the status line should say.
     void status_changed(const QString& text);
@@ -38,9 +46,13 @@ private:
     void delete_all();
     void open_folder();
     void choose_retention(Retention retention);
+    void choose_notices(bool on);
+    bool is_highlighted(const QString& name);
 
     const DataFolders folders_;
     Dialogs& dialogs_;
     CleanupChooser* chooser_;
+    QCheckBox* notices_;
+    std::map<QString, std::chrono::steady_clock::time_point> highlighted_;
     QTreeWidget* list_;
 };

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include <QLabel>
+#include <QListWidget>
 #include <QVBoxLayout>
 
+#include "core/file_info.h"
 #include "core/transfer_files.h"
 #include "core/utf8_path.h"
 #include "ui/dialogs.h"
@@ -18,6 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int MAX_FAILURE_LINES = 8;
+constexpr int DROP_ZONE_LINES = 8;
+constexpr int DROP_ZONE_LINES_BESIDE_LIST = 5;
+constexpr int SHARED_LIST_HEIGHT = 66;
 }  // namespace
 
 SendPanel::SendPanel(QWidget* parent, const DataFolders& folders, Dialogs& dialogs)
@@ -35,7 +40,7 @@ SendPanel::SendPanel(QWidget* parent, const DataFolders& folders, Dialogs& dialo
     drop_zone_ = new DropZone(this, colors().panel2, QColor("#18181b"), colors().fg, colors().line);
     drop_zone_->setObjectName("drop_zone");
     drop_zone_->setFont(QFont("Segoe UI", 14, QFont::Bold));
-    drop_zone_->setFixedHeight(8 * drop_zone_->fontMetrics().lineSpacing());
+    drop_zone_->setFixedHeight(DROP_ZONE_LINES * drop_zone_->fontMetrics().lineSpacing());
     drop_zone_->on_press = [this] { choose_file_to_share(); };
     if (DRAG_AND_DROP_AVAILABLE) {
         drop_zone_->setText("Drop files here\n\nor click to choose files");
@@ -52,7 +57,22 @@ SendPanel::SendPanel(QWidget* parent, const DataFolders& folders, Dialogs& dialo
                             "which this system does not offer.");
     }
     column->addWidget(drop_zone_);
-    column->addSpacing(12);
+
+    // Shown only while files are shared; the drop zone gives up the room it takes.
+    shared_list_ = new QListWidget(this);
+    shared_list_->setObjectName("shared_list");
+    shared_list_->setFont(QFont("Segoe UI", 9));
+    shared_list_->setSelectionMode(QAbstractItemView::NoSelection);
+    shared_list_->setFocusPolicy(Qt::NoFocus);
+    shared_list_->setFixedHeight(SHARED_LIST_HEIGHT);
+    shared_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    shared_list_->setTextElideMode(Qt::ElideMiddle);
+    shared_list_->setStyleSheet(QString("QListWidget { background: %1; color: %2; border: 1px solid %3; }")
+                                    .arg(colors().panel2.name(), colors().muted.name(), colors().line.name()));
+    shared_list_->hide();
+    column->addSpacing(6);
+    column->addWidget(shared_list_);
+    column->addSpacing(6);
 
     status_line_ = make_label(this, "Ready", 9, true, colors().warn);
     status_line_->setObjectName("status_line");
@@ -66,6 +86,40 @@ SendPanel::SendPanel(QWidget* parent, const DataFolders& folders, Dialogs& dialo
 QString SendPanel::status() const { return status_line_->text(); }
 
 void SendPanel::set_status(const QString& text) { status_line_->setText(text); }
+
+void SendPanel::refresh()
+{
+    const auto infos = list_file_infos(folders_.shared());
+    std::map<QString, QString> still_shared;
+    shared_list_->clear();
+    for (const auto& info : infos) {
+        const QString name = qt_text(info.name);
+        auto* item = new QListWidgetItem(name, shared_list_);
+        item->setData(Qt::UserRole, name);
+        if (const auto mark = downloaded_.find(name); mark != downloaded_.end()) {
+            item->setText("✓ " + mark->second);
+            item->setForeground(QColor("#9be3a8"));
+            item->setData(Qt::UserRole + 1, true);
+            still_shared.insert(*mark);
+        }
+        item->setToolTip(item->text());
+    }
+    // A mark goes when its file does.
+    downloaded_ = std::move(still_shared);
+    const bool any = !infos.empty();
+    shared_list_->setVisible(any);
+    const int lines = any ? DROP_ZONE_LINES_BESIDE_LIST : DROP_ZONE_LINES;
+    if (lines != drop_zone_lines_) {
+        drop_zone_lines_ = lines;
+        drop_zone_->setFixedHeight(lines * drop_zone_->fontMetrics().lineSpacing());
+    }
+}
+
+void SendPanel::mark_downloaded(const QString& name, const QString& line)
+{
+    downloaded_[name] = line;
+    refresh();
+}
 
 void SendPanel::choose_file_to_share()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <QFrame>
 #include <QString>
 #include <QStringList>
@@ -9,10 +11,11 @@
 class Dialogs;
 class DropZone;
 class QLabel;
+class QListWidget;
 
 // The "Send PC → Device" card: a drop zone that takes files dropped from the desktop (or
-// chosen in a file dialog when pressed) and copies them into the shared folder, and the
-// window's status line under it.
+// chosen in a file dialog when pressed) and copies them into the shared folder, the files
+// shared so far with a mark on those a phone has downloaded, and the window's status line.
 class SendPanel final : public QFrame {
     Q_OBJECT
 public:
@@ -25,6 +28,12 @@ public:
     QString status() const;
     void set_status(const QString& text);
 
+    // Lists the shared folder again, with the marks of the files a phone has downloaded.
+    // Throws when the folder cannot be read.
+    void refresh();
+    // Marks the shared file `name` as downloaded in full, saying `line` about it.
+    void mark_downloaded(const QString& name, const QString& line);
+
 signals:
     // Files were offered to the phone (or tried): the lists are worth reading again.
     void files_shared();
@@ -35,5 +44,8 @@ private:
     const DataFolders folders_;
     Dialogs& dialogs_;
     DropZone* drop_zone_;
+    QListWidget* shared_list_;
     QLabel* status_line_;
+    std::map<QString, QString> downloaded_;  // shared file name → what was said of its download
+    int drop_zone_lines_ = 0;
 };

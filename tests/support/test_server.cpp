@@ -25,6 +25,7 @@ void ServerTest::start()
     router = Router();
     register_routes(router, folders, resources, free_space);
     add_test_routes(router);
+    router.report_transfers_to(transfer_events);
     server = std::make_unique<HttpServer>(router, "127.0.0.1", 0, limits);
     server->listen();
     port = server->port();

@@ -30,6 +30,7 @@ protected:
     Router router;
     ServerLimits limits;  // a fixture may change them before SetUp
     FreeSpace free_space = disk_free_space;  // likewise
+    TransferEvents* transfer_events = nullptr;  // where transfers are reported; likewise
     std::unique_ptr<HttpServer> server;
     unsigned short port = 0;
     std::thread thread;

@@ -1,0 +1,23 @@
+#include "server/transfer_failure.h"
+
+#include <system_error>
+
+#include "server/http_response.h"
+#include "server/multipart_reader.h"
+
+TransferFailure failure_of(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const MultipartError&) {
+        return TransferFailure::refused;
+    } catch (const HttpError& refusal) {
+        return refusal.response().header.result() == http::status::insufficient_storage ? TransferFailure::disk_full
+                                                                                          : TransferFailure::refused;
+    } catch (const std::system_error& failure) {
+        return failure.code() == std::errc::no_space_on_device ? TransferFailure::disk_full
+                                                                : TransferFailure::storage_error;
+    } catch (...) {
+        return TransferFailure::storage_error;
+    }
+}

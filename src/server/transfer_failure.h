@@ -1,0 +1,9 @@
+#pragma once
+
+#include <exception>
+
+#include "server/transfer_events.h"
+
+// What an exception thrown while storing an upload's bytes means to the person waiting for
+// them: a full disk, a body the server refused, or some other storage failure.
+TransferFailure failure_of(const std::exception_ptr& error);

@@ -1,0 +1,298 @@
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <filesystem>
+#include <thread>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+#include <gtest/gtest.h>
+
+#include "core/settings.h"
+#include "server/transfer_events.h"
+#include "support/test_server.h"
+#include "ui/desktop_notifier.h"
+#include "ui/fake_dialogs.h"
+#include "ui/main_window.h"
+#include "ui/received_panel.h"
+#include "ui/transfer_rows.h"
+
+namespace fs = std::filesystem;
+namespace net = boost::asio;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Keeps the notices it is given.
+class RecordingNotifier final : public DesktopNotifier {
+public:
+    void notify(const QString& title, const QString& text) override { notices << title + ": " + text; }
+    QStringList notices;
+};
+
+// An upload whose body goes out in pieces with pauses, as from a phone on weak Wi-Fi; or
+// that stops halfway and hangs up.
+class SlowUpload {
+public:
+    SlowUpload(unsigned short port, std::string name, std::size_t size, bool hang_up_halfway = false)
+    {
+        thread_ = std::thread([=, this] {
+            net::io_context ioc;
+            net::ip::tcp::socket socket(ioc);
+            socket.connect({net::ip::make_address("127.0.0.1"), port});
+            const std::string body = multipart_body({{"files", name, std::string(size, 'u')}});
+            const std::string head = "POST /upload/iphone-to-pc HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " +
+                                     MULTIPART_TYPE + "\r\nContent-Length: " + std::to_string(body.size()) +
+                                     "\r\nConnection: close\r\n\r\n";
+            net::write(socket, net::buffer(head));
+            const std::size_t piece = 256 * 1024;
+            const std::size_t end = hang_up_halfway ? body.size() / 2 : body.size();
+            for (std::size_t at = 0; at < end; at += piece) {
+                net::write(socket, net::buffer(body.data() + at, std::min(piece, end - at)));
+                std::this_thread::sleep_for(60ms);
+            }
+            if (!hang_up_halfway) {
+                boost::system::error_code ec;
+                char answer[512];
+                socket.read_some(net::buffer(answer), ec);
+            }
+        });
+    }
+    ~SlowUpload() { thread_.join(); }
+
+private:
+    std::thread thread_;
+};
+
+// A download read a little at a time through a small receive buffer.
+class SlowDownload {
+public:
+    SlowDownload(unsigned short port, std::string target)
+    {
+        thread_ = std::thread([=, this] {
+            net::io_context ioc;
+            net::ip::tcp::socket socket(ioc);
+            socket.open(net::ip::tcp::v4());
+            socket.set_option(net::socket_base::receive_buffer_size(64 * 1024));
+            socket.connect({net::ip::make_address("127.0.0.1"), port});
+            net::write(socket, net::buffer("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
+            std::vector<char> piece(256 * 1024);
+            boost::system::error_code ec;
+            while (!ec) {
+                received += net::read(socket, net::buffer(piece), ec);
+                std::this_thread::sleep_for(40ms);
+            }
+        });
+    }
+    ~SlowDownload() { thread_.join(); }
+    std::atomic<std::size_t> received{0};
+
+private:
+    std::thread thread_;
+};
+
+class ActivityTest : public ServerTest {
+protected:
+    void SetUp() override
+    {
+        transfer_events = &events;
+        ServerTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        ServerTest::TearDown();
+    }
+
+    void open_window()
+    {
+        window = std::make_unique<MainWindow>(folders, resources, [] {}, &dialogs, PhoneLinkSources{},
+                                              TransferWatch{&events, notifier});
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QStringList row_texts()
+    {
+        QStringList texts;
+        for (auto* label : window->findChildren<QLabel*>("transfer_row_text"))
+            texts << label->text();
+        return texts;
+    }
+
+    bool some_row(const std::function<bool(const QString&)>& test)
+    {
+        const QStringList texts = row_texts();
+        return std::any_of(texts.begin(), texts.end(), test);
+    }
+
+    // A row that runs with a percent strictly between 0 and 100.
+    static bool halfway(const QString& text)
+    {
+        const auto parts = text.split(" · ");
+        for (const auto& part : parts) {
+            if (part.endsWith(" %")) {
+                const int percent = part.chopped(2).toInt();
+                return percent > 0 && percent < 100;
+            }
+        }
+        return false;
+    }
+
+    QTreeWidgetItem* received_row(const QString& name)
+    {
+        auto* list = window->findChild<QTreeWidget*>("received_list");
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == name)
+                return list->topLevelItem(i);
+        return nullptr;
+    }
+
+    bool received_row_exists(const QString& name) { return received_row(name) != nullptr; }
+
+    // A window of another program takes the focus.
+    void deactivate()
+    {
+        other = std::make_unique<QWidget>();
+        other->show();
+        other->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(other.get()));
+        ASSERT_FALSE(window->isActiveWindow());
+    }
+
+    void upload(const std::string& name)
+    {
+        ASSERT_EQ(post("/upload/iphone-to-pc", multipart_body({{"files", name, "bytes"}}), {{"Content-Type", MULTIPART_TYPE}})
+                      .result(),
+                  http::status::ok);
+    }
+
+    TransferEvents events;
+    std::shared_ptr<RecordingNotifier> notifier = std::make_shared<RecordingNotifier>();
+    FakeDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QWidget> other;
+};
+
+}  // namespace
+
+TEST_F(ActivityTest, ASlowUploadShowsItsProgressThenItsEndThenItsHighlightedRow)
+{
+    open_window();
+    EXPECT_FALSE(window->findChild<QWidget*>("activity_card")->isVisible()) << "nothing to show yet";
+    bool title_showed_percent = false;
+    {
+        SlowUpload upload(port, "holiday video.mp4", 6 << 20);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                title_showed_percent |= window->windowTitle().endsWith("% · Tandrel Free");
+                return some_row(halfway);
+            },
+            10000))
+            << row_texts().join("\n").toStdString();
+        EXPECT_TRUE(row_texts().front().startsWith("↑ holiday video.mp4 from 127.0.0.1 · "));
+        EXPECT_TRUE(window->findChild<QWidget*>("activity_card")->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                title_showed_percent |= window->windowTitle().endsWith("% · Tandrel Free");
+                return some_row([](const QString& text) {
+                    return text.startsWith("✓ holiday video.mp4 received from 127.0.0.1 at ");
+                });
+            },
+            10000))
+            << row_texts().join("\n").toStdString();
+    }
+    EXPECT_TRUE(title_showed_percent);
+    EXPECT_EQ(window->windowTitle(), "Tandrel Free");
+    // The row is there at once, not at the next refresh, and stands out for a moment.
+    QTreeWidgetItem* row = received_row("holiday video.mp4");
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->background(0).color(), QColor());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received_row("holiday video.mp4")->background(0) == QBrush(); },
+                                ReceivedPanel::HIGHLIGHT_TIME.count() + 4000));
+}
+
+TEST_F(ActivityTest, AnUploadCutOffSaysThePhoneWentAwayAndLeavesNothing)
+{
+    open_window();
+    {
+        SlowUpload upload(port, "video.mp4", 4 << 20, true);
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return some_row([](const QString& text) {
+                return text == "✗ video.mp4 from 127.0.0.1 failed: the phone went away before the file was complete";
+            });
+        },
+        5000))
+        << row_texts().join("\n").toStdString();
+    EXPECT_EQ(entries_in(folders.received()), 0u);
+    EXPECT_EQ(window->windowTitle(), "Tandrel Free");
+}
+
+TEST_F(ActivityTest, ASlowDownloadShowsItsProgressAndMarksTheSharedFile)
+{
+    write_file(folders.shared() / "movie.mp4", std::string(24 << 20, 'm'));
+    write_file(folders.shared() / "other.pdf", "pdf");
+    open_window();
+    auto* shared = window->findChild<QListWidget*>("shared_list");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_TRUE(shared->isVisible());
+    ASSERT_EQ(shared->count(), 2);
+    {
+        SlowDownload download(port, "/download/shared/movie.mp4");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return some_row(halfway); }, 10000)) << row_texts().join("\n").toStdString();
+        EXPECT_TRUE(row_texts().front().startsWith("↓ movie.mp4 to 127.0.0.1 · "));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return some_row([](const QString& text) { return text.startsWith("movie.mp4 downloaded by 127.0.0.1 at "); });
+            },
+            20000))
+            << row_texts().join("\n").toStdString();
+    }
+    QStringList marked;
+    for (int i = 0; i < shared->count(); ++i)
+        if (shared->item(i)->text().startsWith("✓ "))
+            marked << shared->item(i)->data(Qt::UserRole).toString();
+    EXPECT_EQ(marked, QStringList{"movie.mp4"});
+
+    // A range is not the whole file: no mark for it.
+    ASSERT_EQ(get("/download/shared/other.pdf", {{"Range", "bytes=0-0"}}).result(), http::status::partial_content);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return some_row([](const QString& text) { return text.startsWith("Part of other.pdf sent to"); }); }, 3000));
+    EXPECT_FALSE(shared->findItems("✓ ", Qt::MatchStartsWith).size() > 1);
+}
+
+TEST_F(ActivityTest, ANoticeTellsOfFilesThatArriveOnlyWhileTheWindowIsInTheBackground)
+{
+    open_window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    upload("while active.txt");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received_row_exists("while active.txt"); }, 3000));
+    EXPECT_TRUE(notifier->notices.isEmpty());
+
+    deactivate();
+    upload("in background.txt");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notifier->notices.isEmpty(); }, 3000));
+    EXPECT_EQ(notifier->notices, QStringList{"Files received: in background.txt from 127.0.0.1"});
+
+    // Clicking the notice brings the window back.
+    emit notifier->clicked();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    // Turned off, and the setting is kept.
+    window->findChild<QCheckBox*>("arrival_notices_toggle")->setChecked(false);
+    EXPECT_FALSE(arrival_notices_enabled(load_config(folders)));
+    deactivate();
+    upload("quiet.txt");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received_row_exists("quiet.txt"); }, 3000));
+    EXPECT_EQ(notifier->notices.size(), 1);
+}
