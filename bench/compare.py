@@ -27,6 +27,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 PROGRAM = ROOT / "build" / "tandrel-free"
+HEADLESS = ROOT / "build" / "tandrel-free-headless"
 APP_PORT = 4862
 MIB = 1 << 20
 GIB = 1 << 30
@@ -477,6 +478,79 @@ http {{
         self.results["download_2g_rss"] = self.app.peak_memory_mib()
         huge.unlink()
 
+    def reporting(self):
+        """The cost of reporting transfers: the program without a window, with its transfer
+        log (every transfer reported to the hub and read from it) and without."""
+        print("Transfers with and without reporting...", file=sys.stderr)
+        # In memory where the machine has a RAM disk, so that the disk's drift does not hide a
+        # cost of a few per cent.
+        home = Path(tempfile.mkdtemp(prefix="tandrel-reporting-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None))
+        self.stack.callback(shutil.rmtree, home, ignore_errors=True)
+        data = home / "Documents" / "Tandrel Free"
+        (data / "shared").mkdir(parents=True)
+        (data / "config.json").write_text(json.dumps({"auto_cleanup": "never"}))
+        size = 512 * MIB
+        source = data / "shared" / "file.bin"
+        write_random_file(source, size)
+        received = data / "received"
+        env = dict(os.environ, HOME=str(home))
+        servers = {}
+        for key, extra in (("on", []), ("off", ["--no-transfer-log"])):
+            port = free_port()
+            servers[key] = self.server(f"headless-{key}", [str(HEADLESS), "--port", str(port), *extra], port, env)
+
+        def url(key, path):
+            return f"http://127.0.0.1:{servers[key].port}{path}"
+
+        def remove_uploads():
+            for f in received.glob("*"):
+                f.unlink()
+
+        def upload(key):
+            result = measured(servers[key], lambda: upload_seconds(url(key, "/upload/iphone-to-pc"), source), size)
+            remove_uploads()
+            return result
+
+        def resumable(key):
+            result = measured(servers[key], lambda: resumable_upload_seconds(url(key, ""), source), size)
+            remove_uploads()
+            return result
+
+        def download(key):
+            return measured(servers[key], lambda: download_seconds(url(key, "/download/shared/file.bin")), size)
+
+        # Paired runs, the two servers back to back in an order that alternates: the ratio of
+        # each pair is then free of the drift of the machine.
+        samples = {kind: {"on": [], "off": [], "ratio": []} for kind in ("upload", "resumable", "download")}
+        for run in range(self.runs * 3):
+            for kind, action in (("upload", upload), ("resumable", resumable), ("download", download)):
+                pair = {}
+                for key in (("on", "off") if run % 2 == 0 else ("off", "on")):
+                    pair[key] = action(key)
+                samples[kind]["on"].append(pair["on"])
+                samples[kind]["off"].append(pair["off"])
+                samples[kind]["ratio"].append(pair["on"]["rate"] / pair["off"]["rate"])
+        self.results["reporting"] = {
+            kind: {"on": medians(s["on"]), "off": medians(s["off"]), "ratio": statistics.median(s["ratio"]),
+                   "ratio_range": (min(s["ratio"]), max(s["ratio"]))}
+            for kind, s in samples.items()}
+        log = (self.work / "headless-on.log").read_text()
+        self.results["reporting_lines"] = sum(1 for line in log.splitlines()
+                                              if line.startswith(("Received ", "file.bin downloaded by ")))
+
+    def report_reporting(self):
+        r = self.results["reporting"]
+        print(f"\nMedians of {self.runs * 3} paired runs of 512 MiB each, the data folder in memory; MiB/s, server "
+              "CPU seconds per GiB; the ratio is the median of the pairs' ratios, with the lowest and highest.\n")
+        print("| Transfer | Reporting on | Reporting off | Ratio (on / off) | Goal | CPU (on / off) |")
+        print("|---|---|---|---|---|---|")
+        for key, what in (("upload", "Upload (multipart POST)"), ("resumable", "Upload (tus, one PATCH)"),
+                          ("download", "Download")):
+            on, off, (low, high) = r[key]["on"], r[key]["off"], r[key]["ratio_range"]
+            print(f"| {what} | {on['rate']:.0f} | {off['rate']:.0f} | {r[key]['ratio']:.3f} ({low:.2f}–{high:.2f}) "
+                  f"| ≥ 0.98 | {on['cpu']:.2f} / {off['cpu']:.2f} |")
+        print(f"\nThe reporting server logged {self.results['reporting_lines']} finished transfers.")
+
     # --- the report ---
 
     def report(self):
@@ -544,6 +618,8 @@ http {{
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=5, help="runs of each measure (default 5)")
+    parser.add_argument("--only", choices=["reporting"],
+                        help="only the cost of reporting transfers, which needs neither the window nor the peers")
     args = parser.parse_args()
     if answers(APP_PORT):
         sys.exit(f"Port {APP_PORT} is in use; stop the running copy first.")
@@ -551,15 +627,22 @@ def main():
     work = Path(tempfile.mkdtemp(prefix="tandrel-bench-"))
     bench = Bench(args.runs, work)
     try:
+        if args.only == "reporting":
+            with bench.stack:
+                bench.reporting()
+            bench.report_reporting()
+            return
         with bench.stack:
             bench.start()
             bench.downloads()
             bench.uploads()
+            bench.reporting()
             bench.limits()
             bench.parallel()
             bench.doubled()
             bench.listings()
         bench.report()
+        bench.report_reporting()
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Starts the real program on a virtual screen with a few received files and texts and saves a picture
-# of its window. Usage: tools/window_screenshot.sh [output.png, default docs/window.png]
+# Starts the real program on a virtual screen with a few received files and texts, lets a phone
+# download a shared file and start a slow upload, and saves a picture of its window.
+# Usage: tools/window_screenshot.sh [output.png, default docs/window.png]
 set -eu
 cd "$(dirname "$0")/.."
 out=${1:-docs/window.png}
@@ -19,6 +20,11 @@ for entry in "holiday video.mp4:3100000" "IMG_2041.HEIC:2400000" "boarding pass.
     sleep 1
 done
 
+shared="$work/Documents/Tandrel Free/shared"
+mkdir -p "$shared"
+head -c 180000 /dev/zero > "$shared/museum map.pdf"
+head -c 40000000 /dev/zero > "$work/beach sunset.mov"
+
 now=$(date +%s)
 cat > "$work/Documents/Tandrel Free/texts.json" <<JSON
 [{"id": "5f0c3a9b1e2d4c67", "text": "https://example.com/tickets/7Q4K2", "source": "phone", "address": "192.168.1.23", "time": $now},
@@ -29,9 +35,13 @@ cat > "$work/shoot.sh" <<INNER
 #!/bin/sh
 HOME="$work" ./build/tandrel-free >/dev/null 2>&1 &
 pid=\$!
-sleep 3
+sleep 2
+curl -s -o /dev/null http://127.0.0.1:4862/download/shared/museum%20map.pdf
+curl -s -o /dev/null -H Expect: --limit-rate 3M -F "files=@$work/beach sunset.mov" http://127.0.0.1:4862/upload/iphone-to-pc &
+sleep 4
 xwd -root -silent | /usr/bin/convert xwd:- -crop 1180x760+0+0 "$out"
 kill -9 \$pid
+kill \$! 2>/dev/null || true
 INNER
 chmod +x "$work/shoot.sh"
 rm -f "$out"

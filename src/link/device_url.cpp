@@ -3,9 +3,9 @@
 #include "core/constants.h"
 #include "link/local_address.h"
 
-std::string device_url(std::string_view host)
+std::string device_url(std::string_view host, unsigned short port)
 {
-    return "http://" + std::string(host) + ":" + std::to_string(APP_PORT) + "/phone";
+    return "http://" + std::string(host) + ":" + std::to_string(port) + "/phone";
 }
 
 std::string device_url() { return device_url(get_local_ip()); }

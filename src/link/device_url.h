@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
-// The phone page's address at `host`: "http://<host>:<APP_PORT>/phone".
-std::string device_url(std::string_view host);
+#include "core/constants.h"
+
+// The phone page's address at `host`: "http://<host>:<port>/phone".
+std::string device_url(std::string_view host, unsigned short port = APP_PORT);
 
 // The phone page's address at get_local_ip(), worked out anew on every call so that it
 // follows the PC from one network to the next.

@@ -17,6 +17,7 @@
 #include "server/multipart_upload.h"
 #include "server/request_guard.h"
 #include "server/stream_upload.h"
+#include "server/transfer_failure.h"
 
 namespace net = boost::asio;
 namespace beast = boost::beast;
@@ -173,11 +174,32 @@ bool HttpSession::admit_body()
         }
         return true;
     } catch (const HttpError& error) {
+        report_refused_upload(std::current_exception());
         send(error.response(), true);
     } catch (...) {
         send(internal_error_response(), true);
     }
     return false;
+}
+
+// An upload turned away for want of room is worth telling the person at the PC, who can make
+// room; other refusals are the client's business.
+void HttpSession::report_refused_upload(const std::exception_ptr& refusal)
+{
+    auto* events = router_.transfer_events();
+    if (events && failure_of(refusal) == TransferFailure::disk_full)
+        TransferReport(*events, upload_info()).fail(TransferFailure::disk_full);
+}
+
+// An upload as the request's header describes it; its names come with its body.
+TransferInfo HttpSession::upload_info() const
+{
+    TransferInfo info;
+    info.direction = TransferDirection::upload;
+    info.client_address = client_address_;
+    if (const auto length = header_parser_->content_length(); length && !header_parser_->chunked())
+        info.total_bytes = *length;
+    return info;
 }
 
 void HttpSession::read_body()
@@ -240,14 +262,8 @@ void HttpSession::read_multipart()
         return respond(request);
     }
     std::unique_ptr<TransferReport> report;
-    if (auto* events = router_.transfer_events()) {
-        TransferInfo info;
-        info.direction = TransferDirection::upload;
-        info.client_address = client_address_;
-        if (const auto length = header_parser_->content_length(); length && !header_parser_->chunked())
-            info.total_bytes = *length;
-        report = std::make_unique<TransferReport>(*events, std::move(info));
-    }
+    if (auto* events = router_.transfer_events())
+        report = std::make_unique<TransferReport>(*events, upload_info());
     consumer_ = std::make_unique<MultipartUpload>(std::move(*boundary), *match_.route, std::move(report));
     read_upload();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,8 @@ private:
     void on_header_bytes(boost::beast::error_code ec, std::size_t bytes);
     void on_header();
     bool admit_body();
+    void report_refused_upload(const std::exception_ptr& refusal);
+    TransferInfo upload_info() const;
     void read_body();
     void read_small_body();
     void read_small_body_piece();

@@ -42,11 +42,11 @@ ActivityPanel::ActivityPanel(QWidget* parent, TransferEvents& events) : QFrame(p
     setObjectName("activity_card");
     style_card(this);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 12, 18, 12);
-    column->setSpacing(6);
-    column->addWidget(make_label(this, "Transfers", 13, true));
+    column->setContentsMargins(18, 8, 18, 10);
+    column->setSpacing(4);
+    column->addWidget(make_label(this, "Transfers", 11, true));
     row_layout_ = new QVBoxLayout();
-    row_layout_->setSpacing(4);
+    row_layout_->setSpacing(3);
     column->addLayout(row_layout_);
     hide();
 
@@ -93,7 +93,7 @@ void ActivityPanel::show_rows()
     const std::size_t shown = std::min<std::size_t>(rows.size(), MAX_ROWS);
     for (std::size_t i = 0; i < shown; ++i) {
         const TransferRow& row = rows[rows.size() - 1 - i];
-        auto* text = make_label(this, qt_text(transfer_row_text(row)), 10, false, row_colour(row));
+        auto* text = make_label(this, qt_text(transfer_row_text(row)), 9, false, row_colour(row));
         text->setObjectName("transfer_row_text");
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         row_layout_->addWidget(text);

@@ -109,6 +109,13 @@ ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, Dialog
     notices_->setFont(QFont("Segoe UI", 9));
     notices_->setToolTip("A desktop notice when the phone sends files while this window is in the background");
     notices_->setChecked(arrival_notices_enabled(load_config(folders_)));
+    // The card's text colour is its border's; the box takes the list's colours.
+    QPalette palette = notices_->palette();
+    palette.setColor(QPalette::WindowText, colors().muted);
+    palette.setColor(QPalette::Base, colors().panel2);
+    palette.setColor(QPalette::Text, colors().fg);
+    palette.setColor(QPalette::Window, colors().panel);
+    notices_->setPalette(palette);
     connect(notices_, &QCheckBox::toggled, this, [this](bool on) { run_guarded([this, on] { choose_notices(on); }); });
     tools->addWidget(notices_);
     column->addLayout(tools);
@@ -120,6 +127,8 @@ ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, Dialog
     column->addSpacing(12);
 
     list_ = make_file_list(this);
+    // The heading and two rows stay in sight while the transfers card takes room.
+    list_->setMinimumHeight(3 * 32 + 4);
     list_->installEventFilter(this);
     list_->viewport()->installEventFilter(this);
     column->addWidget(list_, 1);

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Starts the program without a window as a user would in a terminal and checks that it prints
-# the phone page's address and a QR code, serves the page, and stops cleanly on SIGTERM.
+# the phone page's address and a QR code, serves the page, prints a line for each transfer,
+# and stops cleanly on SIGTERM.
 set -u
 program=$1
 work=$(mktemp -d)
@@ -21,6 +22,15 @@ done
 grep -qE '^  http://([0-9]{1,3}\.){3}[0-9]{1,3}:4862/phone  \(.+\)$' "$work/out" ||
     grep -q "^No network" "$work/out" || fail "no address printed"
 grep -q "▀\|▄\|█" "$work/out" || grep -q "^No network" "$work/out" || fail "no QR code printed"
+
+# Each transfer that ends gets its line.
+echo "from the phone" > "$work/note.txt"
+curl -s -o /dev/null -F "files=@$work/note.txt;filename=Grüße.txt" http://127.0.0.1:4862/upload/iphone-to-pc ||
+    fail "upload failed"
+curl -s -o /dev/null "http://127.0.0.1:4862/download/received/Gr%C3%BC%C3%9Fe.txt" || fail "download failed"
+for _ in $(seq 1 25); do grep -q "downloaded by" "$work/out" && break; sleep 0.2; done
+grep -qx "Received Grüße.txt from 127.0.0.1" "$work/out" || fail "no line for the upload"
+grep -qx "Grüße.txt downloaded by 127.0.0.1" "$work/out" || fail "no line for the download"
 
 kill -TERM "$pid"
 for _ in $(seq 1 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done

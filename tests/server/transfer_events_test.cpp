@@ -277,3 +277,41 @@ TEST_F(TransferEventsServerTest, AResumableUploadReportsEachPieceUnderOneKey)
     EXPECT_EQ(seen[0].kind, Kind::cancelled);
     EXPECT_EQ(seen[0].resume_key, second.substr(second.rfind('/') + 1));
 }
+
+namespace {
+
+// A disk with 1 MiB free.
+class NearlyFullDiskTest : public TransferEventsServerTest {
+protected:
+    void SetUp() override
+    {
+        free_space = [](const fs::path&) -> std::uint64_t { return 1 << 20; };
+        TransferEventsServerTest::SetUp();
+    }
+};
+
+}  // namespace
+
+TEST_F(NearlyFullDiskTest, AnUploadTurnedAwayForWantOfRoomIsReportedAndOtherRefusalsAreNot)
+{
+    const std::string body = multipart_body({{"files", "big.mov", std::string(2 << 20, 'b')}});
+    ASSERT_EQ(post("/upload/iphone-to-pc", body, {{"Content-Type", MULTIPART_TYPE}}).result(),
+              http::status::insufficient_storage);
+    auto seen = events_until_end();
+    ASSERT_EQ(kinds_of(seen), (std::vector<Kind>{Kind::started, Kind::failed}));
+    EXPECT_EQ(seen.back().failure, TransferFailure::disk_full);
+    EXPECT_EQ(seen.back().info.client_address, "127.0.0.1");
+
+    ASSERT_EQ(tus(verb::post, "/api/uploads", {}, {{"Upload-Length", std::to_string(2 << 20)}}).result(),
+              http::status::insufficient_storage);
+    seen = events.take();
+    ASSERT_EQ(kinds_of(seen), (std::vector<Kind>{Kind::started, Kind::failed}));
+    EXPECT_EQ(seen.back().failure, TransferFailure::disk_full);
+
+    // A PATCH for an upload that does not exist is the client's mistake, not news for the PC.
+    EXPECT_EQ(tus(verb::patch, "/api/uploads/0123456789abcdef0123456789abcdef", "x",
+                  {{"Content-Type", "application/offset+octet-stream"}, {"Upload-Offset", "0"}})
+                  .result(),
+              http::status::not_found);
+    EXPECT_TRUE(events.take().empty());
+}
