@@ -1,4 +1,6 @@
 #include <charconv>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +10,10 @@
 #include "core/transfer_files.h"
 #include "server/file_list_json.h"
 #include "server/json_body.h"
+#include "server/phone_page.h"
 #include "server/routes.h"
 
+namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
 namespace {
@@ -57,27 +61,74 @@ Response api_save_settings(const DataFolders& folders, const Request& request)
     return json_response(http::status::ok, {{"status", "ok"}, {"config", config}});
 }
 
-Response upload_device_to_pc(const DataFolders& folders, const Request& request)
+namespace {
+
+// Stores every part in the received folder; their names there. 422 without any file.
+json store_uploads(const DataFolders& folders, const std::vector<std::optional<UploadedFile>>& parts,
+                   TransferReport* transfer)
 {
-    if (request.parts.empty()) {
+    if (parts.empty()) {
         throw HttpError::json(http::status::unprocessable_entity,
                               json::array({field_error("missing", {"body", "files"}, "Field required")}));
     }
     json invalid = json::array();
-    for (std::size_t i = 0; i < request.parts.size(); ++i) {
-        if (!request.parts[i])
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i])
             invalid.push_back(field_error("value_error", {"body", "files", i}, "Expected a file, got a text field"));
     }
     if (!invalid.empty())
         throw HttpError::json(http::status::unprocessable_entity, invalid);
 
     json saved = json::array();
-    for (const auto& part : request.parts) {
+    for (const auto& part : parts) {
         saved.push_back(save_upload_file(*part, folders.received()));
-        if (request.transfer)
-            request.transfer->saved_as(saved.back().get<std::string>());
+        if (transfer)
+            transfer->saved_as(saved.back().get<std::string>());
     }
-    return json_response(http::status::ok, {{"status", "ok"}, {"saved", saved}});
+    return saved;
+}
+
+// A browser posting the page's form itself (script off) takes HTML; script and other clients
+// take JSON.
+bool wants_page(const http::request_header<>& header)
+{
+    return header[http::field::accept].find("text/html") != std::string_view::npos;
+}
+
+Response see_other(const std::string& location)
+{
+    Response response;
+    response.header.result(http::status::see_other);
+    response.header.set(http::field::location, location);
+    response.header.set(http::field::cache_control, "no-store");
+    return response;
+}
+
+}  // namespace
+
+Response upload_device_to_pc(const DataFolders& folders, const Request& request)
+{
+    if (!wants_page(request.header)) {
+        const json saved = store_uploads(folders, request.parts, request.transfer);
+        return json_response(http::status::ok, {{"status", "ok"}, {"saved", saved}});
+    }
+    // The form sends an empty, nameless file when none was chosen.
+    std::vector<std::optional<UploadedFile>> chosen;
+    for (const auto& part : request.parts) {
+        std::error_code ec;
+        if (part && part->filename.empty() && fs::file_size(part->content, ec) == 0)
+            continue;
+        chosen.push_back(part);
+    }
+    try {
+        const json saved = store_uploads(folders, chosen, request.transfer);
+        return see_other(form_upload_location(FormUploadResult::sent, saved.size()));
+    } catch (const HttpError& refusal) {
+        const bool unchosen = refusal.response().header.result() == http::status::unprocessable_entity;
+        return see_other(form_upload_location(unchosen ? FormUploadResult::no_files : FormUploadResult::failed));
+    } catch (const std::exception&) {
+        return see_other(form_upload_location(FormUploadResult::failed));
+    }
 }
 
 void admit_upload_size(const http::request_header<>& header, std::uint64_t room)
@@ -85,7 +136,11 @@ void admit_upload_size(const http::request_header<>& header, std::uint64_t room)
     // A chunked body announces nothing; a full disk then fails it half-way, keeping nothing.
     const auto length = header[http::field::content_length];
     std::uint64_t size = 0;
-    if (std::from_chars(length.data(), length.data() + length.size(), size).ec == std::errc() && size > room)
+    if (std::from_chars(length.data(), length.data() + length.size(), size).ec == std::errc() && size > room) {
+        if (wants_page(header))
+            throw HttpError::html(http::status::see_other, "See Other")
+                .with_header("Location", form_upload_location(FormUploadResult::no_room));
         throw HttpError::json(http::status::insufficient_storage,
                               "There is not enough free space on the PC for these files.");
+    }
 }

@@ -66,8 +66,9 @@ Response MultipartUpload::answer(Request&& request)
     request.transfer = report_.get();
     Response response = Router::call(route_, request);
     if (report_) {
+        // Stored files make a finished upload, whether the answer is JSON or a page.
         const auto status = response.header.result();
-        if (http::to_status_class(status) == http::status_class::successful)
+        if (report_->has_saved() || http::to_status_class(status) == http::status_class::successful)
             report_->finish();
         else if (status == http::status::insufficient_storage)
             report_->fail(TransferFailure::disk_full);

@@ -25,12 +25,12 @@ Response icon_response(const ResourceFolders& resources, const char* name, std::
 
 Response phone_page(const DataFolders& folders, const ResourceFolders& resources, const Request& request)
 {
-    const auto shared = cleanup_and_list_transfer_files(folders).shared;
+    const auto files = cleanup_and_list_transfer_files(folders);
     const Settings config = load_config(folders);
     const PageRequest page_request{std::string(request.header[http::field::host]),
                                    std::string(request.header.target())};
     Response response = text_response(http::status::ok, "text/html; charset=utf-8",
-                                      render_phone_page(resources, shared, config, page_request));
+                                      render_phone_page(resources, files, config, page_request));
     response.header.set(http::field::cache_control, "no-store");
     return response;
 }

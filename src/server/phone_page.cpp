@@ -53,22 +53,27 @@ json retention_json()
     return table;
 }
 
-// The page's values, with the shared-file list held aside: putting it into the values would
-// copy every row twice more, and a page of ten thousand files would cost three times over.
+// The page's values, with the file lists held aside: putting them into the values would copy
+// every row twice more, and a page of ten thousand files would cost three times over.
 class PageContext final : public mustache::context<std::string> {
 public:
-    PageContext(const mustache::data& values, const mustache::data& shared_files)
-        : context(&values), shared_files_(shared_files)
+    PageContext(const mustache::data& values, const mustache::data& shared_files, const mustache::data& received_files)
+        : context(&values), shared_files_(shared_files), received_files_(received_files)
     {
     }
 
     const mustache::data* get(const std::string& name) const override
     {
-        return name == "shared_files" ? &shared_files_ : context::get(name);
+        if (name == "shared_files")
+            return &shared_files_;
+        if (name == "received_files")
+            return &received_files_;
+        return context::get(name);
     }
 
 private:
     const mustache::data& shared_files_;
+    const mustache::data& received_files_;
 };
 
 // Where the renderer writes: straight into the page's text.
@@ -81,25 +86,80 @@ struct TextSink {
     }
 };
 
-mustache::data shared_file_rows(const std::vector<FileInfo>& shared_files)
+mustache::data file_rows(const std::vector<FileInfo>& files, std::string_view folder)
 {
     mustache::data rows(mustache::data::type::list);
-    for (const auto& info : shared_files) {
+    for (const auto& info : files) {
         mustache::data row;
         row.set("name", info.name);
         row.set("size_label", info.size_label);
         row.set("time_label", local_time_label(info.mtime));
-        row.set("download_url", "/download/shared/" + percent_encode(info.name));
+        row.set("download_url", "/download/" + std::string(folder) + "/" + percent_encode(info.name));
         rows.push_back(row);
     }
     return rows;
 }
 
+// The value of `name` in the query of `target`, as it stands (the codes need no decoding).
+std::string_view query_value(std::string_view target, std::string_view name)
+{
+    const auto query_start = target.find('?');
+    if (query_start == std::string_view::npos)
+        return {};
+    std::string_view query = target.substr(query_start + 1);
+    while (!query.empty()) {
+        const auto end = query.find('&');
+        const std::string_view pair = query.substr(0, end);
+        if (pair.size() > name.size() && pair.starts_with(name) && pair[name.size()] == '=')
+            return pair.substr(name.size() + 1);
+        if (end == std::string_view::npos)
+            break;
+        query.remove_prefix(end + 1);
+    }
+    return {};
+}
+
+constexpr std::size_t MAX_REPORTED_FILES = 10000;
+
 }  // namespace
 
-std::string render_phone_page(const ResourceFolders& resources, const std::vector<FileInfo>& shared_files,
+std::string form_upload_location(FormUploadResult result, std::size_t files)
+{
+    switch (result) {
+    case FormUploadResult::sent:
+        return "/phone?sent=" + std::to_string(files);
+    case FormUploadResult::no_files:
+        return "/phone?upload=none";
+    case FormUploadResult::no_room:
+        return "/phone?upload=full";
+    case FormUploadResult::failed:
+        break;
+    }
+    return "/phone?upload=failed";
+}
+
+std::string form_upload_message(std::string_view target)
+{
+    const std::string_view sent = query_value(target, "sent");
+    if (!sent.empty() && sent.size() <= 5 && sent.find_first_not_of("0123456789") == std::string_view::npos) {
+        const auto count = std::stoul(std::string(sent));
+        if (count >= 1 && count <= MAX_REPORTED_FILES)
+            return count == 1 ? "1 file sent to the PC." : std::to_string(count) + " files sent to the PC.";
+    }
+    const std::string_view upload = query_value(target, "upload");
+    if (upload == "none")
+        return "Choose one or more files first.";
+    if (upload == "full")
+        return "The PC does not have room for these files. Nothing was sent.";
+    if (upload == "failed")
+        return "The PC could not store the files. Nothing was sent; try again.";
+    return {};
+}
+
+std::string render_phone_page(const ResourceFolders& resources, const TransferListing& files,
                               const Settings& config, const PageRequest& request)
 {
+    const auto& shared_files = files.shared;
     const std::string source = read_template(resources, "phone.html");
     mustache::mustache page(source);
     if (!page.is_valid())
@@ -117,6 +177,10 @@ std::string render_phone_page(const ResourceFolders& resources, const std::vecto
 
     mustache::data values;
     values.set("has_shared_files", !shared_files.empty());
+    values.set("has_received_files", !files.received.empty());
+    const std::string form_result = form_upload_message(request.path);
+    values.set("has_form_result", !form_result.empty());
+    values.set("form_result", form_result);
     values.set("config", mustache::object{{"auto_cleanup", key}});
     values.set("cleanup_choices", choices);
     values.set("app_name", std::string(APP_NAME));
@@ -126,6 +190,8 @@ std::string render_phone_page(const ResourceFolders& resources, const std::vecto
     values.set("request", mustache::object{{"host", request.host}, {"path", request.path}});
     std::string state = R"({"shared_files":)";
     state += file_infos_json_text(shared_files);
+    state += R"(,"received_files":)";
+    state += file_infos_json_text(files.received);
     state += R"(,"config":)";
     state += json_text(config);
     state += R"(,"retention":)";
@@ -133,10 +199,11 @@ std::string render_phone_page(const ResourceFolders& resources, const std::vecto
     state += '}';
     values.set("state_json", script_json(state));
 
-    const mustache::data rows = shared_file_rows(shared_files);
-    PageContext context(values, rows);
+    const mustache::data shared_rows = file_rows(shared_files, "shared");
+    const mustache::data received_rows = file_rows(files.received, "received");
+    PageContext context(values, shared_rows, received_rows);
     std::string html;
-    html.reserve(source.size() + shared_files.size() * 400);
+    html.reserve(source.size() + (shared_files.size() + files.received.size()) * 600);
     TextSink sink{html};
     page.render(context, sink);
     if (!page.is_valid())

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/cleanup.h"
 #include "core/file_info.h"
 #include "core/resource_folders.h"
 #include "core/settings.h"
@@ -10,12 +13,21 @@
 // What the phone page shows about the request it answers.
 struct PageRequest {
     std::string host;  // the address the phone used, from the Host header
-    std::string path;
+    std::string path;  // the request target, query included
 };
 
-// Renders phone.html of `resources` with the shared files, the settings, the product name, the
-// applications page and the request. Every value is HTML-escaped; the page's script state is
-// JSON that cannot end its script element. Throws std::runtime_error when the template is
+// The outcome of an upload from the page's form without script, as the redirect back to the
+// page names it: "/phone?sent=2", "/phone?upload=full". Only these codes exist, so the page
+// shows only its own texts.
+enum class FormUploadResult { sent, no_files, no_room, failed };
+std::string form_upload_location(FormUploadResult result, std::size_t files = 0);
+
+// The page's text for the result that `target` names, or "" when it names none.
+std::string form_upload_message(std::string_view target);
+
+// Renders phone.html of `resources` with both lists of files, the settings, the product name,
+// the applications page and the request. Every value is HTML-escaped; the page's script state
+// is JSON that cannot end its script element. Throws std::runtime_error when the template is
 // missing or broken.
-std::string render_phone_page(const ResourceFolders& resources, const std::vector<FileInfo>& shared_files,
+std::string render_phone_page(const ResourceFolders& resources, const TransferListing& files,
                               const Settings& config, const PageRequest& request);

@@ -96,6 +96,7 @@ public:
     void name_files(std::string first_name, std::size_t count);
     // A finished upload's stored names.
     void saved_as(std::string name) { saved_names_.push_back(std::move(name)); }
+    bool has_saved() const { return !saved_names_.empty(); }
     void finish();
     void fail(TransferFailure failure);
     void cancel();

@@ -259,13 +259,23 @@ test("the page at phone size, for the record", async () => {
   await page.screenshot({ path: path.join(dir, "phone-page.png"), fullPage: true });
 });
 
-test("without script the page still lists files and posts a plain form", async () => {
+test("without script the page lists both folders and its form comes back to the page", async () => {
   const context = await browser.newContext({ javaScriptEnabled: false, viewport: { width: 390, height: 844 } });
   const plain = await context.newPage();
   await plain.goto(`${BASE}/phone`);
   assert.equal(await plain.getAttribute("#shared-list a", "href"), "/download/shared/from%20pc%20%C3%A9.pdf");
-  await plain.setInputFiles("#file-input", { name: "plain.txt", mimeType: "text/plain", buffer: Buffer.from("plain") });
-  await Promise.all([plain.waitForNavigation(), plain.click("noscript button, form button[type=submit]")]);
-  assert.match(await plain.textContent("body"), /"saved":\["plain.txt"\]/);
+  const submit = "noscript button, form button[type=submit]";
+  await Promise.all([plain.waitForNavigation(), plain.click(submit)]);
+  assert.equal(new URL(plain.url()).search, "?upload=none");
+  assert.equal(await plain.textContent("#form-result"), "Choose one or more files first.");
+
+  await plain.setInputFiles("#file-input", { name: "plain é.txt", mimeType: "text/plain", buffer: Buffer.from("plain") });
+  await Promise.all([plain.waitForNavigation(), plain.click(submit)]);
+  assert.equal(new URL(plain.url()).pathname + new URL(plain.url()).search, "/phone?sent=1");
+  assert.equal(await plain.textContent("#form-result"), "1 file sent to the PC.");
+  assert.equal(fs.readFileSync(path.join(data, "received", "plain é.txt"), "utf8"), "plain");
+  const received = await plain.$$eval("#received-list a", (links) => links.map((a) => a.getAttribute("href")));
+  assert.ok(received.includes("/download/received/plain%20%C3%A9.txt"), received.join(" "));
+  assert.equal(await plain.isVisible("#received-empty"), false);
   await context.close();
 });

@@ -100,6 +100,63 @@ TEST_F(PageTest, PageListsSharedFilesAsEscapedTextAfterTheCleanup)
     EXPECT_NE(page.find("data-key=\"10m\" aria-pressed=\"true\""), std::string::npos);
 }
 
+TEST_F(PageTest, PageListsReceivedFilesToo)
+{
+    write_file(folders.received() / "a&<b>.jpg", "photo");
+    const std::string page = get("/phone").body();
+    EXPECT_NE(page.find("href=\"/download/received/a%26%3Cb%3E.jpg\" download=\"a&amp;&lt;b&gt;.jpg\""), std::string::npos);
+    EXPECT_NE(page.find("<p class=\"empty\" id=\"received-empty\" hidden>"), std::string::npos);
+    EXPECT_NE(page.find("\"received_files\":[{\"name\":\"a\\u0026\\u003cb\\u003e.jpg\""), std::string::npos);
+
+    fs::remove(folders.received() / "a&<b>.jpg");
+    EXPECT_NE(get("/phone").body().find("<p class=\"empty\" id=\"received-empty\">"), std::string::npos);
+}
+
+// Without script the form's post comes back to the page, which says how it went in its own words.
+TEST_F(PageTest, AFormPostWithoutScriptComesBackToThePageWithItsResult)
+{
+    const HeaderList browser = {{"Content-Type", MULTIPART_TYPE},
+                                {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"}};
+    struct Case {
+        std::vector<std::vector<std::string>> parts;
+        std::string location;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{{"files", "a.jpg", "A"}, {"files", "b.jpg", "B"}}, "/phone?sent=2", "2 files sent to the PC."},
+        {{{"files", "c.jpg", "C"}}, "/phone?sent=1", "1 file sent to the PC."},
+        // No file chosen: the browser sends an empty part without a name.
+        {{{"files", "", ""}}, "/phone?upload=none", "Choose one or more files first."},
+    };
+    for (const auto& c : cases) {
+        std::string body = multipart_body(c.parts);
+        if (c.parts[0][1].empty()) {
+            body = "--XyZbOuNdArY\r\nContent-Disposition: form-data; name=\"files\"; filename=\"\"\r\n"
+                   "Content-Type: application/octet-stream\r\n\r\n\r\n--XyZbOuNdArY--\r\n";
+        }
+        HttpReply reply = post("/upload/iphone-to-pc", body, browser);
+        EXPECT_EQ(reply.result(), http::status::see_other) << c.location;
+        EXPECT_EQ(reply[http::field::location], c.location);
+        const std::string page = get(c.location).body();
+        EXPECT_NE(page.find("id=\"form-result\" role=\"status\">" + c.message + "</p>"), std::string::npos) << c.location;
+    }
+    EXPECT_TRUE(fs::exists(folders.received() / "a.jpg") && fs::exists(folders.received() / "c.jpg"));
+    EXPECT_EQ(entries_in(folders.received()), 3u);
+    // The page shows them without script.
+    EXPECT_NE(get("/phone").body().find("href=\"/download/received/b.jpg\""), std::string::npos);
+
+    // Script and other clients keep their JSON.
+    HttpReply json = post("/upload/iphone-to-pc", multipart_body({{"files", "d.jpg", "D"}}),
+                          {{"Content-Type", MULTIPART_TYPE}, {"Accept", "*/*"}});
+    EXPECT_EQ(json.result(), http::status::ok);
+    EXPECT_EQ(json.body(), R"({"status":"ok","saved":["d.jpg"]})");
+
+    // Only the page's own codes are shown, never text from the address.
+    for (const std::string target : {"/phone", "/phone?sent=0", "/phone?sent=abc", "/phone?upload=%3Cb%3Ehi",
+                                     "/phone?sent=99999999999"})
+        EXPECT_EQ(get(target).body().find("id=\"form-result\""), std::string::npos) << target;
+}
+
 TEST_F(PageTest, HostileHostHeaderIsEscaped)
 {
     HttpReply reply = get("/phone", {{"Host", "\"><script>alert(1)</script>"}});
@@ -114,4 +171,28 @@ TEST_F(PageTest, MissingOrBrokenTemplateGivesTheGenericFailure)
     HttpReply reply = get("/phone");
     EXPECT_EQ(reply.result(), http::status::internal_server_error);
     EXPECT_EQ(reply.body(), "Internal Server Error");
+}
+
+namespace {
+
+class FullDiskPageTest : public ServerTest {
+protected:
+    void SetUp() override
+    {
+        free_space = [](const fs::path&) -> std::uint64_t { return 1024; };
+        ServerTest::SetUp();
+    }
+};
+
+}  // namespace
+
+TEST_F(FullDiskPageTest, AFormPostThatCannotFitComesBackSayingSo)
+{
+    HttpReply reply = post("/upload/iphone-to-pc", multipart_body({{"files", "big.mov", std::string(4096, 'b')}}),
+                           {{"Content-Type", MULTIPART_TYPE}, {"Accept", "text/html"}});
+    EXPECT_EQ(reply.result(), http::status::see_other);
+    EXPECT_EQ(reply[http::field::location], "/phone?upload=full");
+    EXPECT_NE(get("/phone?upload=full").body().find("The PC does not have room for these files. Nothing was sent."),
+              std::string::npos);
+    EXPECT_EQ(entries_in(folders.received()), 0u);
 }
