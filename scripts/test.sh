@@ -28,8 +28,10 @@ run_tests() {
 }
 
 ./scripts/deps.sh
-# playwright-core and tus-js-client for the tests in Node, at the versions package-lock.json names.
-{ [ -d node_modules/playwright-core ] && [ -d node_modules/tus-js-client ]; } || npm ci --no-audit --no-fund
+# The browser drivers and tus-js-client for the tests in Node, at the versions package-lock.json names.
+for module in playwright-core puppeteer-core selenium-webdriver tus-js-client; do
+    [ -d "node_modules/$module" ] || { npm ci --no-audit --no-fund; break; }
+done
 
 # A sanitizer's finding fails the test that made it.
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

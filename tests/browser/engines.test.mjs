@@ -1,0 +1,277 @@
+// The phone page's scenarios in the engines of the phones that Chromium does not stand for:
+// Gecko (Debian's firefox-esr, over WebDriver BiDi with puppeteer-core) and WebKit (WebKitGTK's
+// MiniBrowser through WebKitWebDriver, with selenium-webdriver). Run by CTest with
+// TANDREL_ENGINE (firefox or webkit) and TANDREL_PROGRAM set; WebKit needs a display.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import crypto from "node:crypto";
+import fs from "node:fs";
+import net from "node:net";
+import os from "node:os";
+import path from "node:path";
+import { BASE, killProgram, makeHome, startProgram, waitFor } from "../support/program.mjs";
+
+const ENGINE = process.env.TANDREL_ENGINE;
+assert.ok(ENGINE === "firefox" || ENGINE === "webkit", "TANDREL_ENGINE must be firefox or webkit");
+const WIDTH = 390;
+const HEIGHT = 844;
+const BROWSER_ENV = { ...process.env, LANG: "C.UTF-8" };
+
+const { home, data } = makeHome(`tandrel-${ENGINE}-`);
+const files = fs.mkdtempSync(path.join(os.tmpdir(), `tandrel-${ENGINE}-files-`));
+let server, page;
+const started = Date.now();
+
+// A file to pick, on disk as browsers want it; `size` without `content` makes a sparse file.
+function fileToPick(name, content, size) {
+  const file = path.join(files, name);
+  if (content !== undefined) fs.writeFileSync(file, content);
+  else { fs.writeFileSync(file, ""); fs.truncateSync(file, size); }
+  return file;
+}
+
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = net.createServer().listen(0, "127.0.0.1", () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// --- one way of driving each engine --------------------------------------------------------
+
+// Firefox over WebDriver BiDi.
+async function openFirefox({ script = true } = {}) {
+  const { default: puppeteer } = await import("puppeteer-core");
+  const browser = await puppeteer.launch({
+    browser: "firefox", executablePath: "/usr/bin/firefox-esr", headless: true, env: BROWSER_ENV,
+    extraPrefsFirefox: script ? {} : { "javascript.enabled": false },
+  });
+  const tab = await browser.newPage();
+  const errors = [];
+  tab.on("pageerror", (error) => errors.push(String(error)));
+  await tab.setViewport({ width: WIDTH, height: HEIGHT });
+  return {
+    errors,
+    open: (target) => tab.goto(BASE + target),
+    run: (fn, ...args) => tab.evaluate(fn, ...args),
+    pick: async (paths) => (await tab.$("#file-input")).uploadFile(...paths),
+    click: (selector) => tab.click(selector),
+    clickAndLoad: async (selector) => {
+      // A pointer click: clicking through script waits for a realm that the navigation ends.
+      const before = tab.url();
+      const box = await (await tab.$(selector)).boundingBox();
+      await tab.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+      await waitFor(async () => tab.url() !== before &&
+                                (await tab.evaluate(() => document.readyState)) === "complete", "the next page");
+    },
+    close: () => browser.close(),
+  };
+}
+
+// WebKit: MiniBrowser cannot be narrower than 447 px, so the page runs in a 390 × 844 frame of
+// a wrapper page, which is a viewport of its own.
+async function openWebKit({ script = true } = {}) {
+  const { Builder, By, until } = await import("selenium-webdriver");
+  const port = await freePort();
+  const driverProcess = spawn("/usr/bin/WebKitWebDriver", [`--port=${port}`], { env: BROWSER_ENV, stdio: "ignore" });
+  await waitFor(() => fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok), "WebKitWebDriver to start");
+  const args = ["--automation", ...(script ? [] : ["--enable-javascript=false"])];
+  const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+    browserName: "MiniBrowser",
+    "webkitgtk:browserOptions": { binary: "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser", args },
+  }).build();
+  const enter = async (target) => {
+    await driver.switchTo().defaultContent();
+    const wrapper = `<!doctype html><body style="margin:0"><iframe id="phone" src="${BASE + target}" ` +
+      `style="width:${WIDTH}px;height:${HEIGHT}px;border:0"></iframe>`;
+    await driver.get("data:text/html;charset=utf-8," + encodeURIComponent(wrapper));
+    await driver.switchTo().frame(await driver.wait(until.elementLocated(By.id("phone")), 10000));
+    await driver.wait(async () => (await driver.executeScript("return document.readyState")) === "complete", 10000);
+  };
+  const run = async (fn, ...args) => {
+    const result = await driver.executeAsyncScript(
+      `const done = arguments[arguments.length - 1];
+       Promise.resolve().then(() => (${fn}).apply(null, Array.prototype.slice.call(arguments, 0, -1)))
+         .then((value) => done({ value }), (error) => done({ error: String(error) }));`, ...args);
+    if (result.error) throw new Error(result.error);
+    return result.value;
+  };
+  return {
+    errors: [],  // WebKitWebDriver passes on no script errors: the scenarios show a dead script
+    open: enter,
+    run,
+    pick: async (paths) => (await driver.findElement(By.css("#file-input"))).sendKeys(paths.join("\n")),
+    // The driver does not scroll inside the frame by itself.
+    click: async (selector) => {
+      await run((s) => document.querySelector(s).scrollIntoView({ block: "center" }), selector);
+      await (await driver.findElement(By.css(selector))).click();
+    },
+    clickAndLoad: async (selector) => {
+      const before = await run(() => performance.timeOrigin);
+      await (await driver.findElement(By.css(selector))).click();
+      await waitFor(async () => (await run(() => document.readyState)) === "complete" &&
+                                (await run(() => performance.timeOrigin)) !== before, "the next page");
+    },
+    close: async () => { await driver.quit(); driverProcess.kill(); },
+  };
+}
+
+const openEngine = ENGINE === "firefox" ? openFirefox : openWebKit;
+
+// --- helpers on the page -----------------------------------------------------------------------
+
+const pageWidth = () => page.run(() => document.documentElement.scrollWidth);
+const text = (selector) => page.run((s) => document.querySelector(s)?.textContent ?? null, selector);
+const listed = (list, name) => page.run((l, n) => [...document.querySelectorAll(`#${l}-list .name`)]
+  .some((el) => el.textContent === n), list, name);
+
+// The bytes of a link of the page as the page fetches them (in base64: the framed page is no
+// secure context, so it cannot hash them), and the name they come under.
+async function fetchLink(list, name) {
+  const got = await page.run(async (l, n) => {
+    const link = [...document.querySelectorAll(`#${l}-list a`)].find((a) => a.querySelector(".name").textContent === n);
+    const reply = await fetch(link.getAttribute("href"));
+    const dataUrl = await new Promise((resolve) => {
+      const reader = new FileReader();
+      reader.onload = () => resolve(reader.result);
+      reply.blob().then((blob) => reader.readAsDataURL(blob));
+    });
+    const disposition = reply.headers.get("Content-Disposition");
+    return { base64: dataUrl.slice(dataUrl.indexOf(",") + 1), download: link.getAttribute("download"),
+             name: decodeURIComponent(disposition.match(/filename\*=UTF-8''([^;]+)/)[1]) };
+  }, list, name);
+  return { hex: sha256(Buffer.from(got.base64, "base64")), name: got.name, download: got.download };
+}
+
+const sha256 = (bytes) => crypto.createHash("sha256").update(bytes).digest("hex");
+
+// Waits for the upload report to read `expected`; a failure says what the page said instead.
+async function reportSays(expected, timeoutMs = 20000) {
+  await waitFor(async () => (await text("#report")) === expected, `the report "${expected}"`, timeoutMs)
+    .catch(async (error) => {
+      const said = await page.run(() => ["report", "retry", "percent", "pick-text"]
+        .map((id) => `${id}: ${document.getElementById(id).textContent}`).join("; "));
+      throw new Error(`${error.message}; the page says ${said}`);
+    });
+}
+
+before(async () => {
+  fs.mkdirSync(path.join(data, "shared"), { recursive: true });
+  fs.writeFileSync(path.join(data, "shared", "from pc é.pdf"), "%PDF-1.4 shared bytes");
+  server = await startProgram(home);
+  page = await openEngine();
+  await page.open("/phone");
+});
+
+after(async () => {
+  await page?.close();
+  await killProgram(server);
+  fs.rmSync(home, { recursive: true, force: true });
+  fs.rmSync(files, { recursive: true, force: true });
+  console.log(`# ${ENGINE}: ${((Date.now() - started) / 1000).toFixed(1)} s`);
+});
+
+test("the page loads without script errors, draws its lists and fits the phone", async () => {
+  await waitFor(() => listed("shared", "from pc é.pdf"), "the shared file in the list");
+  assert.equal(await text("#shared-count"), "1 file", "the script drew the list");
+  assert.deepEqual(page.errors, []);
+  assert.ok(await pageWidth() <= WIDTH, `the page is ${await pageWidth()} px wide`);
+});
+
+test("two files go up together and arrive whole", async () => {
+  const photo = crypto.randomBytes(300000);
+  await page.pick([fileToPick("note one.txt", "first file\n"), fileToPick("photo.jpg", photo)]);
+  await reportSays("Sent 2 files: note one.txt, photo.jpg");
+  assert.equal(fs.readFileSync(path.join(data, "received", "note one.txt"), "utf8"), "first file\n");
+  assert.deepEqual(fs.readFileSync(path.join(data, "received", "photo.jpg")), photo);
+  await waitFor(() => listed("received", "photo.jpg"), "the upload in the received list");
+});
+
+test("names with spaces, non-ASCII, #, %, & and + survive both ways, with exact bytes", async () => {
+  const name = "a #1 100% & b+c é.txt";
+  const bytes = crypto.randomBytes(70000);
+  await page.pick([fileToPick(name, bytes)]);
+  await reportSays(`Sent 1 file: ${name}`);
+  assert.deepEqual(fs.readFileSync(path.join(data, "received", name)), bytes);
+
+  const shared = "z #2 50% & d+e ü.bin";
+  fs.writeFileSync(path.join(data, "shared", shared), bytes);
+  await waitFor(() => listed("shared", shared), "the shared file in the list", 10000);
+  const got = await fetchLink("shared", shared);
+  assert.deepEqual(got, { hex: sha256(bytes), name: shared, download: shared });
+  assert.equal((await fetchLink("shared", "from pc é.pdf")).hex, sha256("%PDF-1.4 shared bytes"));
+});
+
+test("a file shared on the PC appears without a reload", async () => {
+  const loaded = await page.run(() => performance.timeOrigin);
+  fs.writeFileSync(path.join(data, "shared", "live.txt"), "live");
+  await waitFor(() => listed("shared", "live.txt"), "the new file in the list", 10000);
+  assert.equal(await page.run(() => performance.timeOrigin), loaded, "the page was not reloaded");
+});
+
+test("choosing a cleanup period changes the settings file", async () => {
+  await page.click('.choices button[data-key="1h"]');
+  await waitFor(() => JSON.parse(fs.readFileSync(path.join(data, "config.json"), "utf8")).auto_cleanup === "1h",
+                "config.json to hold 1h").catch(async (error) => {
+    throw new Error(`${error.message}; the page says "${await text("#cleanup-status")}"`);
+  });
+  await waitFor(async () => (await page.run(() =>
+    document.querySelector('.choices button[data-key="1h"]').getAttribute("aria-pressed"))) === "true", "the choice shown");
+});
+
+test("a 120-character name fits at 390 px in both lists and while it is sent, and Cancel stops it", async () => {
+  const long = "holiday-" + "x".repeat(104) + "-end.mp4";
+  fs.writeFileSync(path.join(data, "shared", long), "shared");
+  fs.writeFileSync(path.join(data, "received", long), "received");
+  await waitFor(async () => (await listed("shared", long)) && (await listed("received", long)), "both rows", 10000);
+  assert.ok(await pageWidth() <= WIDTH, `the page is ${await pageWidth()} px wide`);
+
+  // The program is held still meanwhile, so the upload is under way for as long as it takes to
+  // look, however fast the engine sends.
+  const sent = `sent-${long}`;
+  server.kill("SIGSTOP");
+  try {
+    await page.pick([fileToPick(sent, undefined, 64 * 2 ** 20)]);
+    await waitFor(() => page.run(() => !document.getElementById("progress").hidden), "the upload under way");
+    assert.ok(await pageWidth() <= WIDTH, `the page is ${await pageWidth()} px wide while sending`);
+    const cancelRight = await page.run(() => document.getElementById("cancel").getBoundingClientRect().right);
+    assert.ok(cancelRight <= WIDTH, `Cancel ends at ${cancelRight} px`);
+    assert.equal(await page.run(() => document.getElementById("bar").getAttribute("aria-valuenow")), "0");
+    await page.click("#cancel");
+    await reportSays("Upload cancelled. Nothing was saved.");
+  } finally {
+    server.kill("SIGCONT");
+  }
+  await waitFor(() => !fs.existsSync(path.join(data, "received", sent)), "nothing to be kept");
+  fs.unlinkSync(path.join(files, sent));
+});
+
+test("a file of 1.5 GiB goes up whole", { skip: ENGINE !== "firefox" && "Firefox alone refuses large form bodies" },
+     async () => {
+  const size = 1.5 * 2 ** 30;
+  const name = "big video.mov";
+  await page.pick([fileToPick(name, undefined, size)]);
+  await reportSays(`Sent 1 file: ${name}`, 240000);
+  assert.equal(fs.statSync(path.join(data, "received", name)).size, size);
+  fs.unlinkSync(path.join(data, "received", name));
+  fs.unlinkSync(path.join(files, name));
+});
+
+test("without script the form posts, comes back to the page, and the lists are there", async () => {
+  const plain = await openEngine({ script: false });
+  try {
+    await plain.open("/phone");
+    await plain.pick([fileToPick("plain é.txt", "plain")]);
+    await plain.clickAndLoad("noscript button, form button[type=submit]");
+    assert.equal(await plain.run(() => location.pathname + location.search), "/phone?sent=1");
+    assert.equal(await plain.run(() => document.getElementById("form-result").textContent), "1 file sent to the PC.");
+    assert.equal(fs.readFileSync(path.join(data, "received", "plain é.txt"), "utf8"), "plain");
+    const links = await plain.run(() => [...document.querySelectorAll("#received-list a")].map((a) => a.getAttribute("href")));
+    assert.ok(links.includes("/download/received/plain%20%C3%A9.txt"), links.join(" "));
+  } finally {
+    await plain.close();
+  }
+});
