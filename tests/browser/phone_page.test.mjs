@@ -259,6 +259,29 @@ test("the page at phone size, for the record", async () => {
   await page.screenshot({ path: path.join(dir, "phone-page.png"), fullPage: true });
 });
 
+test("a body the browser will not send is put down to the browser, not to the network", async () => {
+  // As Firefox once did with large form bodies: the request fails before a byte leaves, while
+  // the PC answers everything else.
+  await page.route("**/api/uploads/*", (route) =>
+    route.request().method() === "PATCH" ? route.abort("failed") : route.continue());
+  const said = new Set();
+  try {
+    await page.setInputFiles("#file-input", { name: "refused.bin", mimeType: "application/octet-stream",
+                                              buffer: Buffer.alloc(1 << 20, 3) });
+    await waitFor(async () => {
+      said.add(await page.textContent("#retry"));
+      return page.isVisible("#report.bad");
+    }, "the upload to give up", 30000);
+  } finally {
+    await page.unroute("**/api/uploads/*");
+  }
+  assert.equal(await page.textContent("#report"),
+               "This browser did not send refused.bin, although the PC can be reached. Try again, or use another browser.");
+  const texts = [...said].join(" | ");
+  assert.match(texts, /The browser did not start sending\. Trying again in 1 s…/);
+  assert.doesNotMatch(texts, /Connection to the PC lost/);
+});
+
 test("without script the page lists both folders and its form comes back to the page", async () => {
   const context = await browser.newContext({ javaScriptEnabled: false, viewport: { width: 390, height: 844 } });
   const plain = await context.newPage();
