@@ -76,21 +76,39 @@ std::optional<Options> parse_options(int argc, char** argv)
     return options;
 }
 
+// A name from the phone as the terminal may show it: control characters, which could steer
+// the terminal, become "?".
+std::string printable(std::string_view name)
+{
+    std::string text;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        // C1 controls are U+0080 to U+009F: 0xC2 0x80 to 0xC2 0x9F in UTF-8.
+        if (byte == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) < 0xA0) {
+            text += '?';
+            ++i;
+        } else {
+            text += byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
+        }
+    }
+    return text;
+}
+
 // One line for a transfer that ended; nothing for those under way.
 void print_transfer(const TransferEvent& event)
 {
     const TransferInfo& info = event.info;
     const bool upload = info.direction == TransferDirection::upload;
-    std::string what = info.file_name.empty() ? "an upload" : info.file_name;
+    std::string what = info.file_name.empty() ? "an upload" : printable(info.file_name);
     if (info.file_count > 1)
         what += " and " + std::to_string(info.file_count - 1) + " more";
     switch (event.kind) {
     case TransferEventKind::finished:
         if (upload) {
             for (const auto& name : event.saved_names)
-                std::cout << "Received " << name << " from " << info.client_address << "\n";
+                std::cout << "Received " << printable(name) << " from " << info.client_address << "\n";
         } else if (info.whole_file) {
-            std::cout << info.file_name << " downloaded by " << info.client_address << "\n";
+            std::cout << printable(info.file_name) << " downloaded by " << info.client_address << "\n";
         }
         break;
     case TransferEventKind::failed:

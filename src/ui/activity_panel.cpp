@@ -95,6 +95,7 @@ void ActivityPanel::show_rows()
         const TransferRow& row = rows[rows.size() - 1 - i];
         auto* text = make_label(this, qt_text(transfer_row_text(row)), 9, false, row_colour(row));
         text->setObjectName("transfer_row_text");
+        text->setTextFormat(Qt::PlainText);  // names come from the phone
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         row_layout_->addWidget(text);
         if (row.running()) {

@@ -62,13 +62,19 @@ public:
     {
         QDBusConnection::sessionBus().connect(SERVICE, PATH, SERVICE, "ActionInvoked", this,
                                               SLOT(on_action(uint, QString)));
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(
+            QDBusMessage::createMethodCall(SERVICE, PATH, SERVICE, "GetCapabilities"), QDBus::Block, 2000);
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+            body_markup_ = reply.arguments().first().toStringList().contains("body-markup");
     }
 
     void notify(const QString& title, const QString& text) override
     {
         QDBusMessage call = QDBusMessage::createMethodCall(SERVICE, PATH, SERVICE, "Notify");
+        // Names come from the phone: where the body is read as markup, they stay text.
+        const QString body = body_markup_ ? text.toHtmlEscaped() : text;
         // Replacing the last notice keeps one on screen however many files arrive.
-        call << qt_text(APP_DISPLAY_NAME) << last_id_ << QString("tandrel-free") << title << text
+        call << qt_text(APP_DISPLAY_NAME) << last_id_ << QString("tandrel-free") << title << body
              << QStringList{"default", "Show"} << QVariantMap{} << NOTICE_MS;
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
@@ -84,6 +90,7 @@ private slots:
 
 private:
     uint last_id_ = 0;
+    bool body_markup_ = false;
 };
 #endif
 

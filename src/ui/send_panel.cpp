@@ -99,7 +99,6 @@ void SendPanel::refresh()
         if (const auto mark = downloaded_.find(name); mark != downloaded_.end()) {
             item->setText("✓ " + mark->second);
             item->setForeground(QColor("#9be3a8"));
-            item->setData(Qt::UserRole + 1, true);
             still_shared.insert(*mark);
         }
         item->setToolTip(item->text());

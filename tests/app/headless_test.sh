@@ -32,6 +32,13 @@ for _ in $(seq 1 25); do grep -q "downloaded by" "$work/out" && break; sleep 0.2
 grep -qx "Received Grüße.txt from 127.0.0.1" "$work/out" || fail "no line for the upload"
 grep -qx "Grüße.txt downloaded by 127.0.0.1" "$work/out" || fail "no line for the download"
 
+# A name from the phone cannot steer the terminal: an upload cut off with escape codes in its name.
+head -c 2000000 /dev/zero > "$work/big.bin"
+curl -s -o /dev/null --max-time 1 --limit-rate 100k \
+    -F "files=@$work/big.bin;filename=$(printf 'a\033[2J\007b.bin')" http://127.0.0.1:4862/upload/iphone-to-pc
+for _ in $(seq 1 25); do grep -q "^Upload of" "$work/out" && break; sleep 0.2; done
+grep -qx "Upload of a?\[2J?b.bin from 127.0.0.1 failed" "$work/out" || fail "no safe line for the failed upload"
+
 kill -TERM "$pid"
 for _ in $(seq 1 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$pid" 2>/dev/null && fail "still running 5 s after SIGTERM"

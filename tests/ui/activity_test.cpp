@@ -223,16 +223,19 @@ TEST_F(ActivityTest, AnUploadCutOffSaysThePhoneWentAwayAndLeavesNothing)
 {
     open_window();
     {
-        SlowUpload upload(port, "video.mp4", 4 << 20, true);
+        SlowUpload upload(port, "<b>video</b>.mp4", 4 << 20, true);
     }
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return some_row([](const QString& text) {
-                return text == "✗ video.mp4 from 127.0.0.1 failed: the phone went away before the file was complete";
+                return text == "✗ <b>video</b>.mp4 from 127.0.0.1 failed: the phone went away before the file was complete";
             });
         },
         5000))
         << row_texts().join("\n").toStdString();
+    // A name from the phone is shown as it is, never as markup.
+    for (auto* label : window->findChildren<QLabel*>("transfer_row_text"))
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_EQ(entries_in(folders.received()), 0u);
     EXPECT_EQ(window->windowTitle(), "Tandrel Free");
 }
