@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include <boost/url/parse.hpp>
 #include <kainjow/mustache.hpp>
 
 #include "core/constants.h"
@@ -100,23 +101,15 @@ mustache::data file_rows(const std::vector<FileInfo>& files, std::string_view fo
     return rows;
 }
 
-// The value of `name` in the query of `target`, as it stands (the codes need no decoding).
-std::string_view query_value(std::string_view target, std::string_view name)
+// The decoded value of `name` in the query of `target`; "" when it has none.
+std::string query_value(std::string_view target, std::string_view name)
 {
-    const auto query_start = target.find('?');
-    if (query_start == std::string_view::npos)
+    const auto url = boost::urls::parse_origin_form(target);
+    if (!url)
         return {};
-    std::string_view query = target.substr(query_start + 1);
-    while (!query.empty()) {
-        const auto end = query.find('&');
-        const std::string_view pair = query.substr(0, end);
-        if (pair.size() > name.size() && pair.starts_with(name) && pair[name.size()] == '=')
-            return pair.substr(name.size() + 1);
-        if (end == std::string_view::npos)
-            break;
-        query.remove_prefix(end + 1);
-    }
-    return {};
+    const auto params = url->params();
+    const auto found = params.find(name);
+    return found == params.end() ? std::string() : (*found).value;
 }
 
 constexpr std::size_t MAX_REPORTED_FILES = 10000;
@@ -140,19 +133,19 @@ std::string form_upload_location(FormUploadResult result, std::size_t files)
 
 std::string form_upload_message(std::string_view target)
 {
-    const std::string_view sent = query_value(target, "sent");
-    if (!sent.empty() && sent.size() <= 5 && sent.find_first_not_of("0123456789") == std::string_view::npos) {
-        const auto count = std::stoul(std::string(sent));
+    const std::string sent = query_value(target, "sent");
+    if (!sent.empty() && sent.size() <= 5 && sent.find_first_not_of("0123456789") == std::string::npos) {
+        const auto count = std::stoul(sent);
         if (count >= 1 && count <= MAX_REPORTED_FILES)
             return count == 1 ? "1 file sent to the PC." : std::to_string(count) + " files sent to the PC.";
     }
-    const std::string_view upload = query_value(target, "upload");
+    const std::string upload = query_value(target, "upload");
     if (upload == "none")
         return "Choose one or more files first.";
     if (upload == "full")
         return "The PC does not have room for these files. Nothing was sent.";
     if (upload == "failed")
-        return "The PC could not store the files. Nothing was sent; try again.";
+        return "The PC could not store the files. Try again.";
     return {};
 }
 
