@@ -83,10 +83,10 @@ const TransferRow* TransferRows::apply(const TransferEvent& event)
     if (!event.resume_key.empty())
         row->resume_key = event.resume_key;
     // A cancellation knows nothing of the file; the row keeps what it had.
-    if (event.kind != Kind::cancelled)
+    if (event.kind != Kind::cancelled) {
         row->info = event.info;
-    if (event.kind != Kind::cancelled)
         row->done_bytes = event.done_bytes;
+    }
     row->state = event.kind;
     row->failure = event.failure;
     row->updated_at = event.at;
