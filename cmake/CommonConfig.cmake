@@ -12,7 +12,16 @@ endif()
 if(WIN32)
     # The socket headers clash with min/max and the full windows.h otherwise.
     target_compile_definitions(tandrel_common INTERFACE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00 UNICODE _UNICODE)
+    enable_language(RC)
 endif()
+
+# Gives a program the application manifest on Windows, which lets its paths pass 260
+# characters; nothing elsewhere.
+function(tandrel_windows_manifest target)
+    if(WIN32)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/packaging/windows/manifest.rc)
+    endif()
+endfunction()
 
 # Sanitizer builds, each in a build folder of its own: "address" (AddressSanitizer with
 # UndefinedBehaviorSanitizer) or "thread" (ThreadSanitizer). Every target is built with it,

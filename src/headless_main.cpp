@@ -22,6 +22,7 @@
 #include "core/incoming.h"
 #include "core/platform.h"
 #include "core/resource_folders.h"
+#include "core/utf8_path.h"
 #include "link/device_url.h"
 #include "link/local_address.h"
 #include "link/qr_terminal.h"
@@ -157,6 +158,7 @@ int main(int argc, char** argv)
         return 2;
     }
     platform::raise_open_file_limit();
+    platform::prepare_console_text();
     std::optional<DataFolders> folders;
     std::optional<ResourceFolders> resources;
     try {
@@ -180,7 +182,7 @@ int main(int argc, char** argv)
     net::signal_set stop_signals(loop, SIGINT, SIGTERM);
     stop_signals.async_wait([&loop](const boost::system::error_code&, int) { loop.stop(); });
 
-    std::cout << APP_DISPLAY_NAME << " v" << APP_VERSION << ", files in " << folders->root().string() << "\n";
+    std::cout << APP_DISPLAY_NAME << " v" << APP_VERSION << ", files in " << utf8_of(folders->root()) << "\n";
     bool serving = false;
     bool said_waiting = false;
     net::steady_timer watch(loop);

@@ -65,8 +65,11 @@ std::vector<FileInfo> describe_files(const std::vector<platform::FolderEntry>& e
 {
     std::vector<FileInfo> infos;
     for (const auto& entry : entries) {
-        if (entry.stat.regular)
-            infos.push_back(make_info(utf8_of(entry.name), entry.stat));
+        if (!entry.stat.regular)
+            continue;
+        // A name without text could be neither shown nor asked for; the cleanup still sees it.
+        if (auto name = utf8_text_of(entry.name))
+            infos.push_back(make_info(std::move(*name), entry.stat));
     }
     std::stable_sort(infos.begin(), infos.end(),
                      [](const FileInfo& a, const FileInfo& b) { return a.mtime > b.mtime; });

@@ -29,7 +29,8 @@ FileInfo file_info(const std::filesystem::path& path);
 
 // Every regular file directly in `target_dir` (symbolic links followed), newest first; equal
 // times keep the folder's listing order. A file that vanishes while the folder is listed is
-// left out. Throws filesystem_error when the folder cannot be listed.
+// left out, and so is one whose name has no UTF-8 text (see utf8_text_of). Throws
+// filesystem_error when the folder cannot be listed.
 std::vector<FileInfo> list_file_infos(const std::filesystem::path& target_dir);
 
 // The regular files among `entries`, ordered as list_file_infos orders them.

@@ -37,6 +37,10 @@ std::tm utc_time(std::time_t seconds);
 // (a program started without a console); streams that exist are left alone.
 void prepare_windowed_stdio();
 
+// Makes a console show the UTF-8 text the program writes to it (a Windows console reads a
+// code page otherwise); nothing where terminals take UTF-8 as it is.
+void prepare_console_text();
+
 struct FileStat {
     bool regular = false;      // a regular file, symbolic links followed
     std::uintmax_t size = 0;

@@ -96,6 +96,8 @@ std::tm utc_time(std::time_t seconds)
     return result;
 }
 
+void prepare_console_text() {}
+
 void prepare_windowed_stdio()
 {
     ensure_stream(STDOUT_FILENO);

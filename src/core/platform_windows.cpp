@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -98,6 +99,11 @@ std::tm utc_time(std::time_t seconds)
     return result;
 }
 
+void prepare_console_text()
+{
+    SetConsoleOutputCP(CP_UTF8);
+}
+
 void prepare_windowed_stdio()
 {
     ensure_stream(stdout, 1);
@@ -106,11 +112,29 @@ void prepare_windowed_stdio()
 
 std::vector<FolderEntry> list_folder(const fs::path& folder)
 {
+    // The wide call itself: the C++ library's folder iterator stops at 260 characters.
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileExW((folder / L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
+                                     FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE)
+        throw_last_error("cannot open folder", folder);
     std::vector<FolderEntry> entries;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (auto stat = stat_path(entry.path()))
-            entries.push_back({entry.path().filename(), *stat});
-    }
+    do {
+        const std::wstring_view name = found.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        try {
+            if (auto stat = stat_path(folder / name))
+                entries.push_back({fs::path(name), *stat});
+        } catch (...) {
+            FindClose(search);
+            throw;
+        }
+    } while (FindNextFileW(search, &found));
+    const DWORD error = GetLastError();
+    FindClose(search);
+    if (error != ERROR_NO_MORE_FILES)
+        throw_last_error("cannot read folder", folder, error);
     return entries;
 }
 

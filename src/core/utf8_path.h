@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,24 @@ inline std::string utf8_of(const std::filesystem::path& path)
 {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
+}
+
+// The UTF-8 text of `path`, or nullopt where it has none: a Windows name is UTF-16, and one
+// that another program made with a lone surrogate in it converts to no text at all.
+inline std::optional<std::string> utf8_text_of(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    const std::wstring& units = path.native();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const bool high = units[i] >= 0xD800 && units[i] <= 0xDBFF;
+        const bool low = units[i] >= 0xDC00 && units[i] <= 0xDFFF;
+        if (low || (high && (i + 1 == units.size() || units[i + 1] < 0xDC00 || units[i + 1] > 0xDFFF)))
+            return std::nullopt;
+        if (high)
+            ++i;
+    }
+#endif
+    return utf8_of(path);
 }
 
 // Length of the well-formed UTF-8 sequence that starts at `i`, or 0 for a malformed one

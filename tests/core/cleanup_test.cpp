@@ -2,6 +2,7 @@
 
 #include "core/cleanup.h"
 #include "core/settings.h"
+#include "support/symlinks.h"
 #include "support/temp_folders.h"
 
 namespace fs = std::filesystem;
@@ -44,9 +45,10 @@ TEST_F(CleanupTest, SymbolicLinkIsJudgedByItsTarget)
     write_file(outside / "old.txt", "old");
     write_file(outside / "new.txt", "new");
     set_mtime(outside / "old.txt", 1000);
-    fs::create_symlink(outside / "old.txt", folders.shared() / "to-old");
-    fs::create_symlink(outside / "new.txt", folders.shared() / "to-new");
-    fs::create_symlink(outside, folders.shared() / "to-folder");
+    if (const std::string why_not = make_symlink(outside / "old.txt", folders.shared() / "to-old"); !why_not.empty())
+        GTEST_SKIP() << why_not;
+    make_symlink(outside / "new.txt", folders.shared() / "to-new");
+    make_symlink(outside, folders.shared() / "to-folder");
 
     cleanup_old_files(folders.shared(), Retention::ten_minutes);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/file_info.h"
+#include "support/symlinks.h"
 #include "support/temp_folders.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +41,7 @@ TEST_F(FileInfoTest, ListsRegularFilesNewestFirst)
     set_mtime(folders.received() / "new.txt", 3000.75);
     fs::create_directory(folders.received() / "folder");
     set_mtime(folders.received() / "folder", 4000);
-    fs::create_symlink("missing-target", folders.received() / "dangling");
+    make_symlink("missing-target", folders.received() / "dangling");  // where links can be made, left out too
 
     const std::vector<FileInfo> expected = {
         {"new.txt", 0, "0 B", 3000.75},
@@ -54,7 +55,8 @@ TEST_F(FileInfoTest, SymbolicLinkCountsAsItsTarget)
 {
     write_file(temp / "target.bin", "abc");
     set_mtime(temp / "target.bin", 5000);
-    fs::create_symlink(temp / "target.bin", folders.shared() / "link.bin");
+    if (const std::string why_not = make_symlink(temp / "target.bin", folders.shared() / "link.bin"); !why_not.empty())
+        GTEST_SKIP() << why_not;
 
     const std::vector<FileInfo> expected = {{"link.bin", 3, "3 B", 5000}};
     EXPECT_EQ(list_file_infos(folders.shared()), expected);
@@ -83,3 +85,22 @@ TEST_F(FileInfoTest, EmptyAndMissingFolders)
     EXPECT_THROW(list_file_infos(temp / "missing"), fs::filesystem_error);
     EXPECT_THROW(file_info(folders.shared() / "missing"), fs::filesystem_error);
 }
+
+#ifdef _WIN32
+// Windows names are UTF-16, and another program may make one with a lone surrogate, which has
+// no text: it is left out, and the rest are listed. (Wine cannot make such a file, so the
+// entries are given as a folder listing would give them.)
+TEST(DescribeFiles, ANameWithALoneSurrogateIsLeftOutAndTheRestListed)
+{
+    const platform::FileStat file{true, 1, 1000, 0};
+    const std::vector<platform::FolderEntry> entries = {
+        {std::wstring(L"lone\xD800.txt"), file},
+        {std::wstring(L"\xDC00" L"first.txt"), file},
+        {std::wstring(L"pair \xD83D\xDCF1.txt"), file},
+        {std::wstring(L"last\xD83D"), file},
+    };
+    const std::vector<FileInfo> listed = describe_files(entries);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].name, "pair \xF0\x9F\x93\xB1.txt");
+}
+#endif

@@ -1,26 +1,38 @@
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "core/cleanup.h"
+#include "core/file_info.h"
 #include "core/platform.h"
+#include "core/replace_file.h"
+#include "core/transfer_files.h"
+#include "core/utf8_path.h"
+#include "support/descriptors.h"
+#include "support/temp_folders.h"
+
+namespace fs = std::filesystem;
 
 namespace {
-
-bool is_open(int fd) { return fcntl(fd, F_GETFD) != -1; }
 
 // Runs in a child process: exits 0 when both streams end up open and writable.
 [[noreturn]] void close_then_prepare(bool close_out, bool close_err)
 {
     if (close_out)
-        close(STDOUT_FILENO);
+        close_descriptor(STDOUT_DESCRIPTOR);
     if (close_err)
-        close(STDERR_FILENO);
+        close_descriptor(STDERR_DESCRIPTOR);
     platform::prepare_windowed_stdio();
-    bool ok = is_open(STDOUT_FILENO) && is_open(STDERR_FILENO) && write(STDOUT_FILENO, "x", 1) == 1 &&
-              write(STDERR_FILENO, "x", 1) == 1;
+    bool ok = descriptor_is_open(STDOUT_DESCRIPTOR) && descriptor_is_open(STDERR_DESCRIPTOR) &&
+              write_descriptor(STDOUT_DESCRIPTOR, "x", 1) && write_descriptor(STDERR_DESCRIPTOR, "x", 1);
     std::_Exit(ok ? 0 : 1);
 }
 
@@ -45,3 +57,51 @@ TEST(PrepareWindowedStdio, ExistingStreamsAreKept)
         },
         ::testing::ExitedWithCode(0), "still here");
 }
+
+namespace {
+
+using LongPathTest = TempFoldersTest;
+
+}  // namespace
+
+// Paths past the 260 characters that Windows long allowed: what the program does with files
+// works there as anywhere, through the calls that take such paths.
+TEST_F(LongPathTest, FilesDeepBelowTheDataFolderWorkAsAnyOther)
+{
+    fs::path deep = temp;
+    for (const char c : {'a', 'b', 'c'})
+        deep /= std::string(100, c);
+    fs::create_directories(deep);
+    ASSERT_GT(deep.native().size(), 300u);
+
+    write_file(temp / "dropped.txt", "from the PC");
+    EXPECT_EQ(copy_file_into(temp / "dropped.txt", deep), "dropped.txt");
+    write_file(folders.root() / "upload-1", "from the phone");
+    EXPECT_EQ(save_upload_file({"photo é.jpg", folders.root() / "upload-1"}, deep), "photo é.jpg");
+    replace_file(deep / "settings.json", "{}");
+
+    std::vector<std::string> names;
+    for (const FileInfo& info : list_file_infos(deep))
+        names.push_back(info.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"dropped.txt", "photo é.jpg", "settings.json"}));
+    EXPECT_EQ(read_file(deep / path_from_utf8("photo é.jpg")), "from the phone");
+
+    set_mtime(deep / "dropped.txt", 1000);
+    cleanup_old_files(deep, Retention::ten_minutes);
+    EXPECT_FALSE(fs::exists(deep / "dropped.txt"));
+    EXPECT_TRUE(fs::exists(deep / "settings.json"));
+}
+
+#ifdef _WIN32
+// Windows lets a program use such paths only when its manifest says it may.
+TEST(WindowsManifest, TheProgramDeclaresItselfLongPathAware)
+{
+    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), RT_MANIFEST);
+    ASSERT_NE(found, nullptr) << "no manifest embedded";
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
+    ASSERT_NE(bytes, nullptr);
+    const std::string manifest(bytes, SizeofResource(nullptr, found));
+    EXPECT_NE(manifest.find("<ws2:longPathAware>true</ws2:longPathAware>"), std::string::npos) << manifest;
+}
+#endif

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/platform.h"
 #include "core/settings.h"
 #include "support/temp_folders.h"
 
@@ -13,12 +14,24 @@ namespace fs = std::filesystem;
 
 using SettingsTest = TempFoldersTest;
 
+namespace {
+
+// `text` with the system's line ends, which the settings file is written with.
+std::string with_line_ends(std::string text)
+{
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + platform::LINE_END.size()))
+        text.replace(at, 1, platform::LINE_END);
+    return text;
+}
+
+}  // namespace
+
 TEST_F(SettingsTest, FirstLoadWritesTheDefaultFile)
 {
     ASSERT_FALSE(fs::exists(folders.config_file()));
     Settings config = load_config(folders);
     EXPECT_EQ(config, default_config());
-    EXPECT_EQ(read_file(folders.config_file()), "{\n  \"auto_cleanup\": \"10m\"\n}");
+    EXPECT_EQ(read_file(folders.config_file()), with_line_ends("{\n  \"auto_cleanup\": \"10m\"\n}"));
 }
 
 TEST_F(SettingsTest, SaveThenLoadKeepsOrderTypesAndText)
@@ -26,8 +39,8 @@ TEST_F(SettingsTest, SaveThenLoadKeepsOrderTypesAndText)
     Settings config = Settings::parse(R"({"auto_cleanup": "1h", "name": "Café 📱", "nested": {"b": [1, 2.5, null], "a": true}})");
     save_config(folders, config);
     EXPECT_EQ(read_file(folders.config_file()),
-              "{\n  \"auto_cleanup\": \"1h\",\n  \"name\": \"Café 📱\",\n  \"nested\": {\n    \"b\": [\n      1,\n"
-              "      2.5,\n      null\n    ],\n    \"a\": true\n  }\n}");
+              with_line_ends("{\n  \"auto_cleanup\": \"1h\",\n  \"name\": \"Café 📱\",\n  \"nested\": {\n    \"b\": [\n"
+                             "      1,\n      2.5,\n      null\n    ],\n    \"a\": true\n  }\n}"));
     EXPECT_EQ(load_config(folders), config);
     // Nothing but the settings file is left in the data folder.
     std::vector<std::string> names;
@@ -43,7 +56,7 @@ TEST_F(SettingsTest, MemberBeforeAutoCleanupComesAfterIt)
     Settings config = load_config(folders);
     EXPECT_EQ(config.dump(), R"({"auto_cleanup":"30m","theme":"dark"})");
     save_config(folders, config);
-    EXPECT_EQ(read_file(folders.config_file()), "{\n  \"auto_cleanup\": \"30m\",\n  \"theme\": \"dark\"\n}");
+    EXPECT_EQ(read_file(folders.config_file()), with_line_ends("{\n  \"auto_cleanup\": \"30m\",\n  \"theme\": \"dark\"\n}"));
 }
 
 TEST_F(SettingsTest, LaterDuplicateKeyWins)

@@ -1,14 +1,16 @@
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
-
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include "core/file_info.h"
 #include "core/transfer_files.h"
+#include "core/utf8_path.h"
 #include "support/file_size_limit.h"
+#include "support/other_file_system.h"
+#include "support/symlinks.h"
 #include "support/temp_folders.h"
 
 namespace fs = std::filesystem;
@@ -73,17 +75,18 @@ TEST_F(TransferFilesTest, UniqueTargetPathNamingTable)
         fs::remove_all(folder);
         fs::create_directory(folder);
         for (const auto& name : c.existing)
-            write_file(folder / name, "");
+            write_file(folder / path_from_utf8(name), "");
         const fs::path result = unique_target_path(folder, c.given);
         EXPECT_EQ(result.parent_path(), folder);
-        EXPECT_EQ(result.filename().string(), c.expected);
+        EXPECT_EQ(utf8_of(result.filename()), c.expected);
     }
 }
 
 TEST_F(TransferFilesTest, UniqueTargetPathCountsFoldersAndDanglingLinksAsTaken)
 {
     fs::create_directory(folders.shared() / "a.txt");
-    fs::create_symlink("nowhere", folders.shared() / "a_1.txt");
+    if (const std::string why_not = make_symlink("nowhere", folders.shared() / "a_1.txt"); !why_not.empty())
+        GTEST_SKIP() << why_not;
     EXPECT_EQ(unique_target_path(folders.shared(), "a.txt").filename(), "a_2.txt");
     EXPECT_TRUE(fs::is_empty(folders.shared() / "a.txt"));
 }
@@ -103,9 +106,7 @@ TEST_F(TransferFilesTest, CopyToSharedGetsFreshTimesAndFreeNames)
         EXPECT_EQ(read_file(folders.shared() / info.name), "content");
         EXPECT_NEAR(info.mtime, now_seconds(), 5);
     }
-    struct stat st {};
-    ASSERT_EQ(stat((folders.shared() / "name.ext").c_str(), &st), 0);
-    EXPECT_NEAR(static_cast<double>(st.st_atim.tv_sec), now_seconds(), 5);
+    EXPECT_NEAR(access_time(folders.shared() / "name.ext"), now_seconds(), 5);
     EXPECT_NEAR(year_ago, file_info(source).mtime, 1);
 }
 
@@ -129,6 +130,8 @@ TEST_F(TransferFilesTest, CopyRecreatesARemovedSharedFolder)
 // a truncated file in the folder.
 TEST_F(TransferFilesTest, CopyThatFailsPartWayLeavesNothing)
 {
+    if (!FileSizeLimit::unavailable().empty())
+        GTEST_SKIP() << FileSizeLimit::unavailable();
     write_file(temp / "big.bin", std::string(3 << 20, 'b'));
     {
         FileSizeLimit limit(3 << 19);
@@ -166,10 +169,10 @@ TEST_F(TransferFilesTest, SaveUploadOfZeroBytesAndIntoARemovedFolder)
 // Where the content sits on another file system the move is impossible and it is copied.
 TEST_F(TransferFilesTest, SaveUploadCopiesAcrossFileSystems)
 {
-    struct stat shm {}, data {};
-    if (stat("/dev/shm", &shm) != 0 || stat(folders.root().c_str(), &data) != 0 || shm.st_dev == data.st_dev)
+    const std::optional<fs::path> elsewhere = folder_on_another_file_system(folders.root());
+    if (!elsewhere)
         GTEST_SKIP() << "no second file system to upload from";
-    const fs::path incoming = fs::path("/dev/shm") / ("tandrel-test-" + std::to_string(getpid()));
+    const fs::path incoming = *elsewhere / "incoming";
     write_file(incoming, std::string(3 << 20, 'u'));
 
     EXPECT_EQ(save_upload_file({"video.mp4", incoming}, folders.received()), "video.mp4");
@@ -177,6 +180,7 @@ TEST_F(TransferFilesTest, SaveUploadCopiesAcrossFileSystems)
     EXPECT_FALSE(fs::exists(incoming));
     EXPECT_EQ(read_file(folders.received() / "video.mp4"), std::string(3 << 20, 'u'));
     EXPECT_NEAR(file_info(folders.received() / "video.mp4").mtime, now_seconds(), 5);
+    fs::remove_all(*elsewhere);
 }
 
 // Many writers storing the same name at once get distinct names and keep every byte.

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/settings.h"
 #include "server/http_response.h"
+#include "support/names_here.h"
 #include "support/test_server.h"
 
 namespace fs = std::filesystem;
@@ -59,14 +62,18 @@ TEST_F(ApiTest, FilesListingShowsBothFoldersNewestFirstAfterTheCleanup)
 
 TEST_F(ApiTest, FileListTextIsWhatTheJsonLibraryWouldWriteForAnyName)
 {
-    // Newest first, so the order is known; invalid UTF-8 and control characters included.
-    const std::vector<std::string> names = {"plain.txt", "été 𝄞.txt", "quote\".txt", "back\\slash.txt",
-                                            "tab\tand\x01.txt", "bad\xff\xc3.txt", "del\x7f.txt",
-                                            "surrogate\xed\xa0\x80.txt"};
+    // Newest first, so the order is known; invalid UTF-8 and control characters included where
+    // the system lets files have such names.
+    std::vector<std::string> names;
+    for (const std::string name : {"plain.txt", "été 𝄞.txt", "quote\".txt", "back\\slash.txt", "tab\tand\x01.txt",
+                                   "bad\xff\xc3.txt", "del\x7f.txt", "surrogate\xed\xa0\x80.txt"}) {
+        if (why_no_file_named(name).empty())
+            names.push_back(name);
+    }
     const double now = now_seconds();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        write_file(folders.received() / names[i], std::string(i * 700, 'x'));
-        set_mtime(folders.received() / names[i], now - 1.25 * static_cast<double>(i + 1));
+        write_file(folders.received() / path_from_utf8(names[i]), std::string(i * 700, 'x'));
+        set_mtime(folders.received() / path_from_utf8(names[i]), now - 1.25 * static_cast<double>(i + 1));
     }
     const std::string body = get("/api/files").body();
     const json listing = json::parse(body);  // throws on anything that is not valid JSON
@@ -79,7 +86,10 @@ TEST_F(ApiTest, FileListTextIsWhatTheJsonLibraryWouldWriteForAnyName)
     }
     EXPECT_EQ(body, R"({"received_files":)" + json_text(expected) + R"(,"shared_files":[],"config":)" +
                         R"({"auto_cleanup":"10m"}})");
-    EXPECT_EQ(listing["received_files"][5]["name"], "bad\uFFFD\uFFFD.txt");
+    const auto broken = std::find(names.begin(), names.end(), "bad\xff\xc3.txt");
+    if (broken != names.end()) {
+        EXPECT_EQ(listing["received_files"][broken - names.begin()]["name"], "bad\uFFFD\uFFFD.txt");
+    }
 }
 
 TEST_F(ApiTest, SettingsAreReadWithoutCleanup)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/names_here.h"
 #include "support/test_server.h"
 
 namespace fs = std::filesystem;
@@ -79,7 +80,9 @@ TEST_P(DownloadTest, UnusualNamesGetTheExtendedFileName)
         {"notes", "notes", "attachment; filename=\"notes\""},
     };
     for (const auto& [name, encoded, disposition] : cases) {
-        write_file(folders.shared() / name, "n");
+        if (!why_no_file_named(name).empty())
+            continue;
+        write_file(folders.shared() / path_from_utf8(name), "n");
         HttpReply reply = get("/download/shared/" + encoded);
         EXPECT_EQ(reply.result(), http::status::ok) << name;
         EXPECT_EQ(reply[http::field::content_disposition], disposition);
@@ -125,7 +128,7 @@ TEST_P(DownloadTest, ByteRanges)
 
 TEST_P(DownloadTest, ValidatorsAnswerConditionalRequests)
 {
-    const std::string path = folders.shared() / "photo.jpg";
+    const fs::path path = folders.shared() / "photo.jpg";
     set_mtime(path, 1'800'000'000.25);  // Fri, 15 Jan 2027 08:00:00 GMT
     HttpReply plain = get("/download/shared/photo.jpg");
     const std::string etag(plain[http::field::etag]);

@@ -43,6 +43,8 @@ INSTANTIATE_SEND_PATHS(DownloadFaultTest);
 
 TEST_F(FaultTest, FullDiskDuringAnUploadLeavesNothingAndTheNextOneWorks)
 {
+    if (!FileSizeLimit::unavailable().empty())
+        GTEST_SKIP() << FileSizeLimit::unavailable();
     {
         // The size limit stands in for a disk that fills up while the upload is written.
         FileSizeLimit full(1 << 20);
@@ -59,6 +61,8 @@ TEST_F(FaultTest, FullDiskDuringAnUploadLeavesNothingAndTheNextOneWorks)
 
 TEST_F(FaultTest, FullDiskDuringAResumableUploadKeepsWhatWasStored)
 {
+    if (!FileSizeLimit::unavailable().empty())
+        GTEST_SKIP() << FileSizeLimit::unavailable();
     const HeaderList tus = {{"Tus-Resumable", "1.0.0"}};
     HttpReply created = http_request(port, http::verb::post, "/api/uploads", {},
                                      {{"Tus-Resumable", "1.0.0"}, {"Upload-Length", std::to_string(3 << 20)}});
@@ -157,7 +161,7 @@ TEST_F(FaultTest, RacesUnderLoad)
         while (!done) {
             if (post("/api/settings", R"({"auto_cleanup": "24h"})").result() != http::status::ok)
                 ++failures;
-            const json config = json::parse(read_file(folders.config_file()), nullptr, false);
+            const json config = json::parse(read_file_being_replaced(folders.config_file()), nullptr, false);
             if (!config.is_object() || !is_retention_key(config["auto_cleanup"]))
                 ++failures;
         }

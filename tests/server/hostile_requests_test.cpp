@@ -8,13 +8,12 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/time.h>
 #include <gtest/gtest.h>
 
+#include "core/platform.h"
 #include "core/settings.h"
+#include "support/open_handles.h"
+#include "support/socket_waits.h"
 #include "support/test_server.h"
 
 namespace fs = std::filesystem;
@@ -184,20 +183,12 @@ tcp::socket connect_from(net::io_context& ioc, const std::string& source, unsign
 
 TEST_F(HostileRequestTest, FloodsOfSlowAndIdleConnections)
 {
-    // Room for 564 connections at both ends of loopback.
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    if (files.rlim_cur < 2048 && files.rlim_max >= 2048) {
-        files.rlim_cur = 2048;
-        setrlimit(RLIMIT_NOFILE, &files);
-    }
-    const auto open_descriptors = [] {
-        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
-    };
+    // Room for 564 connections at both ends of loopback, as the program makes itself.
+    platform::raise_open_file_limit();
     // Each of the server's event loops makes its own descriptors with its first connection.
     for (int i = 0; i < 8; ++i)
         expect_still_serving();
-    const auto baseline = open_descriptors();
+    const auto baseline = open_handles();
     {
         net::io_context ioc;
         std::vector<tcp::socket> clients;
@@ -212,7 +203,7 @@ TEST_F(HostileRequestTest, FloodsOfSlowAndIdleConnections)
         EXPECT_EQ(get("/api/files").result(), http::status::ok);
     }
     // The server lets go of every connection once the clients have gone.
-    EXPECT_TRUE(wait_until([&] { return open_descriptors() <= baseline + 2; }, 5s)) << open_descriptors() << " open, " << baseline << " before";
+    EXPECT_TRUE(wait_until([&] { return open_handles() <= baseline + 2; }, 5s)) << open_handles() << " open, " << baseline << " before";
 }
 
 namespace {
@@ -241,8 +232,7 @@ protected:
         std::vector<char> skipped(64 * 1024);
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-            pollfd readable{socket.native_handle(), POLLIN, 0};
-            if (left <= 0ms || poll(&readable, 1, static_cast<int>(left.count())) == 0)
+            if (left <= 0ms || !readable_within(socket, left))
                 return false;  // still open
             boost::system::error_code ec;
             socket.read_some(net::buffer(skipped), ec);

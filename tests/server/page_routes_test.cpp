@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "link/device_url.h"
 #include "link/qr_code.h"
+#include "support/names_here.h"
 #include "support/test_server.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +77,8 @@ TEST_F(PageTest, IconsAndTheirFallbacks)
 TEST_F(PageTest, PageListsSharedFilesAsEscapedTextAfterTheCleanup)
 {
     const std::string hostile = "<img src=x onerror=alert(1)>.txt";
+    if (const std::string why_not = why_no_file_named(hostile); !why_not.empty())
+        GTEST_SKIP() << why_not;
     write_file(folders.shared() / hostile, "x");
     write_file(folders.shared() / "a&<b>.txt", "y");
     write_file(folders.shared() / "aged.txt", "z");
@@ -102,6 +105,8 @@ TEST_F(PageTest, PageListsSharedFilesAsEscapedTextAfterTheCleanup)
 
 TEST_F(PageTest, PageListsReceivedFilesToo)
 {
+    if (const std::string why_not = why_no_file_named("a&<b>.jpg"); !why_not.empty())
+        GTEST_SKIP() << why_not;
     write_file(folders.received() / "a&<b>.jpg", "photo");
     const std::string page = get("/phone").body();
     EXPECT_NE(page.find("href=\"/download/received/a%26%3Cb%3E.jpg\" download=\"a&amp;&lt;b&gt;.jpg\""), std::string::npos);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/incoming.h"
+#include "core/utf8_path.h"
 #include "server/upload_metadata.h"
 #include "support/base64.h"
 #include "support/test_server.h"
@@ -99,7 +100,7 @@ TEST_F(ResumableUploadTest, FileSentInPiecesIsStoredWholeOnlyWhenTheLastByteArri
     EXPECT_EQ(options["Tus-Extension"], "creation,creation-with-upload,termination,expiration");
     EXPECT_GT(std::stoull(std::string(options["Tus-Max-Size"])), 0u);
 
-    write_file(folders.received() / "clip é.mp4", "older file of that name");
+    write_file(folders.received() / path_from_utf8("clip é.mp4"), "older file of that name");
     const std::string bytes = pattern_bytes(3 << 20);
     const std::string location = create("clip é.mp4", bytes.size());
     const std::string id = location.substr(std::string("/api/uploads/").size());

@@ -94,7 +94,7 @@ TEST_F(TextRoutesTest, RacingWritersNeverShowAReaderAHalfWrittenFile)
             std::error_code ec;
             if (!fs::exists(folders.texts_file(), ec))
                 continue;
-            if (!json::parse(read_file(folders.texts_file()), nullptr, false).is_array())
+            if (!json::parse(read_file_being_replaced(folders.texts_file()), nullptr, false).is_array())
                 ++torn;
         }
     });

@@ -8,8 +8,7 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 
-#include <sys/socket.h>
-#include <sys/time.h>
+#include "support/socket_waits.h"
 
 namespace net = boost::asio;
 namespace http = boost::beast::http;
@@ -21,8 +20,7 @@ tcp::socket connect(net::io_context& ioc, unsigned short port)
 {
     tcp::socket socket(ioc);
     socket.connect(tcp::endpoint(net::ip::make_address("127.0.0.1"), port));
-    timeval timeout{5, 0};
-    setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    set_receive_timeout(socket, std::chrono::seconds(5));
     return socket;
 }
 

@@ -1,25 +1,34 @@
 #include "support/temp_folders.h"
 
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-
 namespace fs = std::filesystem;
+
+fs::path make_unique_folder(const fs::path& parent, const std::string& prefix)
+{
+    static const std::string LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<std::size_t> pick(0, LETTERS.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = prefix;
+        for (int i = 0; i < 10; ++i)
+            name += LETTERS[pick(random)];
+        // Creating it is what claims the name, also against other test processes.
+        if (fs::create_directory(parent / name))
+            return parent / name;
+    }
+    throw std::runtime_error("no free folder name in " + parent.string());
+}
 
 void TempFoldersTest::SetUp()
 {
-    std::string pattern = (fs::temp_directory_path() / "tandrel-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    temp = pattern;
+    temp = make_unique_folder(fs::temp_directory_path(), "tandrel-test-");
     const fs::path resource_root = temp / "resources";
     fs::create_directory(resource_root);
     for (const char* folder : {"templates", "img"})
@@ -51,14 +60,17 @@ std::string read_file(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void set_mtime(const fs::path& path, double seconds)
+std::string read_file_being_replaced(const fs::path& path)
 {
-    struct timespec times[2];
-    times[0].tv_sec = static_cast<time_t>(std::floor(seconds));
-    times[0].tv_nsec = static_cast<long>((seconds - std::floor(seconds)) * 1e9);
-    times[1] = times[0];
-    if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0)
-        throw std::runtime_error("cannot set times of " + path.string());
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return read_file(path);
+        } catch (const std::runtime_error&) {
+            if (attempt == 200)
+                throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 std::size_t entries_in(const fs::path& folder)

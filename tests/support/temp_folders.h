@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "core/data_folders.h"
 #include "core/resource_folders.h"
+#include "support/file_times.h"
 
 // A fresh temporary folder holding the program's data folders, created as set-up creates
 // them, and a fresh copy of the project's templates and images as its resources. Removed
@@ -28,8 +29,11 @@ protected:
 void write_file(const std::filesystem::path& path, const std::string& content);
 // The whole content of `path`.
 std::string read_file(const std::filesystem::path& path);
-// Sets the modification (and access) time of `path` to `seconds` since the Unix epoch.
-void set_mtime(const std::filesystem::path& path, double seconds);
+// The whole content of `path` while another thread replaces it: Windows refuses to open a file
+// in the moment it is replaced, so a refused open is tried again for a while.
+std::string read_file_being_replaced(const std::filesystem::path& path);
+// A new, empty folder in `parent` whose name starts with `prefix`.
+std::filesystem::path make_unique_folder(const std::filesystem::path& parent, const std::string& prefix);
 // How many entries `folder` holds; 0 when it does not exist.
 std::size_t entries_in(const std::filesystem::path& folder);
 // Polls `condition` until it holds or `timeout` passes; whether it held.
