@@ -2,7 +2,8 @@
 # Builds everything and runs every test, checks the Debian package made from that build, then
 # runs the tests again under sanitizers, each build in a folder of its own: AddressSanitizer
 # with UndefinedBehaviorSanitizer over the whole suite, ThreadSanitizer over the core and
-# server tests. Fails when any test fails.
+# server tests. Last, the libraries below the window are built for Windows and tested under
+# Wine. Fails when any test fails.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -48,3 +49,5 @@ run_tests build-asan
 
 build build-tsan "core_tests server_tests" -DCMAKE_BUILD_TYPE=Debug -DTANDREL_SANITIZE=thread -DTANDREL_FUZZ=OFF
 run_tests build-tsan -L "^(core|server)$"
+
+./scripts/test-windows.sh
