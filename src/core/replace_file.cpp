@@ -1,6 +1,7 @@
 #include "core/replace_file.h"
 
 #include <chrono>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -32,7 +33,10 @@ void replace_file(const fs::path& target, std::string_view content, const Rename
     const fs::path folder = target.parent_path();
     fs::create_directories(folder);
     // A dot first keeps the temporary out of sight; the target's name says whose it is.
-    auto temporary = create_temporary_file(folder, "." + target.stem().string() + "-", ".tmp");
+    std::string prefix = ".";
+    prefix += target.stem().string();
+    prefix += '-';
+    auto temporary = create_temporary_file(folder, prefix, ".tmp");
     remove_on_failure(temporary.first, temporary.second, [&](platform::File& file) {
         file.write(content.data(), content.size());
         file.close();
