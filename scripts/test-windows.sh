@@ -30,7 +30,7 @@ export WINEDEBUG=-all
 # No menu entries, and no offer to fetch Wine's Mono or Gecko.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml=d"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wineboot --init 2>/dev/null
+    wineboot --init >/dev/null 2>&1
     wineserver --wait
     for link in "$WINEPREFIX"/drive_c/users/*/*; do
         if [ -L "$link" ]; then
@@ -39,9 +39,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
         fi
     done
 fi
-# One Wine server for the whole run, not one per test.
+# One Wine server for the whole run, not one per test. Wine's own background programs start
+# with the first program and live on; started here, they hold none of CTest's pipes open,
+# which would keep it waiting for the end of a test's output.
 wineserver --persistent=120
 trap 'wineserver --kill 2>/dev/null || true' EXIT
+wine cmd /c exit >/dev/null 2>&1
 
 echo "Tests under Wine in $build:"
 (cd "$build" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
