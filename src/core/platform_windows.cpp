@@ -1,6 +1,7 @@
 #include "core/platform.h"
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -118,21 +119,16 @@ std::vector<FolderEntry> list_folder(const fs::path& folder)
                                      FIND_FIRST_EX_LARGE_FETCH);
     if (search == INVALID_HANDLE_VALUE)
         throw_last_error("cannot open folder", folder);
+    const std::unique_ptr<void, decltype(&FindClose)> closer(search, FindClose);
     std::vector<FolderEntry> entries;
     do {
         const std::wstring_view name = found.cFileName;
         if (name == L"." || name == L"..")
             continue;
-        try {
-            if (auto stat = stat_path(folder / name))
-                entries.push_back({fs::path(name), *stat});
-        } catch (...) {
-            FindClose(search);
-            throw;
-        }
+        if (auto stat = stat_path(folder / name))
+            entries.push_back({fs::path(name), *stat});
     } while (FindNextFileW(search, &found));
     const DWORD error = GetLastError();
-    FindClose(search);
     if (error != ERROR_NO_MORE_FILES)
         throw_last_error("cannot read folder", folder, error);
     return entries;

@@ -66,7 +66,7 @@ using LongPathTest = TempFoldersTest;
 
 // Paths past the 260 characters that Windows long allowed: what the program does with files
 // works there as anywhere, through the calls that take such paths.
-TEST_F(LongPathTest, FilesDeepBelowTheDataFolderWorkAsAnyOther)
+TEST_F(LongPathTest, FilesOnPathsPast260CharactersWorkAsAnyOther)
 {
     fs::path deep = temp;
     for (const char c : {'a', 'b', 'c'})
