@@ -16,6 +16,9 @@
 // has such a limit; a test that needs one skips where `unavailable()` gives a reason.
 class FileSizeLimit final {
 public:
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
 #ifdef _WIN32
     static constexpr std::string_view unavailable()
     {
@@ -42,9 +45,5 @@ public:
 private:
     rlimit saved_{};
     void (*previous_)(int) = nullptr;
-
-public:
 #endif
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 };
