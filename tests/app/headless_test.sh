@@ -18,6 +18,8 @@ for _ in $(seq 1 50); do
     sleep 0.2
 done
 [ "$served" = 200 ] || fail "GET /phone answered '$served'"
+# The server answers as soon as it listens, a moment before the addresses are printed.
+for _ in $(seq 1 25); do grep -q "^Press Ctrl+C to stop\|^No network" "$work/out" && break; sleep 0.2; done
 [ -d "$work/Documents/Tandrel Free/received" ] || fail "no received folder"
 grep -qE '^  http://([0-9]{1,3}\.){3}[0-9]{1,3}:4862/phone  \(.+\)$' "$work/out" ||
     grep -q "^No network" "$work/out" || fail "no address printed"

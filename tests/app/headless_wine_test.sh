@@ -24,6 +24,8 @@ for _ in $(seq 1 120); do
     sleep 0.5
 done
 [ "$served" = 200 ] || fail "GET /phone answered '$served'"
+# The server answers as soon as it listens, a moment before the addresses are printed.
+for _ in $(seq 1 25); do grep -q "^Press Ctrl+C to stop\|^No network" "$work/out" && break; sleep 0.2; done
 grep -q "Documents\\\\Tandrel Free" "$work/out" || fail "no data folder under Documents printed"
 
 # An upload whose name is not ASCII, stored under that name.
