@@ -35,8 +35,9 @@ rm -f "$sources_entry"
 cross=x86_64-w64-mingw32
 zlib=/usr/$cross/lib/libz.a
 
-# qrcodegen is one file; Debian installs its header under qrcodegen/.
+# qrcodegen is one file; Debian installs its header under qrcodegen/, and pkg-config finds it.
 qrcodegen=$(find "$deps/source" -path '*/cpp/qrcodegen.cpp' | head -n 1)
+qrcodegen_source=$(dirname "$(dirname "$qrcodegen")")
 mkdir -p "$deps/include/qrcodegen"
 cp "$(dirname "$qrcodegen")/qrcodegen.hpp" "$deps/include/qrcodegen/"
 $cross-g++-posix -std=c++17 -O2 -c "$qrcodegen" -o "$deps/source/qrcodegen.o"
@@ -44,8 +45,8 @@ $cross-ar rcs "$deps/lib/libqrcodegencpp.a" "$deps/source/qrcodegen.o"
 cat >"$deps/lib/pkgconfig/qrcodegencpp.pc" <<PC
 Name: qrcodegencpp
 Description: QR Code generator library, C++
-Version: 1.8.0
-Cflags: -I$deps/include/qrcodegen
+Version: ${qrcodegen_source##*-}
+Cflags: -I$deps/include
 Libs: -L$deps/lib -lqrcodegencpp
 PC
 
