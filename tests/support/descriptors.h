@@ -2,8 +2,6 @@
 
 // The C runtime's file descriptors under their POSIX and their Windows names.
 
-#include <cstddef>
-
 #ifdef _WIN32
 #include <io.h>
 #else

@@ -10,12 +10,8 @@
 inline std::string why_no_file_named(std::string_view name)
 {
 #ifdef _WIN32
-    for (std::size_t i = 0; i < name.size();) {
-        const std::size_t length = utf8_sequence_length(name, i);
-        if (length == 0)
-            return "a Windows file name cannot hold broken UTF-8";
-        i += length;
-    }
+    if (!is_valid_utf8(name))
+        return "a Windows file name cannot hold broken UTF-8";
     for (const char c : name) {
         if (static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos)
             return "a Windows file name cannot hold < > : \" / \\ | ? * or control characters";
