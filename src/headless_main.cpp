@@ -29,7 +29,7 @@
 #include "server/background_server.h"
 #include "server/router.h"
 #include "server/routes.h"
-#include "server/transfer_events.h"
+#include "core/transfer_events.h"
 
 #ifdef _WIN32
 #include <io.h>

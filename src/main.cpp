@@ -14,7 +14,7 @@
 #include "server/background_server.h"
 #include "server/router.h"
 #include "server/routes.h"
-#include "server/transfer_events.h"
+#include "core/transfer_events.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/single_instance.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <thread>
 
-#include "link/listen_state.h"
+#include "server/listen_state.h"
 #include "server/http_server.h"
 
 class Router;

@@ -9,7 +9,7 @@
 
 #include "server/connection_activity.h"
 #include "server/http_response.h"
-#include "server/transfer_events.h"
+#include "core/transfer_events.h"
 
 // Sends a stretch of an open file as an answer's body: inside the kernel where the platform
 // can (sendfile), else by reading pieces and writing them to the socket. A large file goes

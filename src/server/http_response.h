@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/platform.h"
-#include "server/transfer_events.h"
+#include "core/transfer_events.h"
 
 namespace http = boost::beast::http;
 

@@ -6,7 +6,7 @@
 
 #include "server/body_consumer.h"
 #include "server/multipart_reader.h"
-#include "server/transfer_events.h"
+#include "core/transfer_events.h"
 #include "server/upload_spool.h"
 
 // A multipart upload: the files of the route's field go to temporary files, and the route's

@@ -13,7 +13,7 @@
 
 #include "core/transfer_files.h"
 #include "server/http_response.h"
-#include "server/transfer_events.h"
+#include "core/transfer_events.h"
 
 // A request as a handler sees it.
 struct Request {

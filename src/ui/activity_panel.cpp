@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "server/transfer_events.h"
+#include "core/transfer_events.h"
 #include "ui/guarded.h"
 #include "ui/qt_text.h"
 #include "ui/theme.h"

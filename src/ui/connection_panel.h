@@ -8,7 +8,7 @@
 #include <QFrame>
 #include <QString>
 
-#include "link/listen_state.h"
+#include "server/listen_state.h"
 #include "link/local_address.h"
 
 class QComboBox;

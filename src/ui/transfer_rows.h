@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "server/transfer_events.h"
+#include "core/transfer_events.h"
 
 // One transfer as the window shows it.
 struct TransferRow {

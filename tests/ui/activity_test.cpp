@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings.h"
-#include "server/transfer_events.h"
+#include "core/transfer_events.h"
 #include "support/test_server.h"
 #include "ui/desktop_notifier.h"
 #include "ui/fake_dialogs.h"

@@ -1,4 +1,4 @@
-#include "server/transfer_events.h"
+#include "core/transfer_events.h"
 
 #include <utility>
 
