@@ -80,10 +80,10 @@ void set_retention(Settings& config, Retention retention)
     config[RETENTION_MEMBER] = std::string(retention_period(retention).key);
 }
 
-Settings load_config(const DataFolders& folders)
-{
-    std::lock_guard lock(config_mutex);
+namespace {
 
+Settings load_config_locked(const DataFolders& folders)
+{
     std::error_code ec;
     if (fs::status(folders.config_file(), ec).type() == fs::file_type::not_found) {
         write_config(folders, default_config());
@@ -99,6 +99,23 @@ Settings load_config(const DataFolders& folders)
     if (!is_retention_key(result[RETENTION_MEMBER]))
         result[RETENTION_MEMBER] = default_key();
     return result;
+}
+
+}  // namespace
+
+Settings load_config(const DataFolders& folders)
+{
+    std::lock_guard lock(config_mutex);
+    return load_config_locked(folders);
+}
+
+Settings update_config(const DataFolders& folders, const std::function<void(Settings&)>& change)
+{
+    std::lock_guard lock(config_mutex);
+    Settings config = load_config_locked(folders);
+    change(config);
+    write_config(folders, config);
+    return config;
 }
 
 void save_config(const DataFolders& folders, const Settings& config)

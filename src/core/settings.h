@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "core/data_folders.h"
@@ -30,6 +32,12 @@ void set_arrival_notices(Settings& config, bool enabled);
 // (a failure of that write is thrown). An unreadable, non-JSON or non-object file gives the
 // defaults and is left unchanged. `auto_cleanup` in the result is always a retention key.
 Settings load_config(const DataFolders& folders);
+
+// Reads the settings as `load_config` does, lets `change` alter them and writes the result,
+// all under one lock, so a change made meanwhile on another thread is never lost. Returns
+// what was written. When `change` throws, nothing is written and the exception goes on;
+// a failed write is thrown.
+Settings update_config(const DataFolders& folders, const std::function<void(Settings&)>& change);
 
 // Replaces the settings file of `folders` with `config` (two-space indent, UTF-8, no final
 // line end). Readers never see a half-written file. Throws on any failure.

@@ -47,16 +47,16 @@ Response api_save_settings(const DataFolders& folders, const Request& request)
 {
     const json body = json_object_body(request);
 
-    Settings config = load_config(folders);
-    // `shared_retention` is read second, so it decides when both are given.
-    for (const char* key : {"auto_cleanup", "shared_retention"}) {
-        if (!body.contains(key))
-            continue;
-        if (!is_retention_key(body[key]))
-            throw HttpError::json(http::status::bad_request, "Invalid cleanup setting.");
-        set_retention(config, *retention_from_key(body[key].get<std::string>()));
-    }
-    save_config(folders, config);
+    const Settings config = update_config(folders, [&](Settings& config) {
+        // `shared_retention` is read second, so it decides when both are given.
+        for (const char* key : {"auto_cleanup", "shared_retention"}) {
+            if (!body.contains(key))
+                continue;
+            if (!is_retention_key(body[key]))
+                throw HttpError::json(http::status::bad_request, "Invalid cleanup setting.");
+            set_retention(config, *retention_from_key(body[key].get<std::string>()));
+        }
+    });
     cleanup_transfer_files(folders);
     return json_response(http::status::ok, {{"status", "ok"}, {"config", config}});
 }

@@ -269,9 +269,7 @@ void ReceivedPanel::open_folder()
 
 void ReceivedPanel::choose_retention(Retention retention)
 {
-    Settings config = load_config(folders_);
-    set_retention(config, retention);
-    save_config(folders_, config);
+    update_config(folders_, [retention](Settings& config) { set_retention(config, retention); });
     chooser_->show_chosen(retention);
     refresh();
     emit status_changed("Auto cleanup: " + qt_text(retention_period(retention).label));
@@ -279,10 +277,8 @@ void ReceivedPanel::choose_retention(Retention retention)
 
 void ReceivedPanel::choose_notices(bool on)
 {
-    Settings config = load_config(folders_);
-    set_arrival_notices(config, on);
     try {
-        save_config(folders_, config);
+        update_config(folders_, [on](Settings& config) { set_arrival_notices(config, on); });
     } catch (const std::exception& e) {
         dialogs_.error("Save failed", QString::fromUtf8(e.what()));
     }

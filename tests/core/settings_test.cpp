@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <atomic>
+#include <latch>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -166,4 +168,39 @@ TEST_F(SettingsTest, ConcurrentLoadsNeverSeeAHalfWrittenFile)
     for (auto& writer : writers)
         writer.join();
     EXPECT_EQ(fallbacks, 0);
+}
+
+// The window sets the notices while a phone sets the retention: both changes stay.
+TEST_F(SettingsTest, ConcurrentChangesOfDifferentMembersAreAllKept)
+{
+    for (int round = 0; round < 200; ++round) {
+        save_config(folders, Settings{{"auto_cleanup", "10m"}, {"arrival_notices", true}});
+        std::latch start(2);
+        std::thread retention([&] {
+            start.arrive_and_wait();
+            update_config(folders, [](Settings& config) { set_retention(config, Retention::one_hour); });
+        });
+        std::thread notices([&] {
+            start.arrive_and_wait();
+            update_config(folders, [](Settings& config) { set_arrival_notices(config, false); });
+        });
+        retention.join();
+        notices.join();
+        const Settings config = load_config(folders);
+        ASSERT_EQ(configured_retention(config), Retention::one_hour) << "round " << round;
+        ASSERT_FALSE(arrival_notices_enabled(config)) << "round " << round;
+    }
+}
+
+TEST_F(SettingsTest, ChangeThatThrowsWritesNothing)
+{
+    save_config(folders, Settings{{"auto_cleanup", "1h"}});
+    const std::string before = read_file(folders.config_file());
+    EXPECT_THROW(update_config(folders,
+                               [](Settings& config) {
+                                   set_retention(config, Retention::never);
+                                   throw std::runtime_error("refused");
+                               }),
+                 std::runtime_error);
+    EXPECT_EQ(read_file(folders.config_file()), before);
 }

@@ -7,6 +7,7 @@
 #include "support/test_server.h"
 #include "ui/fake_dialogs.h"
 #include "ui/main_window.h"
+#include "ui/update_check.h"
 
 namespace {
 
@@ -93,4 +94,30 @@ TEST_F(UpdateCheckTest, WindowKeepsWorkingWhileAFetchWaits)
     EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, 1000));
     EXPECT_EQ(status(), "Checking for updates...");
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(UpdateCheckReceiver, ReportForAReceiverGoneMeanwhileIsDropped)
+{
+    CannedHttpServer updates({
+        {"/update.json", CannedHttpServer::response("200 OK", R"({"latest_version": "1.0"})")},
+    });
+    int shown_to_gone = 0;
+    for (int i = 0; i < 20; ++i) {
+        auto receiver = std::make_unique<QObject>();
+        const bool gone_at_once = i % 2 == 0;
+        check_for_updates(receiver.get(), updates.url("/update.json"), [&, gone_at_once](const UpdateReport&) {
+            if (gone_at_once)
+                ++shown_to_gone;
+        });
+        // Gone before its report, or while the worker may be posting it.
+        if (!gone_at_once)
+            QTest::qWait(i);
+        receiver.reset();
+    }
+    bool shown = false;
+    auto kept = std::make_unique<QObject>();
+    check_for_updates(kept.get(), updates.url("/update.json"), [&](const UpdateReport&) { shown = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }, 5000));
+    QTest::qWait(200);
+    EXPECT_EQ(shown_to_gone, 0);
 }
