@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -9,8 +10,10 @@
 
 namespace {
 
-// Sorted by extension, for a binary search.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 53> TYPES = {{
+using TypeEntry = std::pair<std::string_view, std::string_view>;
+
+// Sorted by extension, for a binary search; the compiler checks the order and counts them.
+constexpr auto TYPES = std::to_array<TypeEntry>({
     {"3gp", "video/3gpp"},       {"7z", "application/x-7z-compressed"},
     {"aac", "audio/aac"},        {"apk", "application/vnd.android.package-archive"},
     {"avi", "video/x-msvideo"},  {"avif", "image/avif"},
@@ -42,7 +45,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 53> TYPES = 
     {"xls", "application/vnd.ms-excel"},
     {"xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
     {"zip", "application/zip"},
-}};
+});
+// Strictly increasing, so that no entry hides another from the search.
+static_assert(std::ranges::adjacent_find(TYPES, std::ranges::greater_equal{}, &TypeEntry::first) == TYPES.end(),
+              "TYPES must be sorted by extension, each extension once");
 
 }  // namespace
 
