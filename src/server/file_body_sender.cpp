@@ -19,12 +19,12 @@ constexpr std::size_t KERNEL_SEND_TURN = 2 * 1024 * 1024;
 }  // namespace
 
 FileBodySender::FileBodySender(beast::tcp_stream& stream, FileSlice slice, bool kernel_send,
-                               ConnectionActivity& activity, TransferReport* report)
+                               ConnectionActivity& activity, std::unique_ptr<TransferReport> report)
     : stream_(stream),
       slice_(std::move(slice)),
       kernel_send_(kernel_send),
       activity_(activity),
-      report_(report),
+      report_(std::move(report)),
       writable_timer_(stream.get_executor())
 {
     corked_ = kernel_send_;
@@ -66,7 +66,9 @@ void FileBodySender::send_by_kernel(Done done)
         moved(result.bytes);
         if (slice_.length == 0)
             return finish(done, true);
-        return net::post(stream_.get_executor(), [this, done = std::move(done)]() mutable { send_piece(std::move(done)); });
+        return net::post(stream_.get_executor(), [self = shared_from_this(), done = std::move(done)]() mutable {
+            self->send_piece(std::move(done));
+        });
     case KernelSendStatus::would_block:
         return wait_until_writable(std::move(done));
     case KernelSendStatus::unsupported:
@@ -90,32 +92,37 @@ void FileBodySender::send_by_read_and_write(Done done)
         return finish(done, false);  // the file shrank or failed: the answer cannot be completed
     stream_.expires_at(activity_.deadline());
     net::async_write(stream_, net::buffer(piece_.get(), got),
-                     [this, done = std::move(done)](beast::error_code ec, std::size_t written) mutable {
+                     [self = shared_from_this(), done = std::move(done)](beast::error_code ec,
+                                                                         std::size_t written) mutable {
                          if (ec)
-                             return finish(done, false);
-                         slice_.offset += written;
-                         slice_.length -= written;
-                         moved(written);
-                         send_piece(std::move(done));
+                             return self->finish(done, false);
+                         self->slice_.offset += written;
+                         self->slice_.length -= written;
+                         self->moved(written);
+                         self->send_piece(std::move(done));
                      });
 }
 
 // The stream's own timeout covers only its own operations, so this wait has its own timer.
+// The timer's handler may run after the write wait's in the same turn, once the answer is
+// over: it holds the sender, which says then that it waits no more, and `done`, which holds
+// the connection whose socket it would cancel.
 void FileBodySender::wait_until_writable(Done done)
 {
     waiting_to_write_ = true;
     writable_timer_.expires_at(activity_.deadline());
-    writable_timer_.async_wait([this, keep = done](beast::error_code ec) {
-        if (!ec && waiting_to_write_)
-            stream_.socket().cancel();
+    writable_timer_.async_wait([self = shared_from_this(), keep = done](beast::error_code ec) {
+        if (!ec && self->waiting_to_write_)
+            self->stream_.socket().cancel();
     });
-    stream_.socket().async_wait(tcp::socket::wait_write, [this, done = std::move(done)](beast::error_code ec) mutable {
-        waiting_to_write_ = false;
-        writable_timer_.cancel();
-        if (ec)
-            return finish(done, false);
-        send_piece(std::move(done));
-    });
+    stream_.socket().async_wait(tcp::socket::wait_write,
+                                [self = shared_from_this(), done = std::move(done)](beast::error_code ec) mutable {
+                                    self->waiting_to_write_ = false;
+                                    self->writable_timer_.cancel();
+                                    if (ec)
+                                        return self->finish(done, false);
+                                    self->send_piece(std::move(done));
+                                });
 }
 
 void FileBodySender::finish(const Done& done, bool sent_whole)
@@ -123,7 +130,10 @@ void FileBodySender::finish(const Done& done, bool sent_whole)
     // What the socket held back goes out now; after a failure the connection closes anyway.
     if (sent_whole && std::exchange(corked_, false))
         hold_partial_frames(stream_.socket().native_handle(), false);
-    if (sent_whole && report_)
+    // The report ends here, not whenever the last wait lets go of the sender.
+    if (report_ && sent_whole)
         report_->finish();
+    else if (report_)
+        report_->fail(TransferFailure::connection_lost);
     done(sent_whole);
 }

@@ -14,7 +14,9 @@
 // Sends a stretch of an open file as an answer's body: inside the kernel where the platform
 // can (sendfile), else by reading pieces and writing them to the socket. A large file goes
 // out a turn at a time, so other connections of the same event loop are served meanwhile.
-class FileBodySender final {
+// Held by shared_ptr: every wait it starts holds it as well, so that a wait that ends after the
+// answer is over (its timer, say) still finds it whole.
+class FileBodySender final : public std::enable_shared_from_this<FileBodySender> {
 public:
     // Called once: true when every byte went out, false when the connection or the file failed.
     using Done = std::function<void(bool sent_whole)>;
@@ -22,8 +24,9 @@ public:
     // Made before the answer's header is written: with the kernel send, the header then waits
     // for the file's first bytes instead of leaving in a frame of its own.
     // `report`, when given, hears of the body's progress and whether it went out whole.
+    // `stream` and `activity` are the connection's, which `done` keeps alive.
     FileBodySender(boost::beast::tcp_stream& stream, FileSlice slice, bool kernel_send,
-                   ConnectionActivity& activity, TransferReport* report = nullptr);
+                   ConnectionActivity& activity, std::unique_ptr<TransferReport> report = nullptr);
     FileBodySender(const FileBodySender&) = delete;
     FileBodySender& operator=(const FileBodySender&) = delete;
 
@@ -43,7 +46,7 @@ private:
     bool kernel_send_;
     bool corked_ = false;
     ConnectionActivity& activity_;  // how much must go out by when
-    TransferReport* report_;
+    std::unique_ptr<TransferReport> report_;
     boost::asio::steady_timer writable_timer_;
     bool waiting_to_write_ = false;
     std::unique_ptr<char[]> piece_;

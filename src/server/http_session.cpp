@@ -353,8 +353,8 @@ void HttpSession::send(Response&& response, bool may_continue)
     header_out_.emplace(std::move(response.header));
     prepare(*header_out_, size);
     if (response.file && !head_) {
-        transfer_out_ = std::move(response.transfer);
-        file_sender_.emplace(stream_, std::move(*response.file), limits_.kernel_send, *activity_, transfer_out_.get());
+        file_sender_ = std::make_shared<FileBodySender>(stream_, std::move(*response.file), limits_.kernel_send,
+                                                        *activity_, std::move(response.transfer));
     }
     http::async_write(stream_, *header_out_,
                       [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_header_sent(ec); });
@@ -387,7 +387,6 @@ void HttpSession::on_sent(bool whole)
     text_out_.reset();
     header_out_.reset();
     file_sender_.reset();
-    transfer_out_.reset();
     if (!whole || !keep_alive_)
         return close();
     read_header();

@@ -99,8 +99,7 @@ private:
     // The answer being written.
     std::optional<boost::beast::http::response<boost::beast::http::string_body>> text_out_;
     std::optional<boost::beast::http::response<boost::beast::http::empty_body>> header_out_;
-    std::optional<FileBodySender> file_sender_;
-    std::unique_ptr<TransferReport> transfer_out_;  // the file body's report, if any
+    std::shared_ptr<FileBodySender> file_sender_;
 
     std::unique_ptr<char[]> drain_buffer_;
     std::size_t drained_ = 0;
