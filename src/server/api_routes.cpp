@@ -53,7 +53,7 @@ Response api_save_settings(const DataFolders& folders, const Request& request)
             if (!body.contains(key))
                 continue;
             if (!is_retention_key(body[key]))
-                throw HttpError::json(http::status::bad_request, "Invalid cleanup setting.");
+                throw HttpError(http::status::bad_request, "Invalid cleanup setting.");
             set_retention(config, *retention_from_key(body[key].get<std::string>()));
         }
     });
@@ -68,8 +68,8 @@ json store_uploads(const DataFolders& folders, const std::vector<std::optional<U
                    TransferReport* transfer)
 {
     if (parts.empty()) {
-        throw HttpError::json(http::status::unprocessable_entity,
-                              json::array({field_error("missing", {"body", "files"}, "Field required")}));
+        throw HttpError(http::status::unprocessable_entity,
+                        json::array({field_error("missing", {"body", "files"}, "Field required")}));
     }
     json invalid = json::array();
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -77,7 +77,7 @@ json store_uploads(const DataFolders& folders, const std::vector<std::optional<U
             invalid.push_back(field_error("value_error", {"body", "files", i}, "Expected a file, got a text field"));
     }
     if (!invalid.empty())
-        throw HttpError::json(http::status::unprocessable_entity, invalid);
+        throw HttpError(http::status::unprocessable_entity, invalid);
 
     json saved = json::array();
     for (const auto& part : parts) {
@@ -124,7 +124,7 @@ Response upload_device_to_pc(const DataFolders& folders, const Request& request)
         const json saved = store_uploads(folders, chosen, request.transfer);
         return see_other(form_upload_location(FormUploadResult::sent, saved.size()));
     } catch (const HttpError& refusal) {
-        const bool unchosen = refusal.response().header.result() == http::status::unprocessable_entity;
+        const bool unchosen = refusal.status() == http::status::unprocessable_entity;
         return see_other(form_upload_location(unchosen ? FormUploadResult::no_files : FormUploadResult::failed));
     } catch (const std::exception&) {
         return see_other(form_upload_location(FormUploadResult::failed));
@@ -138,9 +138,9 @@ void admit_upload_size(const http::request_header<>& header, std::uint64_t room)
     std::uint64_t size = 0;
     if (std::from_chars(length.data(), length.data() + length.size(), size).ec == std::errc() && size > room) {
         if (wants_page(header))
-            throw HttpError::html(http::status::see_other, "See Other")
+            throw HttpError(http::status::see_other)
                 .with_header("Location", form_upload_location(FormUploadResult::no_room));
-        throw HttpError::json(http::status::insufficient_storage,
-                              "There is not enough free space on the PC for these files.");
+        throw HttpError(http::status::insufficient_storage,
+                        "There is not enough free space on the PC for these files.");
     }
 }

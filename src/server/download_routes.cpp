@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t MAX_NAME_BYTES = 255;
 
-[[noreturn]] void file_not_found() { throw HttpError::html(http::status::not_found, "File not found"); }
+[[noreturn]] void file_not_found() { throw HttpError(http::status::not_found, "File not found"); }
 
 // The decoded path segment reduced to a name directly inside a folder (final_component).
 // Names that cannot denote a file there answer 404.

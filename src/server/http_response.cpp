@@ -2,19 +2,51 @@
 
 #include <cstdio>
 
-HttpError::HttpError(http::status status, std::string content_type, std::string body)
-    : std::runtime_error(body), status_(status), content_type_(std::move(content_type)), body_(std::move(body))
+namespace {
+
+std::string reason_of(http::status status)
 {
+    const auto reason = http::obsolete_reason(status);
+    return std::string(reason.data(), reason.size());
 }
 
-HttpError HttpError::json(http::status status, nlohmann::ordered_json detail)
+std::string text_of(const nlohmann::ordered_json& detail)
 {
-    return HttpError(status, "application/json", json_text(nlohmann::ordered_json{{"detail", std::move(detail)}}));
+    return detail.is_string() ? detail.get<std::string>() : json_text(detail);
 }
 
-HttpError HttpError::html(http::status status, std::string_view text)
+std::string html_escaped(std::string_view text)
 {
-    return HttpError(status, "text/html; charset=utf-8", std::string(text));
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// A page a phone's browser shows on its own, with the way back to the phone page.
+std::string error_page(http::status status, std::string_view text)
+{
+    const std::string title = std::to_string(static_cast<unsigned>(status)) + " " + reason_of(status);
+    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head><meta charset=\"utf-8\">"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" +
+           html_escaped(title) + "</title></head>\n<body>\n<h1>" + html_escaped(text) +
+           "</h1>\n<p><a href=\"/phone\">Back to the phone page</a></p>\n</body>\n</html>\n";
+}
+
+}  // namespace
+
+HttpError::HttpError(http::status status) : HttpError(status, reason_of(status)) {}
+
+HttpError::HttpError(http::status status, nlohmann::ordered_json detail)
+    : std::runtime_error(text_of(detail)), status_(status), detail_(std::move(detail))
+{
 }
 
 HttpError&& HttpError::with_header(std::string_view name, std::string_view value) &&
@@ -23,12 +55,25 @@ HttpError&& HttpError::with_header(std::string_view name, std::string_view value
     return std::move(*this);
 }
 
-Response HttpError::response() const
+Response HttpError::response(ErrorFormat format) const
 {
-    Response response = text_response(status_, content_type_, body_);
+    Response response = format == ErrorFormat::json
+                            ? json_response(status_, {{"detail", detail_}})
+                            : text_response(status_, "text/html; charset=utf-8", error_page(status_, what()));
     for (const auto& [name, value] : fields_)
         response.header.set(name, value);
     return response;
+}
+
+Response error_response(const std::exception_ptr& failure, ErrorFormat format)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const HttpError& error) {
+        return error.response(format);
+    } catch (...) {
+        return HttpError(http::status::internal_server_error).response(format);
+    }
 }
 
 std::string http_date(std::time_t seconds)
@@ -60,15 +105,4 @@ Response text_response(http::status status, std::string_view content_type, std::
 Response json_response(http::status status, const nlohmann::ordered_json& value)
 {
     return text_response(status, "application/json", json_text(value));
-}
-
-Response reason_response(http::status status)
-{
-    const auto reason = http::obsolete_reason(status);
-    return json_response(status, {{"detail", std::string(reason.data(), reason.size())}});
-}
-
-Response internal_error_response()
-{
-    return text_response(http::status::internal_server_error, "text/plain; charset=utf-8", "Internal Server Error");
 }

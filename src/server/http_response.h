@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -37,27 +38,45 @@ struct Response {
     std::uint64_t body_size() const { return file ? file->length : body.size(); }
 };
 
-// A request that a handler refuses: thrown, and turned into its answer at one place.
+// How a route's failures reach the client: the API's JSON object {"detail": …}, or a small
+// HTML page for routes that a browser opens as a page.
+enum class ErrorFormat { json, html };
+
+// A request that a handler refuses: thrown, and turned into its answer at one place, in the
+// format of the route that refused it.
 class HttpError final : public std::runtime_error {
 public:
-    // Answers `status` with the JSON error object {"detail": detail}.
-    static HttpError json(http::status status, nlohmann::ordered_json detail);
-    // Answers `status` with a short HTML text (such as "File not found").
-    static HttpError html(http::status status, std::string_view text);
+    // `status` with its reason phrase ("Not Found") as the detail.
+    explicit HttpError(http::status status);
+    // `status` with `detail`: a sentence, or for the API a list of field errors.
+    HttpError(http::status status, nlohmann::ordered_json detail);
 
     // Adds a header field to the answer.
     HttpError&& with_header(std::string_view name, std::string_view value) &&;
 
-    Response response() const;
+    http::status status() const { return status_; }
+    Response response(ErrorFormat format) const;
 
 private:
-    HttpError(http::status status, std::string content_type, std::string body);
-
     http::status status_;
-    std::string content_type_;
-    std::string body_;
+    nlohmann::ordered_json detail_;
     std::vector<std::pair<std::string, std::string>> fields_;
 };
+
+// The answer to what serving a request threw: an HttpError's own answer, and for anything
+// else the generic 500, which names no cause.
+Response error_response(const std::exception_ptr& failure, ErrorFormat format);
+
+// What `answer` returns, or the answer to what it throws.
+template <typename Answer>
+Response answer_or_error(ErrorFormat format, Answer&& answer)
+{
+    try {
+        return std::forward<Answer>(answer)();
+    } catch (...) {
+        return error_response(std::current_exception(), format);
+    }
+}
 
 // `seconds` since the Unix epoch as an HTTP date (RFC 9110 IMF-fixdate).
 std::string http_date(std::time_t seconds);
@@ -67,7 +86,3 @@ std::string json_text(const nlohmann::ordered_json& value);
 
 Response text_response(http::status status, std::string_view content_type, std::string body);
 Response json_response(http::status status, const nlohmann::ordered_json& value);
-// {"detail": "<reason phrase>"} with that status, as for 404 and 405.
-Response reason_response(http::status status);
-// The generic failure answer; it names no cause.
-Response internal_error_response();

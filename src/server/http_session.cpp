@@ -88,6 +88,7 @@ void HttpSession::evict()
 void HttpSession::read_header()
 {
     header_parser_.emplace();
+    match_ = {};
     header_parser_->header_limit(MAX_HEADER_BYTES);
     // Each kind of route sets its own body limit once the route is known.
     header_parser_->body_limit(boost::none);
@@ -170,14 +171,12 @@ bool HttpSession::admit_body()
             route.admit(header_parser_->get());
         if (route.body == BodyKind::stream) {
             const Request request = request_of(header_parser_->get().base(), {}, match_.params);
-            consumer_ = std::make_unique<StreamUpload>(route.open_sink(request));
+            consumer_ = std::make_unique<StreamUpload>(route.open_sink(request), route.errors);
         }
         return true;
-    } catch (const HttpError& error) {
-        report_refused_upload(std::current_exception());
-        send(error.response(), true);
     } catch (...) {
-        send(internal_error_response(), true);
+        report_refused_upload(std::current_exception());
+        send(error_response(std::current_exception(), route.errors), true);
     }
     return false;
 }
@@ -296,10 +295,8 @@ void HttpSession::on_upload(UploadBody::Outcome outcome, beast::error_code ec)
     case UploadBody::Outcome::malformed:
         return refuse(http::status::bad_request, false);
     case UploadBody::Outcome::refused:
-        return send(upload_->take_refusal(), false);
-    case UploadBody::Outcome::unstorable:
-        // A disk that failed: a form upload keeps nothing, a resumable one what was stored.
-        return send(internal_error_response(), false);
+        // Or a disk that failed: a form upload keeps nothing, a resumable one what was stored.
+        return send(error_response(upload_->failure(), match_.route->errors), false);
     case UploadBody::Outcome::read_failed:
         return on_read_error(ec);
     }
@@ -331,7 +328,9 @@ void HttpSession::respond(const Request& request) { send(Router::call(*match_.ro
 
 void HttpSession::refuse(http::status status, bool connection_usable)
 {
-    send(reason_response(status), connection_usable);
+    // Before a route is known, the API's format.
+    const ErrorFormat format = match_.route ? match_.route->errors : ErrorFormat::json;
+    send(HttpError(status).response(format), connection_usable);
 }
 
 void HttpSession::send(Response&& response, bool may_continue)

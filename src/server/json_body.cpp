@@ -8,8 +8,8 @@ json json_object_body(const Request& request)
     const bool has_nul = request.body.find('\0') != std::string::npos;
     const json body = has_nul ? json(json::value_t::discarded) : json::parse(request.body, nullptr, false);
     if (body.is_discarded())
-        throw HttpError::json(http::status::bad_request, "The request body is not valid JSON.");
+        throw HttpError(http::status::bad_request, "The request body is not valid JSON.");
     if (!body.is_object())
-        throw HttpError::json(http::status::bad_request, "The request body must be a JSON object.");
+        throw HttpError(http::status::bad_request, "The request body must be a JSON object.");
     return body;
 }

@@ -17,7 +17,7 @@ Response icon_response(const ResourceFolders& resources, const char* name, std::
 {
     auto response = file_response(resources.img / name, content_type, request.header);
     if (!response)
-        throw HttpError::html(http::status::not_found, "Icon not found");
+        throw HttpError(http::status::not_found, "Icon not found");
     return std::move(*response);
 }
 

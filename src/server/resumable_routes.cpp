@@ -24,7 +24,7 @@ constexpr std::string_view UNNAMED_FILE = "upload";
 
 HttpError tus_error(http::status status, std::string_view detail)
 {
-    return std::move(HttpError::json(status, detail).with_header("Tus-Resumable", TUS_VERSION));
+    return std::move(HttpError(status, detail).with_header("Tus-Resumable", TUS_VERSION));
 }
 
 HttpError refusal_error(const ResumableRefused& refused)

@@ -48,6 +48,12 @@ void Router::add(http::verb method, std::string_view pattern, Handler handler, s
         Route{method, split_pattern(pattern), std::move(handler), BodyKind::small, max_body, {}, {}, {}, {}});
 }
 
+void Router::add_page(std::string_view pattern, Handler handler)
+{
+    add(http::verb::get, pattern, std::move(handler));
+    routes_.back().errors = ErrorFormat::html;
+}
+
 void Router::add_upload(http::verb method, std::string_view pattern, std::string_view upload_field,
                         std::filesystem::path upload_folder, Handler handler, Admission admit)
 {
@@ -94,11 +100,5 @@ RouteMatch Router::match(http::verb method, std::string_view target) const
 
 Response Router::call(const Route& route, const Request& request)
 {
-    try {
-        return route.handler(request);
-    } catch (const HttpError& error) {
-        return error.response();
-    } catch (...) {
-        return internal_error_response();
-    }
+    return answer_or_error(route.errors, [&] { return route.handler(request); });
 }

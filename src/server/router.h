@@ -68,6 +68,7 @@ struct Route {
     std::filesystem::path upload_folder;    // multipart routes: where those files wait meanwhile
     Admission admit;                        // multipart routes, optional
     SinkOpener open_sink;                   // stream routes
+    ErrorFormat errors = ErrorFormat::json;  // how its failures reach the client
 };
 
 // Where a request goes: a route with its parameters, or the status that refuses it.
@@ -85,6 +86,8 @@ public:
     // Adds a route whose body is small (or absent), at most `max_body` bytes. Routes are tried
     // in the order added.
     void add(http::verb method, std::string_view pattern, Handler handler, std::size_t max_body = MAX_SMALL_BODY);
+    // Adds a GET route that a browser opens as a page: its failures answer as a small page.
+    void add_page(std::string_view pattern, Handler handler);
     // Adds a route that takes a multipart upload, keeping the files of field `upload_field`
     // in temporary files in `upload_folder` (created when needed) until the request is over.
     // `admit`, when given, sees the header first.
@@ -101,8 +104,8 @@ public:
     // The route for a method and request target.
     RouteMatch match(http::verb method, std::string_view target) const;
 
-    // Runs a route's handler: its answer, the answer of an HttpError it throws, or the
-    // generic 500 for any other failure.
+    // Runs a route's handler: its answer, or the answer to what it throws, in the route's
+    // error format.
     static Response call(const Route& route, const Request& request);
 
 private:

@@ -16,12 +16,12 @@ void register_routes(Router& router, const DataFolders& folders, const ResourceF
         return [resources, handler](const Request& request) { return handler(resources, request); };
     };
 
-    router.add(verb::get, "/", root);
-    router.add(verb::get, "/phone",
-               [folders, resources](const Request& request) { return phone_page(folders, resources, request); });
-    router.add(verb::get, "/qr", qr_code);
-    router.add(verb::get, "/favicon.ico", with_resources(favicon));
-    router.add(verb::get, "/app-icon.png", with_resources(app_icon_png));
+    router.add_page("/", root);
+    router.add_page("/phone",
+                    [folders, resources](const Request& request) { return phone_page(folders, resources, request); });
+    router.add_page("/qr", qr_code);
+    router.add_page("/favicon.ico", with_resources(favicon));
+    router.add_page("/app-icon.png", with_resources(app_icon_png));
     router.add(verb::get, "/api/files", with_folders(api_files));
     router.add(verb::get, "/api/settings", with_folders(api_get_settings));
     router.add(verb::post, "/api/settings", with_folders(api_save_settings));
@@ -34,8 +34,8 @@ void register_routes(Router& router, const DataFolders& folders, const ResourceF
     // Room for a text at its longest with every character escaped.
     router.add(verb::post, "/api/texts", with_folders(api_post_text), 6 * MAX_TEXT_BYTES + 1024);
     router.add(verb::delete_, "/api/texts/{id}", with_folders(api_delete_text));
-    router.add(verb::get, "/download/shared/{filename}", with_folders(download_shared));
-    router.add(verb::get, "/download/received/{filename}", with_folders(download_received));
+    router.add_page("/download/shared/{filename}", with_folders(download_shared));
+    router.add_page("/download/received/{filename}", with_folders(download_received));
 }
 
 Response root(const Request&)

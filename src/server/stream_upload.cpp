@@ -4,8 +4,8 @@
 #include <system_error>
 #include <utility>
 
-StreamUpload::StreamUpload(std::unique_ptr<BodySink> sink)
-    : sink_(std::move(sink)), buffer_(std::make_unique_for_overwrite<char[]>(BUFFER_BYTES))
+StreamUpload::StreamUpload(std::unique_ptr<BodySink> sink, ErrorFormat errors)
+    : sink_(std::move(sink)), errors_(errors), buffer_(std::make_unique_for_overwrite<char[]>(BUFFER_BYTES))
 {
 }
 
@@ -17,18 +17,12 @@ void StreamUpload::commit(std::size_t bytes)
         sink_->write(std::string_view(buffer_.get(), bytes));
     } catch (const std::filesystem::filesystem_error& error) {
         if (error.code() == std::errc::no_space_on_device)
-            throw HttpError::json(http::status::insufficient_storage, "The PC's disk is full.");
+            throw HttpError(http::status::insufficient_storage, "The PC's disk is full.");
         throw;
     }
 }
 
 Response StreamUpload::answer(Request&&)
 {
-    try {
-        return sink_->finish();
-    } catch (const HttpError& error) {
-        return error.response();
-    } catch (...) {
-        return internal_error_response();
-    }
+    return answer_or_error(errors_, [&] { return sink_->finish(); });
 }

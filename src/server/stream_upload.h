@@ -7,7 +7,8 @@
 // A body passed as it is to a route's sink, which answers once it is over.
 class StreamUpload final : public BodyConsumer {
 public:
-    explicit StreamUpload(std::unique_ptr<BodySink> sink);
+    // The sink's refusals answer in `errors`, the route's format.
+    StreamUpload(std::unique_ptr<BodySink> sink, ErrorFormat errors);
 
     std::span<char> prepare() override;
     void commit(std::size_t bytes) override;
@@ -18,5 +19,6 @@ private:
     static constexpr std::size_t BUFFER_BYTES = 1024 * 1024;
 
     std::unique_ptr<BodySink> sink_;
+    ErrorFormat errors_;
     std::unique_ptr<char[]> buffer_;
 };

@@ -32,13 +32,13 @@ Response api_post_text(const DataFolders& folders, const Request& request)
     const auto text = body.find("text");
     if (text == body.end() || !text->is_string()) {
         const json missing = {{"type", "missing"}, {"loc", {"body", "text"}}, {"msg", "Field required"}};
-        throw HttpError::json(http::status::unprocessable_entity, json::array({missing}));
+        throw HttpError(http::status::unprocessable_entity, json::array({missing}));
     }
     const auto& value = text->get_ref<const std::string&>();
     if (trim(value).empty())
-        throw HttpError::json(http::status::unprocessable_entity, "The text is empty.");
+        throw HttpError(http::status::unprocessable_entity, "The text is empty.");
     if (value.size() > MAX_TEXT_BYTES)
-        throw HttpError::json(http::status::payload_too_large, "A text can be at most 64 KiB.");
+        throw HttpError(http::status::payload_too_large, "A text can be at most 64 KiB.");
     return json_response(http::status::created,
                          text_json(add_text(folders, value, "phone", request.client_address, now_seconds())));
 }
@@ -46,7 +46,7 @@ Response api_post_text(const DataFolders& folders, const Request& request)
 Response api_delete_text(const DataFolders& folders, const Request& request)
 {
     if (!remove_text(folders, request.params.at(0)))
-        return reason_response(http::status::not_found);
+        throw HttpError(http::status::not_found);
     Response response;
     response.header.result(http::status::no_content);
     return response;

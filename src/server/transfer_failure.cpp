@@ -12,8 +12,8 @@ TransferFailure failure_of(const std::exception_ptr& error)
     } catch (const MultipartError&) {
         return TransferFailure::refused;
     } catch (const HttpError& refusal) {
-        return refusal.response().header.result() == http::status::insufficient_storage ? TransferFailure::disk_full
-                                                                                          : TransferFailure::refused;
+        return refusal.status() == http::status::insufficient_storage ? TransferFailure::disk_full
+                                                                       : TransferFailure::refused;
     } catch (const std::system_error& failure) {
         return failure.code() == std::errc::no_space_on_device ? TransferFailure::disk_full
                                                                 : TransferFailure::storage_error;

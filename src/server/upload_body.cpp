@@ -112,11 +112,9 @@ bool UploadBody::pass_to_consumer(const Done& done, std::size_t bytes, bool body
         return true;
     } catch (const MultipartError&) {
         done(Outcome::malformed, {});
-    } catch (const HttpError& error) {
-        refusal_ = error.response();
-        done(Outcome::refused, {});
     } catch (...) {
-        done(Outcome::unstorable, {});
+        failure_ = std::current_exception();
+        done(Outcome::refused, {});
     }
     return false;
 }

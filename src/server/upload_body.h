@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,8 +25,7 @@ public:
     enum class Outcome {
         complete,     // the body was read whole and the consumer took it
         malformed,    // not a valid multipart body: answer 400
-        refused,      // the consumer refused it: answer `refusal()`
-        unstorable,   // the bytes could not be stored (a full disk, say): answer 500
+        refused,      // the consumer refused it or could not store it: `failure()` says why
         read_failed,  // the connection failed; `error` says how
     };
     // Called once, when the body is over one way or another.
@@ -44,8 +44,8 @@ public:
 
     // Once complete: the request's header.
     boost::beast::http::request_header<> release_header();
-    // Once refused: the answer.
-    Response take_refusal() { return std::move(*refusal_); }
+    // Once refused: what the consumer threw, an HttpError or a failure to store the bytes.
+    const std::exception_ptr& failure() const { return failure_; }
 
 private:
     void read_known_length(Done done);
@@ -62,7 +62,7 @@ private:
     boost::beast::http::request_parser<boost::beast::http::empty_body>& header_;
     // A chunked body is read through a parser of its own, made from the header's.
     std::optional<boost::beast::http::request_parser<boost::beast::http::buffer_body>> chunked_;
-    std::optional<Response> refusal_;
+    std::exception_ptr failure_;
     std::uint64_t left_ = 0;       // body bytes not yet passed to the consumer
     std::size_t pending_ = 0;      // bytes read into the consumer's room, not yet passed on
     std::size_t chunked_room_ = 0; // room the parser was given for a chunked body

@@ -4,6 +4,7 @@
 
 #include "core/settings.h"
 #include "server/http_response.h"
+#include "server/error_answers.h"
 #include "support/names_here.h"
 #include "support/test_server.h"
 
@@ -176,8 +177,6 @@ TEST_F(ApiTest, ShorterRetentionCleansBothFoldersBeforeTheAnswer)
 TEST_F(ApiTest, RemovedTransferFolderGivesTheGenericFailure)
 {
     fs::remove_all(folders.shared());
-    HttpReply reply = get("/api/files");
-    EXPECT_EQ(reply.result(), http::status::internal_server_error);
-    EXPECT_EQ(reply.body(), "Internal Server Error");
+    expect_api_error(get("/api/files"), http::status::internal_server_error, R"("Internal Server Error")");
     EXPECT_EQ(get("/api/settings").result(), http::status::ok);
 }

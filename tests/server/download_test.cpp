@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "server/error_answers.h"
 #include "support/names_here.h"
 #include "support/test_server.h"
 
@@ -57,10 +58,7 @@ TEST_P(DownloadTest, NamesAreReducedAndNothingOutsideTheFolderIsReached)
     };
     for (const auto& name : refused) {
         SCOPED_TRACE(name);
-        HttpReply reply = get("/download/shared/" + name);
-        EXPECT_EQ(reply.result(), http::status::not_found);
-        EXPECT_EQ(reply.body(), "File not found");
-        EXPECT_EQ(reply[http::field::content_type], "text/html; charset=utf-8");
+        expect_error_page(get("/download/shared/" + name), http::status::not_found, "File not found");
     }
     // Reduction keeps the last component, looked up in the route's own folder.
     for (const std::string name : {"..%5C..%5Cphoto.jpg", "x%2Fphoto.jpg", "C%3Aphoto.jpg", "C%3A%5Cdir%5Cphoto.jpg"}) {

@@ -11,6 +11,7 @@
 #include "core/cleanup.h"
 #include "core/file_info.h"
 #include "core/settings.h"
+#include "server/error_answers.h"
 #include "support/file_size_limit.h"
 #include "support/test_server.h"
 
@@ -48,9 +49,8 @@ TEST_F(FaultTest, FullDiskDuringAnUploadLeavesNothingAndTheNextOneWorks)
     {
         // The size limit stands in for a disk that fills up while the upload is written.
         FileSizeLimit full(1 << 20);
-        HttpReply reply = upload("video.mp4", std::string(3 << 20, 'v'));
-        EXPECT_EQ(reply.result(), http::status::internal_server_error);
-        EXPECT_EQ(reply.body(), "Internal Server Error");
+        expect_api_error(upload("video.mp4", std::string(3 << 20, 'v')), http::status::internal_server_error,
+                         R"("Internal Server Error")");
     }
     EXPECT_EQ(entries_in(folders.received()), 0u);
     EXPECT_EQ(entries_in(folders.incoming()), 0u);

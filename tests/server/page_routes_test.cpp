@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "link/device_url.h"
 #include "link/qr_code.h"
+#include "server/error_answers.h"
 #include "support/names_here.h"
 #include "support/test_server.h"
 
@@ -67,10 +68,8 @@ TEST_F(PageTest, IconsAndTheirFallbacks)
 
     fs::remove(resources.img / "icon.png");
     for (const char* target : {"/favicon.ico", "/app-icon.png"}) {
-        HttpReply reply = get(target);
-        EXPECT_EQ(reply.result(), http::status::not_found) << target;
-        EXPECT_EQ(reply.body(), "Icon not found") << target;
-        EXPECT_EQ(reply[http::field::content_type], "text/html; charset=utf-8");
+        SCOPED_TRACE(target);
+        expect_error_page(get(target), http::status::not_found, "Icon not found");
     }
 }
 
@@ -173,9 +172,7 @@ TEST_F(PageTest, MissingOrBrokenTemplateGivesTheGenericFailure)
     write_file(resources.templates / "phone.html", "{{#unclosed}}");
     EXPECT_EQ(get("/phone").result(), http::status::internal_server_error);
     fs::remove(resources.templates / "phone.html");
-    HttpReply reply = get("/phone");
-    EXPECT_EQ(reply.result(), http::status::internal_server_error);
-    EXPECT_EQ(reply.body(), "Internal Server Error");
+    expect_error_page(get("/phone"), http::status::internal_server_error, "Internal Server Error");
 }
 
 namespace {

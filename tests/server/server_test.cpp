@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "server/routes.h"
+#include "server/error_answers.h"
 #include "support/test_server.h"
 
 namespace net = boost::asio;
@@ -25,9 +26,11 @@ Response echo_param(const Request& request)
     return text_response(http::status::ok, "text/plain", request.params.at(0));
 }
 
-Response refuse(const Request&) { throw HttpError::json(http::status::bad_request, "Invalid cleanup setting."); }
+Response refuse(const Request&) { throw HttpError(http::status::bad_request, "Invalid cleanup setting."); }
 
 Response fail(const Request&) { throw std::runtime_error("secret cause /home/user"); }
+
+Response refuse_with_markup(const Request&) { throw HttpError(http::status::bad_request, "<b>bad</b> & \"worse\""); }
 
 class CoreServerTest : public ServerTest {
 protected:
@@ -36,6 +39,8 @@ protected:
         router.add(http::verb::get, "/test/echo/{name}", echo_param);
         router.add(http::verb::get, "/test/refuse", refuse);
         router.add(http::verb::get, "/test/fail", fail);
+        router.add_page("/test/page/fail", fail);
+        router.add_page("/test/page/refuse", refuse_with_markup);
     }
 
     tcp::socket connect()
@@ -122,12 +127,44 @@ TEST_F(CoreServerTest, HandlerFailuresBecomeTheirAnswerAndServingGoesOn)
 
     HttpReply failed = get("/test/fail");
     EXPECT_EQ(failed.result(), http::status::internal_server_error);
-    EXPECT_EQ(failed[http::field::content_type], "text/plain; charset=utf-8");
+    expect_api_error(failed, http::status::internal_server_error, R"("Internal Server Error")");
     EXPECT_EQ(failed.body().find("secret"), std::string::npos);
     for (const auto& field : failed)
         EXPECT_EQ(std::string(field.value()).find("secret"), std::string::npos);
 
     EXPECT_EQ(get("/").result(), http::status::ok);
+}
+
+TEST_F(CoreServerTest, FailuresAnswerInTheFormatOfTheirRoute)
+{
+    const HeaderList rebound = {{"Host", "evil.example"}};
+    struct Case {
+        std::string target;
+        HeaderList headers;
+        http::status status;
+        std::string text;  // the page's heading, or the API's detail as JSON
+        bool page;
+    };
+    const std::vector<Case> cases = {
+        {"/test/page/fail", {}, http::status::internal_server_error, "Internal Server Error", true},
+        {"/test/page/refuse", {}, http::status::bad_request, "&lt;b&gt;bad&lt;/b&gt; &amp; &quot;worse&quot;", true},
+        {"/phone", rebound, http::status::forbidden, "Forbidden", true},
+        {"/download/received/missing.txt", {}, http::status::not_found, "File not found", true},
+        {"/test/fail", {}, http::status::internal_server_error, R"("Internal Server Error")", false},
+        {"/test/refuse", {}, http::status::bad_request, R"("Invalid cleanup setting.")", false},
+        {"/api/files", rebound, http::status::forbidden, R"("Forbidden")", false},
+        // Without a route, the API's format.
+        {"/phone/missing", {}, http::status::not_found, R"("Not Found")", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const HttpReply reply = get(c.target, c.headers);
+        if (c.page)
+            expect_error_page(reply, c.status, c.text);
+        else
+            expect_api_error(reply, c.status, c.text);
+        EXPECT_EQ(reply.body().find("secret"), std::string::npos);
+    }
 }
 
 TEST_F(CoreServerTest, KeepAliveServesSeveralRequestsOnOneConnection)
