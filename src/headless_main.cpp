@@ -2,13 +2,15 @@
 // and data folder, with the phone page's addresses and QR code printed in the terminal, and a
 // line for each transfer that ends. Runs until Ctrl+C or SIGTERM.
 //
-// Usage: tandrel-free-headless [--port N] [--no-transfer-log]
+// Usage: tandrel-free-headless [--port N] [--data DIR] [--no-transfer-log]
 #include <csignal>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -16,20 +18,15 @@
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include "core/app_options.h"
 #include "core/cleanup.h"
 #include "core/constants.h"
-#include "core/data_folders.h"
-#include "core/incoming.h"
 #include "core/platform.h"
-#include "core/resource_folders.h"
+#include "core/transfer_events.h"
 #include "core/utf8_path.h"
-#include "link/device_url.h"
 #include "link/local_address.h"
 #include "link/qr_terminal.h"
-#include "server/background_server.h"
-#include "server/router.h"
-#include "server/routes.h"
-#include "core/transfer_events.h"
+#include "server/phone_link_service.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -49,33 +46,7 @@ constexpr auto WATCH_INTERVAL = 3s;
 
 constexpr auto TRANSFER_LOG_INTERVAL = 200ms;
 
-struct Options {
-    unsigned short port = APP_PORT;
-    bool transfer_log = true;
-};
-
-std::optional<Options> parse_options(int argc, char** argv)
-{
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--no-transfer-log") {
-            options.transfer_log = false;
-        } else if (arg == "--port" && i + 1 < argc) {
-            try {
-                const int port = std::stoi(argv[++i]);
-                if (port < 1 || port > 65535)
-                    return std::nullopt;
-                options.port = static_cast<unsigned short>(port);
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
-        } else {
-            return std::nullopt;
-        }
-    }
-    return options;
-}
+constexpr std::string_view NO_TRANSFER_LOG = "--no-transfer-log";
 
 // A name from the phone as the terminal may show it: control characters, which could steer
 // the terminal, become "?".
@@ -130,19 +101,22 @@ void print_transfer(const TransferEvent& event)
     }
 }
 
-void print_addresses(unsigned short port)
+void print_addresses(PhoneLinkService& service)
 {
     const auto addresses = local_addresses();
     if (addresses.empty()) {
         std::cout << "No network: connect this PC to Wi-Fi or to the phone's hotspot.\n"
-                  << "Then open " << device_url("<this PC's address>", port) << " on the phone." << std::endl;
+                  << "Then open " << service.phone_url("<this PC's address>") << " on the phone." << std::endl;
         return;
     }
     std::cout << "Open this address on the phone, or scan the code:\n";
     for (const auto& address : addresses)
-        std::cout << "  " << device_url(dotted_address(address.ipv4), port) << "  (" << address.adapter << ")\n";
+        std::cout << "  " << service.phone_url(dotted_address(address.ipv4)) << "  (" << address.adapter << ")\n";
+    // The page's own QR picture shows the same address as the terminal.
+    const std::string first = dotted_address(addresses.front().ipv4);
+    service.show_address(first);
     const bool terminal = isatty(fileno(stdout)) != 0;
-    std::cout << "\n" << qr_terminal_text(make_qr_matrix(device_url(dotted_address(addresses.front().ipv4), port)), terminal);
+    std::cout << "\n" << qr_terminal_text(make_qr_matrix(service.phone_url(first)), terminal);
     if (addresses.size() > 1)
         std::cout << "The code shows the first address. If the phone cannot open it, type another." << "\n";
     std::cout << "Press Ctrl+C to stop." << std::endl;
@@ -152,51 +126,49 @@ void print_addresses(unsigned short port)
 
 int main(int argc, char** argv)
 {
-    const auto options = parse_options(argc, argv);
-    if (!options) {
-        std::cerr << "Usage: tandrel-free-headless [--port N] [--no-transfer-log]\n";
+    AppOptions options;
+    try {
+        options = parse_app_options(platform::utf8_arguments(argc, argv), {NO_TRANSFER_LOG});
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "tandrel-free-headless: " << e.what() << "\n"
+                  << app_usage("tandrel-free-headless", {NO_TRANSFER_LOG}) << "\n";
         return 2;
     }
+    if (options.help) {
+        std::cout << app_usage("tandrel-free-headless", {NO_TRANSFER_LOG}) << "\n";
+        return 0;
+    }
+    const bool transfer_log = !options.flags.contains(NO_TRANSFER_LOG);
     platform::raise_open_file_limit();
     platform::prepare_console_text();
-    std::optional<DataFolders> folders;
-    std::optional<ResourceFolders> resources;
+    std::unique_ptr<PhoneLinkService> service;
     try {
-        folders.emplace(DataFolders::of_home(platform::home_folder()));
-        resources.emplace(ResourceFolders::beside_executable());
-        folders->create();
-        remove_stale_incoming_files(*folders);
+        service = std::make_unique<PhoneLinkService>(options);
     } catch (const std::exception& e) {
         std::cerr << APP_DISPLAY_NAME << " cannot create its data folder: " << e.what() << "\n";
         return 1;
     }
-
-    Router router;
-    register_routes(router, *folders, *resources);
-    TransferEvents transfers;
-    if (options->transfer_log)
-        router.report_transfers_to(&transfers);
-    BackgroundServer server(router, "0.0.0.0", options->port);
+    const DataFolders& folders = service->folders();
 
     net::io_context loop;
     net::signal_set stop_signals(loop, SIGINT, SIGTERM);
     stop_signals.async_wait([&loop](const boost::system::error_code&, int) { loop.stop(); });
 
-    std::cout << APP_DISPLAY_NAME << " v" << APP_VERSION << ", files in " << utf8_of(folders->root()) << "\n";
+    std::cout << APP_DISPLAY_NAME << " v" << APP_VERSION << ", files in " << utf8_of(folders.root()) << "\n";
     bool serving = false;
     bool said_waiting = false;
     net::steady_timer watch(loop);
     std::function<void()> look = [&] {
         if (!serving) {
-            serving = server.try_start() == ListenState::serving;
+            serving = service->try_start() == ListenState::serving;
             if (serving)
-                print_addresses(options->port);
+                print_addresses(*service);
             else if (!std::exchange(said_waiting, true))
-                std::cout << "Phones cannot connect until port " << options->port
+                std::cout << "Phones cannot connect until port " << service->port()
                           << " is free; trying again every few seconds." << std::endl;
         }
         try {
-            cleanup_transfer_files(*folders);
+            cleanup_transfer_files(folders);
         } catch (...) {
             // The next look tries again.
         }
@@ -209,6 +181,7 @@ int main(int argc, char** argv)
     look();
 
     net::steady_timer log_timer(loop);
+    TransferEvents& transfers = service->transfer_events();
     std::function<void()> log_transfers = [&] {
         const auto events = transfers.take();
         for (const auto& event : events)
@@ -221,10 +194,11 @@ int main(int argc, char** argv)
                 log_transfers();
         });
     };
-    if (options->transfer_log)
+    if (transfer_log)
         log_transfers();
     loop.run();
 
     std::cout << "Stopping." << std::endl;
+    service->stop();
     return 0;
 }

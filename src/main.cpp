@@ -1,47 +1,34 @@
 #include <exception>
 #include <iostream>
 #include <memory>
-#include <optional>
+#include <stdexcept>
 
 #include <QApplication>
 
+#include "core/app_options.h"
 #include "core/constants.h"
-#include "core/data_folders.h"
-#include "core/incoming.h"
 #include "core/platform.h"
-#include "core/resource_folders.h"
 #include "link/local_address.h"
-#include "server/background_server.h"
-#include "server/router.h"
-#include "server/routes.h"
-#include "core/transfer_events.h"
+#include "server/phone_link_service.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/single_instance.h"
 
-namespace {
-
-// The folders of the user who runs the program, created when missing; nullopt (with the
-// reason on standard error) when there is no data folder to work in.
-std::optional<std::pair<DataFolders, ResourceFolders>> prepare_folders()
+int main(int argc, char** argv)
 {
+    AppOptions options;
     try {
-        DataFolders folders = DataFolders::of_home(platform::home_folder());
-        ResourceFolders resources = ResourceFolders::beside_executable();
-        folders.create();
-        remove_stale_incoming_files(folders);
-        return std::pair{std::move(folders), std::move(resources)};
-    } catch (const std::exception& e) {
-        std::cerr << APP_DISPLAY_NAME << " cannot create its data folder: " << e.what() << "\n";
-        return std::nullopt;
+        options = parse_app_options(platform::utf8_arguments(argc, argv));
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "tandrel-free: " << e.what() << "\n" << app_usage("tandrel-free") << "\n";
+        return 2;
     }
-}
+    if (options.help) {
+        std::cout << app_usage("tandrel-free") << "\n";
+        return 0;
+    }
 
-}  // namespace
-
-int main()
-{
-    // The program takes no options, and the toolkit is not shown any either.
+    // The toolkit is shown no options of the program's.
     static char program_name[] = "tandrel-free";
     int toolkit_argc = 1;
     char* toolkit_argv[] = {program_name, nullptr};
@@ -50,38 +37,38 @@ int main()
     platform::prepare_windowed_stdio();
     platform::raise_open_file_limit();
 
-    // A second start for the same user brings the first window forward instead.
+    // A second start for the same user and data folder brings the first window forward instead.
     std::unique_ptr<SingleInstance> instance;
     try {
-        instance = std::make_unique<SingleInstance>(SingleInstance::name_for(qt_path_text(platform::home_folder())));
+        const auto data = options.data_root.empty() ? platform::home_folder() : options.data_root;
+        instance = std::make_unique<SingleInstance>(SingleInstance::name_for(qt_path_text(data)));
         if (instance->hand_over())
             return 0;
         if (!instance->listen())
             std::cerr << "Another start of " << APP_DISPLAY_NAME << " will open a second window.\n";
     } catch (const std::exception&) {
-        // No home folder: preparing the folders below says so.
+        // No home folder: making the data folder below says so.
     }
 
-    const auto prepared = prepare_folders();
-    if (!prepared)
+    std::unique_ptr<PhoneLinkService> service;
+    try {
+        service = std::make_unique<PhoneLinkService>(options);
+    } catch (const std::exception& e) {
+        std::cerr << APP_DISPLAY_NAME << " cannot create its data folder: " << e.what() << "\n";
         return 1;
-    const auto& [folders, resources] = *prepared;
-
-    // Never destroyed: the process ends from the window's close handler with the server running.
-    auto* router = new Router();
-    register_routes(*router, folders, resources);
-    auto* transfers = new TransferEvents();
-    router->report_transfers_to(transfers);
-    auto* server = new BackgroundServer(*router, "0.0.0.0", APP_PORT);
+    }
     // Bound before the window shows an address. When another program holds the port, the
     // window says so and tries again.
-    server->try_start();
+    service->try_start();
 
     std::unique_ptr<MainWindow> window;
     try {
-        window = std::make_unique<MainWindow>(folders, resources, [server] { server->request_stop(); }, nullptr,
-                                              PhoneLinkSources{local_addresses, [server] { return server->try_start(); }},
-                                              TransferWatch{transfers, nullptr});
+        PhoneLinkSources link{local_addresses, [&service] { return service->try_start(); },
+                              [&service](std::string_view address) { return service->phone_url(address); },
+                              [&service](const std::string& address) { service->show_address(address); }};
+        window = std::make_unique<MainWindow>(service->folders(), service->resources(), [&service] { service->stop(); },
+                                              nullptr, std::move(link),
+                                              TransferWatch{&service->transfer_events(), nullptr});
     } catch (const std::exception& e) {
         std::cerr << APP_DISPLAY_NAME << " cannot open its window: " << e.what() << "\n";
         return 1;
@@ -90,5 +77,8 @@ int main()
         QObject::connect(instance.get(), &SingleInstance::activation_requested, window.get(),
                          [&window] { window->bring_to_front(); });
     window->show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    window.reset();
+    service.reset();
+    return status;
 }

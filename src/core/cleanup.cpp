@@ -26,15 +26,29 @@ void remove_expired(const fs::path& target_dir, std::vector<platform::FolderEntr
     });
 }
 
-std::vector<FileInfo> cleaned_listing(const fs::path& target_dir, Retention retention, double now)
+std::vector<platform::FolderEntry> cleaned_entries(const fs::path& target_dir, Retention retention, double now)
 {
     auto entries = platform::list_folder(target_dir);
     if (const auto limit = retention_period(retention).seconds)
         remove_expired(target_dir, entries, *limit, now);
-    return describe_files(entries);
+    return entries;
 }
 
-Retention stored_retention(const DataFolders& folders) { return configured_retention(load_config(folders)); }
+struct CleanedFolders {
+    std::vector<platform::FolderEntry> received;
+    std::vector<platform::FolderEntry> shared;
+};
+
+CleanedFolders cleanup_and_read_transfer_folders(const DataFolders& folders)
+{
+    const Retention retention = configured_retention(load_config(folders));
+    const double now = now_seconds();
+    // Both folders at once: with thousands of files, reading each file's metadata is most of
+    // the time a listing takes.
+    auto received = std::async(std::launch::async, cleaned_entries, folders.received(), retention, now);
+    auto shared = cleaned_entries(folders.shared(), retention, now);
+    return {received.get(), std::move(shared)};
+}
 
 }  // namespace
 
@@ -54,18 +68,20 @@ void cleanup_old_files(const fs::path& target_dir, Retention retention)
 
 void cleanup_transfer_files(const DataFolders& folders)
 {
-    const Retention retention = stored_retention(folders);
+    const Retention retention = configured_retention(load_config(folders));
     cleanup_old_files(folders.received(), retention);
     cleanup_old_files(folders.shared(), retention);
 }
 
 TransferListing cleanup_and_list_transfer_files(const DataFolders& folders)
 {
-    const Retention retention = stored_retention(folders);
-    const double now = now_seconds();
-    // Both folders at once: with thousands of files, reading each file's metadata is most of
-    // the time a listing takes.
-    auto received = std::async(std::launch::async, cleaned_listing, folders.received(), retention, now);
-    auto shared = cleaned_listing(folders.shared(), retention, now);
-    return {received.get(), std::move(shared)};
+    const CleanedFolders read = cleanup_and_read_transfer_folders(folders);
+    return {describe_files(read.received), describe_files(read.shared)};
+}
+
+ListedTransferFiles cleanup_and_list_transfer_paths(const DataFolders& folders)
+{
+    const CleanedFolders read = cleanup_and_read_transfer_folders(folders);
+    return {describe_listed_files(folders.received(), read.received),
+            describe_listed_files(folders.shared(), read.shared)};
 }

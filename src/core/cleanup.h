@@ -30,3 +30,10 @@ struct TransferListing {
 // cleanup_transfer_files, then a listing of both folders, from one reading of each folder.
 // Throws as cleanup_transfer_files and list_file_infos do.
 TransferListing cleanup_and_list_transfer_files(const DataFolders& folders);
+
+// The same, each file with the path it was listed at.
+struct ListedTransferFiles {
+    std::vector<ListedFile> received;
+    std::vector<ListedFile> shared;
+};
+ListedTransferFiles cleanup_and_list_transfer_paths(const DataFolders& folders);

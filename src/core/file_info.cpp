@@ -61,17 +61,25 @@ std::vector<FileInfo> list_file_infos(const fs::path& target_dir)
     return describe_files(platform::list_folder(target_dir));
 }
 
-std::vector<FileInfo> describe_files(const std::vector<platform::FolderEntry>& entries)
+std::vector<ListedFile> describe_listed_files(const fs::path& folder, const std::vector<platform::FolderEntry>& entries)
 {
-    std::vector<FileInfo> infos;
+    std::vector<ListedFile> files;
     for (const auto& entry : entries) {
         if (!entry.stat.regular)
             continue;
         // A name without text could be neither shown nor asked for; the cleanup still sees it.
         if (auto name = utf8_text_of(entry.name))
-            infos.push_back(make_info(std::move(*name), entry.stat));
+            files.push_back({make_info(std::move(*name), entry.stat), folder / entry.name});
     }
-    std::stable_sort(infos.begin(), infos.end(),
-                     [](const FileInfo& a, const FileInfo& b) { return a.mtime > b.mtime; });
+    std::stable_sort(files.begin(), files.end(),
+                     [](const ListedFile& a, const ListedFile& b) { return a.info.mtime > b.info.mtime; });
+    return files;
+}
+
+std::vector<FileInfo> describe_files(const std::vector<platform::FolderEntry>& entries)
+{
+    std::vector<FileInfo> infos;
+    for (auto& file : describe_listed_files({}, entries))
+        infos.push_back(std::move(file.info));
     return infos;
 }

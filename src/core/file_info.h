@@ -17,6 +17,15 @@ struct FileInfo {
     bool operator==(const FileInfo&) const = default;
 };
 
+// A file as a listing found it: what it is, and the path it was found at, which is what any
+// action on it must use (its name may not lead back to it once reduced or shortened).
+struct ListedFile {
+    FileInfo info;
+    std::filesystem::path path;
+
+    bool operator==(const ListedFile&) const = default;
+};
+
 // "0 B", "1023 B", "1.0 KB", … "1024.0 TB": one decimal past bytes, ties to the even digit.
 std::string file_size_label(std::uintmax_t size);
 
@@ -35,3 +44,7 @@ std::vector<FileInfo> list_file_infos(const std::filesystem::path& target_dir);
 
 // The regular files among `entries`, ordered as list_file_infos orders them.
 std::vector<FileInfo> describe_files(const std::vector<platform::FolderEntry>& entries);
+
+// The same, each with its path in `folder`, the folder that `entries` were listed from.
+std::vector<ListedFile> describe_listed_files(const std::filesystem::path& folder,
+                                              const std::vector<platform::FolderEntry>& entries);

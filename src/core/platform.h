@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,10 @@ void prepare_windowed_stdio();
 // Makes a console show the UTF-8 text the program writes to it (a Windows console reads a
 // code page otherwise); nothing where terminals take UTF-8 as it is.
 void prepare_console_text();
+
+// The program's arguments after its name, as UTF-8 (Windows hands `argv` over in a code page
+// that cannot hold every name).
+std::vector<std::string> utf8_arguments(int argc, char** argv);
 
 struct FileStat {
     bool regular = false;      // a regular file, symbolic links followed

@@ -10,6 +10,9 @@
 #include <io.h>
 #include <windows.h>
 #include <shlobj.h>
+#include <shellapi.h>
+
+#include "core/utf8_path.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -103,6 +106,16 @@ std::tm utc_time(std::time_t seconds)
 void prepare_console_text()
 {
     SetConsoleOutputCP(CP_UTF8);
+}
+
+std::vector<std::string> utf8_arguments(int, char**)
+{
+    int count = 0;
+    const std::unique_ptr<LPWSTR, decltype(&LocalFree)> wide(CommandLineToArgvW(GetCommandLineW(), &count), LocalFree);
+    std::vector<std::string> arguments;
+    for (int i = 1; wide && i < count; ++i)
+        arguments.push_back(utf8_of(std::filesystem::path(wide.get()[i])));
+    return arguments;
 }
 
 void prepare_windowed_stdio()

@@ -23,7 +23,12 @@ ListenState BackgroundServer::try_start()
         return state_;
     try {
         server_.listen();
-        thread_ = std::thread([this] { server_.serve(); });
+        std::promise<void> served;
+        served_ = served.get_future();
+        thread_ = std::thread([this, served = std::move(served)]() mutable {
+            server_.serve();
+            served.set_value();
+        });
         state_ = ListenState::serving;
         last_error_.clear();
     } catch (const boost::system::system_error& e) {
@@ -38,3 +43,13 @@ ListenState BackgroundServer::try_start()
 }
 
 void BackgroundServer::request_stop() { server_.request_stop(); }
+
+bool BackgroundServer::join_for(std::chrono::milliseconds bound)
+{
+    if (!thread_.joinable())
+        return true;
+    if (served_.wait_for(bound) != std::future_status::ready)
+        return false;
+    thread_.join();
+    return true;
+}

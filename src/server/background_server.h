@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -24,11 +26,15 @@ public:
     ListenState try_start();
     // Asks the server to stop; returns without waiting. Callable from any thread.
     void request_stop();
+    // Waits at most `bound` for the server's threads to end after request_stop; true when
+    // they did (or never started). After false, the server must outlive them.
+    bool join_for(std::chrono::milliseconds bound);
 
 private:
     HttpServer server_;
     unsigned short port_;
     std::thread thread_;
+    std::future<void> served_;
     ListenState state_ = ListenState::cannot_listen;
     std::string last_error_;
 };

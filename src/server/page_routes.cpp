@@ -35,9 +35,11 @@ Response phone_page(const DataFolders& folders, const ResourceFolders& resources
     return response;
 }
 
-Response qr_code(const Request&)
+std::string best_phone_url() { return device_url(); }
+
+Response qr_code(const PhoneUrlSource& phone_url, const Request&)
 {
-    Response response = text_response(http::status::ok, "image/png", qr_png(make_qr_matrix(device_url()), QR_MODULE_PIXELS));
+    Response response = text_response(http::status::ok, "image/png", qr_png(make_qr_matrix(phone_url()), QR_MODULE_PIXELS));
     response.header.set(http::field::cache_control, "no-store");
     return response;
 }

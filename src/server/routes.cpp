@@ -5,7 +5,7 @@
 #include "server/resumable_routes.h"
 
 void register_routes(Router& router, const DataFolders& folders, const ResourceFolders& resources,
-                     FreeSpace free_space)
+                     FreeSpace free_space, PhoneUrlSource phone_url)
 {
     using http::verb;
     // Each handler gets what it reads and writes along with the request.
@@ -19,7 +19,7 @@ void register_routes(Router& router, const DataFolders& folders, const ResourceF
     router.add_page("/", root);
     router.add_page("/phone",
                     [folders, resources](const Request& request) { return phone_page(folders, resources, request); });
-    router.add_page("/qr", qr_code);
+    router.add_page("/qr", [phone_url](const Request& request) { return qr_code(phone_url, request); });
     router.add_page("/favicon.ico", with_resources(favicon));
     router.add_page("/app-icon.png", with_resources(app_icon_png));
     router.add(verb::get, "/api/files", with_folders(api_files));

@@ -176,21 +176,23 @@ void ConnectionPanel::show_addresses(const std::vector<LocalAddress>& addresses)
             chooser_->addItem(qt_text(address_label(address)), QVariant::fromValue(address.ipv4));
     }
     chooser_->setCurrentIndex(static_cast<int>(&shown - addresses.data()));
-    show_address(qt_text(device_url(dotted_address(shown.ipv4))));
+    show_address(dotted_address(shown.ipv4));
 }
 
 void ConnectionPanel::choose(int index)
 {
     chosen_ = chooser_->itemData(index).value<std::uint32_t>();
-    show_address(qt_text(device_url(dotted_address(*chosen_))));
+    show_address(dotted_address(*chosen_));
 }
 
-void ConnectionPanel::show_address(const QString& url)
+void ConnectionPanel::show_address(const std::string& address)
 {
     views_->setCurrentIndex(0);
+    const QString url = qt_text(sources_.phone_url(address));
     if (url == shown_)
         return;
     shown_ = url;
+    sources_.showing(address);
     address_field_->setText(url);
     try {
         qr_label_->setText(QString());
@@ -205,6 +207,8 @@ void ConnectionPanel::show_address(const QString& url)
 
 void ConnectionPanel::show_message(const QString& message)
 {
+    if (!shown_.isEmpty())
+        sources_.showing("");
     shown_.clear();
     message_->setText(message);
     views_->setCurrentIndex(1);

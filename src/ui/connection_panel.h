@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <QFrame>
 #include <QString>
 
-#include "server/listen_state.h"
+#include "link/device_url.h"
 #include "link/local_address.h"
+#include "server/listen_state.h"
 
 class QComboBox;
 class QLabel;
@@ -22,6 +25,12 @@ struct PhoneLinkSources {
     std::function<std::vector<LocalAddress>()> addresses = local_addresses;
     // Starts the server if it is not serving yet and tells how it stands.
     std::function<ListenState()> listen = [] { return ListenState::serving; };
+    // The phone page's address at a dotted IPv4 address, with the port the server uses.
+    std::function<std::string(std::string_view address)> phone_url = [](std::string_view address) {
+        return device_url(address);
+    };
+    // Told the address shown now, so the server's /qr picture shows the same; "" when none is.
+    std::function<void(const std::string& address)> showing = [](const std::string&) {};
 };
 
 // The "Smart Device Connection" card: the phone page's address as text and as a QR code
@@ -37,7 +46,7 @@ public:
 
 private:
     void show_addresses(const std::vector<LocalAddress>& addresses);
-    void show_address(const QString& url);
+    void show_address(const std::string& address);
     void show_message(const QString& message);
     void choose(int index);
 

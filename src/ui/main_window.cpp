@@ -1,10 +1,11 @@
 #include "ui/main_window.h"
 
-#include <cstdlib>
+#include <iostream>
 #include <optional>
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -13,12 +14,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/settings.h"
+#include "core/folder_snapshot.h"
 #include "ui/activity_panel.h"
 #include "ui/connection_panel.h"
 #include "ui/desktop_notifier.h"
 #include "ui/dialogs.h"
 #include "ui/facilities.h"
+#include "ui/folder_jobs.h"
 #include "ui/guarded.h"
 #include "ui/qt_text.h"
 #include "ui/received_panel.h"
@@ -69,7 +71,8 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
     : folders_(folders),
       stop_server_(std::move(stop_server)),
       own_dialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
-      dialogs_(dialogs ? *dialogs : *own_dialogs_)
+      dialogs_(dialogs ? *dialogs : *own_dialogs_),
+      jobs_(new FolderJobs(folders, this))
 {
     setWindowTitle(qt_text(APP_DISPLAY_NAME));
     resize(1180, 760);
@@ -116,10 +119,10 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
     connection_panel_ = new ConnectionPanel(left_column, std::move(link));
     left_layout->addWidget(connection_panel_);
     left_layout->addSpacing(14);
-    send_panel_ = new SendPanel(left_column, folders, dialogs_);
+    send_panel_ = new SendPanel(left_column, *jobs_, dialogs_);
     left_layout->addWidget(send_panel_);
     left_layout->addStretch(1);
-    received_panel_ = new ReceivedPanel(right_column, folders, dialogs_);
+    received_panel_ = new ReceivedPanel(right_column, folders, *jobs_, dialogs_);
     right_layout->addWidget(received_panel_, 3);
     if (transfers.events) {
         // Between the two cards while there is something to show; the layout's spacing comes
@@ -127,16 +130,23 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
         activity_panel_ = new ActivityPanel(right_column, *transfers.events);
         right_layout->addWidget(activity_panel_);
     }
-    texts_panel_ = new TextsPanel(right_column, folders, dialogs_);
+    texts_panel_ = new TextsPanel(right_column, folders, *jobs_, dialogs_);
     right_layout->addWidget(texts_panel_, 2);
 
     // The panels meet only here: the send panel's status line speaks for all of them.
     connect(received_panel_, &ReceivedPanel::status_changed, send_panel_, &SendPanel::set_status);
     connect(texts_panel_, &TextsPanel::status_changed, send_panel_, &SendPanel::set_status);
-    connect(send_panel_, &SendPanel::files_shared, received_panel_, [this] {
-        run_guarded([this] { received_panel_->refresh(); });
-        run_guarded([this] { send_panel_->refresh(); });
+    connect(jobs_, &FolderJobs::listed, this, [this](const std::shared_ptr<const FolderSnapshot>& snapshot) {
+        run_guarded([&] { show_snapshot(*snapshot); });
+        refresh_timer_.start();
     });
+    connect(jobs_, &FolderJobs::listing_failed, this, [this](const QString& reason) {
+        std::cerr << "Cannot list the data folder: " << reason.toStdString() << std::endl;
+        refresh_timer_.start();
+    });
+    refresh_timer_.setSingleShot(true);
+    refresh_timer_.setInterval(REFRESH_MS);
+    connect(&refresh_timer_, &QTimer::timeout, jobs_, &FolderJobs::refresh);
     if (activity_panel_) {
         notifier_ = transfers.notifier ? std::move(transfers.notifier)
                                        : std::shared_ptr<DesktopNotifier>(make_desktop_notifier(windowIcon()));
@@ -150,8 +160,7 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
         connect(activity_panel_, &ActivityPanel::overall_progress, this, &MainWindow::show_overall_progress);
     }
 
-    refresh_lists();
-    QTimer::singleShot(REFRESH_MS, this, [this] { refresh_periodically(); });
+    jobs_->refresh();
 }
 
 MainWindow::~MainWindow() = default;
@@ -198,18 +207,11 @@ QLayout* MainWindow::build_header(const ResourceFolders& resources)
     return header;
 }
 
-void MainWindow::refresh_lists()
+void MainWindow::show_snapshot(const FolderSnapshot& snapshot)
 {
-    run_guarded([this] { received_panel_->refresh(); });
-    run_guarded([this] { send_panel_->refresh(); });
-    run_guarded([this] { texts_panel_->refresh(); });
-}
-
-void MainWindow::refresh_periodically()
-{
-    refresh_lists();
-    // Armed only once this run has ended, so runs never overlap.
-    QTimer::singleShot(REFRESH_MS, this, [this] { refresh_periodically(); });
+    received_panel_->show_snapshot(snapshot);
+    send_panel_->show_snapshot(snapshot);
+    texts_panel_->show_texts(snapshot.texts);
 }
 
 void MainWindow::on_upload_finished(const QStringList& saved_names, const QString& client_address)
@@ -217,9 +219,7 @@ void MainWindow::on_upload_finished(const QStringList& saved_names, const QStrin
     run_guarded([&] { received_panel_->highlight(saved_names); });
     if (saved_names.isEmpty() || isActiveWindow())
         return;
-    bool wanted = true;
-    run_guarded([&] { wanted = arrival_notices_enabled(load_config(folders_)); });
-    if (!wanted)
+    if (!received_panel_->arrival_notices_wanted())
         return;
     const QString text = saved_names.size() == 1
                              ? QString("%1 from %2").arg(saved_names.front(), client_address)
@@ -268,12 +268,7 @@ void MainWindow::show_update_report(const UpdateReport& report)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    try {
-        stop_server_();
-    } catch (...) {
-        // The process ends in a moment whatever the server does.
-    }
-    destroy();
-    // No exit-time clean-up: transfers in progress are simply cut off.
-    std::_Exit(0);
+    // Transfers in progress are cut off; the server's stop waits a bounded time.
+    run_guarded([this] { stop_server_(); });
+    QCoreApplication::quit();
 }

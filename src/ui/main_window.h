@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/constants.h"
@@ -16,6 +17,8 @@
 class ActivityPanel;
 class DesktopNotifier;
 class Dialogs;
+class FolderJobs;
+struct FolderSnapshot;
 class ReceivedPanel;
 class TransferEvents;
 class TextsPanel;
@@ -29,7 +32,8 @@ struct TransferWatch {
 
 // The program's one top-level window: a header with the name, the version and the update
 // check, the connection and send panels on the left and the received panel on the right.
-// It refreshes the received list every few seconds. Closing it ends the process.
+// Its lists are read again every few seconds, off its thread. Closing it stops the server and
+// ends the event loop.
 class MainWindow final : public QWidget {
 public:
     // `dialogs` answers the window's questions (its own message boxes when null);
@@ -45,19 +49,21 @@ public:
     // Shows the window on top of the others and gives it the focus, minimised or not.
     void bring_to_front();
 
+    // The window's disk work, done off its thread.
+    FolderJobs& folder_jobs() { return *jobs_; }
+
     // Starts an update check; its report arrives later on the window's thread.
     void check_for_updates();
     // Puts `report` on the status line and shows its dialog.
     void show_update_report(const UpdateReport& report);
 
 protected:
-    // Stops the server, destroys the window and ends the process at once with status 0.
+    // Stops the server, then ends the event loop.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QLayout* build_header(const ResourceFolders& resources);
-    void refresh_lists();
-    void refresh_periodically();
+    void show_snapshot(const FolderSnapshot& snapshot);
     void on_upload_finished(const QStringList& saved_names, const QString& client_address);
     void show_overall_progress(int percent);
 
@@ -66,6 +72,9 @@ private:
     std::unique_ptr<Dialogs> own_dialogs_;
     Dialogs& dialogs_;
     std::string update_url_ = UPDATE_JSON_URL;
+    FolderJobs* jobs_;
+    // The next listing, armed when the last one ended, so listings never overlap.
+    QTimer refresh_timer_;
     ConnectionPanel* connection_panel_;
     SendPanel* send_panel_;
     ReceivedPanel* received_panel_;

@@ -1,32 +1,31 @@
 #include "ui/received_panel.h"
 
-#include <filesystem>
+#include <algorithm>
 #include <set>
-#include <vector>
 
-#include <QEvent>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
-#include "core/cleanup.h"
-#include "core/file_info.h"
-#include "core/file_names.h"
 #include "core/settings.h"
-#include "core/utf8_path.h"
 #include "ui/cleanup_chooser.h"
 #include "ui/dialogs.h"
+#include "ui/folder_jobs.h"
 #include "ui/guarded.h"
 #include "ui/qt_text.h"
 #include "ui/rounded_button.h"
 #include "ui/theme.h"
+#include "ui/transfer_folder_model.h"
 
 namespace fs = std::filesystem;
 
@@ -34,19 +33,13 @@ namespace {
 
 const QColor HIGHLIGHT("#23415a");
 
-// A row's name as a path inside `folder`, whatever the name holds.
-fs::path path_in(const fs::path& folder, const QString& name)
+QTreeView* make_file_list(QWidget* parent, TransferFolderModel* model)
 {
-    return folder / path_from_utf8(last_name_component(name.toStdString()));
-}
-
-QTreeWidget* make_file_list(QWidget* parent)
-{
-    auto* list = new QTreeWidget(parent);
+    auto* list = new QTreeView(parent);
     list->setObjectName("received_list");
-    list->setColumnCount(3);
-    list->setHeaderLabels({"File", "Size", "Modified"});
+    list->setModel(model);
     list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
     list->setUniformRowHeights(true);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -60,15 +53,13 @@ QTreeWidget* make_file_list(QWidget* parent)
     header->resizeSection(0, 430);
     header->resizeSection(1, 100);
     header->resizeSection(2, 152);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    list->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     return list;
 }
 
 }  // namespace
 
-ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, Dialogs& dialogs)
-    : QFrame(parent), folders_(folders), dialogs_(dialogs)
+ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, FolderJobs& jobs, Dialogs& dialogs)
+    : QFrame(parent), folders_(folders), jobs_(jobs), dialogs_(dialogs)
 {
     setObjectName("received_card");
     style_card(this);
@@ -108,7 +99,6 @@ ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, Dialog
     notices_->setObjectName("arrival_notices_toggle");
     notices_->setFont(QFont("Segoe UI", 9));
     notices_->setToolTip("A desktop notice when the phone sends files while this window is in the background");
-    notices_->setChecked(arrival_notices_enabled(load_config(folders_)));
     // The card's text colour is its border's; the box takes the list's colours.
     QPalette palette = notices_->palette();
     palette.setColor(QPalette::WindowText, colors().muted);
@@ -122,11 +112,12 @@ ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, Dialog
     column->addSpacing(12);
 
     chooser_ = new CleanupChooser(this, [this](Retention retention) { choose_retention(retention); });
-    chooser_->show_chosen(configured_retention(load_config(folders_)));
     column->addWidget(chooser_);
     column->addSpacing(12);
 
-    list_ = make_file_list(this);
+    model_ = new TransferFolderModel(this);
+    model_->set_row_height(32);
+    list_ = make_file_list(this, model_);
     // The heading and two rows stay in sight while the transfers card takes room.
     list_->setMinimumHeight(3 * 32 + 4);
     list_->installEventFilter(this);
@@ -152,74 +143,92 @@ bool ReceivedPanel::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
-void ReceivedPanel::refresh()
+void ReceivedPanel::show_snapshot(const FolderSnapshot& snapshot)
 {
-    cleanup_transfer_files(folders_);
-    const auto infos = list_file_infos(folders_.received());
-    const QStringList previous = selected_names();
-    const std::set<QString> selected(previous.begin(), previous.end());
-    const int scroll = list_->verticalScrollBar()->value();
+    {
+        // The settings as stored, which the phone may have changed; no change is saved back.
+        const QSignalBlocker quiet(notices_);
+        notices_->setChecked(snapshot.arrival_notices);
+    }
+    chooser_->show_chosen(snapshot.retention);
 
-    list_->clear();
-    QList<QTreeWidgetItem*> items;
-    for (const auto& info : infos) {
-        const QString name = qt_text(info.name);
-        auto* item = new QTreeWidgetItem({name, qt_text(info.size_label), qt_text(local_time_label(info.mtime))});
-        item->setData(0, Qt::UserRole, name);
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        item->setSizeHint(0, QSize(0, 32));
-        if (is_highlighted(name)) {
-            for (int column = 0; column < 3; ++column)
-                item->setBackground(column, HIGHLIGHT);
-        }
-        items << item;
+    const auto previous = selected_paths();
+    const std::set<fs::path> selected(previous.begin(), previous.end());
+    const int scroll = list_->verticalScrollBar()->value();
+    model_->set_files(snapshot.received);
+    show_highlights();
+    QItemSelection keep;
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        if (selected.count(model_->file_at(row).path))
+            keep.select(model_->index(row, 0), model_->index(row, TransferFolderModel::column_count - 1));
     }
-    list_->addTopLevelItems(items);
-    for (auto* item : items) {
-        if (selected.count(item->data(0, Qt::UserRole).toString()))
-            item->setSelected(true);
-    }
+    list_->selectionModel()->select(keep, QItemSelectionModel::ClearAndSelect);
     list_->verticalScrollBar()->setValue(scroll);
 }
+
+bool ReceivedPanel::arrival_notices_wanted() const { return notices_->isChecked(); }
 
 void ReceivedPanel::highlight(const QStringList& names)
 {
     const auto until = std::chrono::steady_clock::now() + HIGHLIGHT_TIME;
     for (const QString& name : names)
         highlighted_[name] = until;
-    refresh();
+    show_highlights();
+    jobs_.refresh();
     // Once the moment is over, the rows look like the others again.
-    QTimer::singleShot(HIGHLIGHT_TIME + std::chrono::milliseconds(50), this, [this] { run_guarded([this] { refresh(); }); });
+    QTimer::singleShot(HIGHLIGHT_TIME + std::chrono::milliseconds(50), this, [this] { show_highlights(); });
 }
 
-bool ReceivedPanel::is_highlighted(const QString& name)
+void ReceivedPanel::show_highlights()
 {
     const auto now = std::chrono::steady_clock::now();
     std::erase_if(highlighted_, [now](const auto& entry) { return entry.second <= now; });
-    return highlighted_.count(name) > 0;
+    std::set<QString> names;
+    for (const auto& entry : highlighted_)
+        names.insert(entry.first);
+    model_->set_highlighted(std::move(names), HIGHLIGHT);
+}
+
+namespace {
+
+// The selected rows of `list`, top to bottom.
+std::vector<int> selected_rows(const QTreeView* list)
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+}  // namespace
+
+std::vector<fs::path> ReceivedPanel::selected_paths() const
+{
+    std::vector<fs::path> paths;
+    for (const int row : selected_rows(list_))
+        paths.push_back(model_->file_at(row).path);
+    return paths;
 }
 
 QStringList ReceivedPanel::selected_names() const
 {
     QStringList names;
-    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = list_->topLevelItem(i);
-        if (item->isSelected())
-            names << item->data(0, Qt::UserRole).toString();
-    }
+    for (const int row : selected_rows(list_))
+        names << qt_text(model_->file_at(row).info.name);
     return names;
 }
 
 void ReceivedPanel::open_selected()
 {
-    const QStringList names = selected_names();
-    if (names.isEmpty())
+    const auto paths = selected_paths();
+    if (paths.empty())
         return;
-    const fs::path path = path_in(folders_.received(), names.front());
+    const fs::path& path = paths.front();
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(path, ec))) {
         dialogs_.warning("File not found", "The selected file was not found.");
-        refresh();
+        jobs_.refresh();
         return;
     }
     if (auto failure = dialogs_.open_path(qt_path_text(path)))
@@ -228,37 +237,25 @@ void ReceivedPanel::open_selected()
 
 void ReceivedPanel::delete_selected()
 {
-    const QStringList names = selected_names();
-    if (names.isEmpty())
+    auto paths = selected_paths();
+    if (paths.empty())
         return;
-    if (!dialogs_.question("Delete", QString("Delete %1 selected file(s)?").arg(names.size())))
+    if (!dialogs_.question("Delete", QString("Delete %1 selected file(s)?").arg(paths.size())))
         return;
-    for (const QString& name : names) {
-        std::error_code ec;
-        const fs::path path = path_in(folders_.received(), name);
-        if (fs::is_regular_file(fs::status(path, ec)))
-            fs::remove(path, ec);
-    }
-    refresh();
+    jobs_.remove(std::move(paths));
 }
 
 void ReceivedPanel::delete_all()
 {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folders_.received())) {
-        std::error_code ec;
-        if (fs::is_regular_file(entry.status(ec)))
-            files.push_back(entry.path());
-    }
-    if (files.empty())
+    // What the list shows: a file that arrived since is not deleted unseen.
+    std::vector<fs::path> paths;
+    for (const auto& file : model_->files())
+        paths.push_back(file.path);
+    if (paths.empty())
         return;
     if (!dialogs_.question("Delete All", "Delete all received files?"))
         return;
-    for (const auto& path : files) {
-        std::error_code ignored;
-        fs::remove(path, ignored);
-    }
-    refresh();
+    jobs_.remove(std::move(paths));
 }
 
 void ReceivedPanel::open_folder()
@@ -271,7 +268,7 @@ void ReceivedPanel::choose_retention(Retention retention)
 {
     update_config(folders_, [retention](Settings& config) { set_retention(config, retention); });
     chooser_->show_chosen(retention);
-    refresh();
+    jobs_.refresh();
     emit status_changed("Auto cleanup: " + qt_text(retention_period(retention).label));
 }
 

@@ -1,37 +1,48 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <map>
+#include <vector>
 
 #include <QFrame>
 #include <QString>
 #include <QStringList>
 
 #include "core/data_folders.h"
+#include "core/folder_snapshot.h"
 #include "core/retention.h"
 
 class CleanupChooser;
 class QCheckBox;
 class Dialogs;
-class QTreeWidget;
+class FolderJobs;
+class QTreeView;
+class TransferFolderModel;
 
 // The "Received from Device" card: the received files newest first, buttons to open and
-// delete them, and the auto-cleanup chooser.
+// delete them, and the auto-cleanup chooser. It shows what the folder jobs list and asks them
+// to delete; each action takes the paths of the rows selected.
 class ReceivedPanel final : public QFrame {
     Q_OBJECT
 public:
-    ReceivedPanel(QWidget* parent, const DataFolders& folders, Dialogs& dialogs);
+    ReceivedPanel(QWidget* parent, const DataFolders& folders, FolderJobs& jobs, Dialogs& dialogs);
 
-    // Runs the cleanup on both folders, then lists the received folder again, keeping the
-    // selection and the scroll position. Throws when a folder cannot be read.
-    void refresh();
+    // Shows the received files and the settings of `snapshot`, keeping the selection and the
+    // scroll position.
+    void show_snapshot(const FolderSnapshot& snapshot);
 
     // The names of the selected rows, top to bottom.
     QStringList selected_names() const;
+    // The paths of the selected rows, top to bottom.
+    std::vector<std::filesystem::path> selected_paths() const;
 
-    // Lists the folder again with the rows of `names` marked for a moment: files just arrived.
+    // Marks the rows of `names` for a moment (files just arrived) and lists the folder again.
     void highlight(const QStringList& names);
     static constexpr std::chrono::milliseconds HIGHLIGHT_TIME{4000};
+
+    // Whether "Notify when files arrive" is on.
+    bool arrival_notices_wanted() const;
 
 signals:
     // Something the status line should say.
@@ -47,12 +58,14 @@ private:
     void open_folder();
     void choose_retention(Retention retention);
     void choose_notices(bool on);
-    bool is_highlighted(const QString& name);
+    void show_highlights();
 
     const DataFolders folders_;
+    FolderJobs& jobs_;
     Dialogs& dialogs_;
     CleanupChooser* chooser_;
     QCheckBox* notices_;
     std::map<QString, std::chrono::steady_clock::time_point> highlighted_;
-    QTreeWidget* list_;
+    TransferFolderModel* model_;
+    QTreeView* list_;
 };

@@ -4,17 +4,16 @@
 #include <vector>
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QVBoxLayout>
 
-#include "core/file_info.h"
-#include "core/transfer_files.h"
-#include "core/utf8_path.h"
 #include "ui/dialogs.h"
 #include "ui/drop_zone.h"
 #include "ui/facilities.h"
+#include "ui/folder_jobs.h"
 #include "ui/qt_text.h"
 #include "ui/theme.h"
+#include "ui/transfer_folder_model.h"
 
 namespace fs = std::filesystem;
 
@@ -25,8 +24,8 @@ constexpr int DROP_ZONE_LINES_BESIDE_LIST = 5;
 constexpr int SHARED_LIST_HEIGHT = 66;
 }  // namespace
 
-SendPanel::SendPanel(QWidget* parent, const DataFolders& folders, Dialogs& dialogs)
-    : QFrame(parent), folders_(folders), dialogs_(dialogs)
+SendPanel::SendPanel(QWidget* parent, FolderJobs& jobs, Dialogs& dialogs)
+    : QFrame(parent), jobs_(jobs), dialogs_(dialogs)
 {
     setObjectName("send_card");
     style_card(this);
@@ -59,15 +58,18 @@ SendPanel::SendPanel(QWidget* parent, const DataFolders& folders, Dialogs& dialo
     column->addWidget(drop_zone_);
 
     // Shown only while files are shared; the drop zone gives up the room it takes.
-    shared_list_ = new QListWidget(this);
+    model_ = new TransferFolderModel(this);
+    shared_list_ = new QListView(this);
     shared_list_->setObjectName("shared_list");
+    shared_list_->setModel(model_);
+    shared_list_->setUniformItemSizes(true);
     shared_list_->setFont(QFont("Segoe UI", 9));
     shared_list_->setSelectionMode(QAbstractItemView::NoSelection);
     shared_list_->setFocusPolicy(Qt::NoFocus);
     shared_list_->setFixedHeight(SHARED_LIST_HEIGHT);
     shared_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     shared_list_->setTextElideMode(Qt::ElideMiddle);
-    shared_list_->setStyleSheet(QString("QListWidget { background: %1; color: %2; border: 1px solid %3; }")
+    shared_list_->setStyleSheet(QString("QListView { background: %1; color: %2; border: 1px solid %3; }")
                                     .arg(colors().panel2.name(), colors().muted.name(), colors().line.name()));
     shared_list_->hide();
     column->addSpacing(6);
@@ -81,31 +83,26 @@ SendPanel::SendPanel(QWidget* parent, const DataFolders& folders, Dialogs& dialo
     column->addSpacing(6);
     column->addWidget(make_label(this, "The selected file will appear on the smart device screen automatically.",
                                  9, false, colors().muted, QColor(), 320));
+    connect(&jobs_, &FolderJobs::shared, this, &SendPanel::report_shared);
 }
 
 QString SendPanel::status() const { return status_line_->text(); }
 
 void SendPanel::set_status(const QString& text) { status_line_->setText(text); }
 
-void SendPanel::refresh()
+void SendPanel::show_snapshot(const FolderSnapshot& snapshot)
 {
-    const auto infos = list_file_infos(folders_.shared());
-    std::map<QString, QString> still_shared;
-    shared_list_->clear();
-    for (const auto& info : infos) {
-        const QString name = qt_text(info.name);
-        auto* item = new QListWidgetItem(name, shared_list_);
-        item->setData(Qt::UserRole, name);
-        if (const auto mark = downloaded_.find(name); mark != downloaded_.end()) {
-            item->setText("✓ " + mark->second);
-            item->setForeground(QColor("#9be3a8"));
-            still_shared.insert(*mark);
-        }
-        item->setToolTip(item->text());
-    }
+    model_->set_files(snapshot.shared);
     // A mark goes when its file does.
+    std::map<QString, QString> still_shared;
+    for (const auto& file : snapshot.shared) {
+        const QString name = qt_text(file.info.name);
+        if (const auto mark = downloaded_.find(name); mark != downloaded_.end())
+            still_shared.insert(*mark);
+    }
     downloaded_ = std::move(still_shared);
-    const bool any = !infos.empty();
+    show_marks();
+    const bool any = !snapshot.shared.empty();
     shared_list_->setVisible(any);
     const int lines = any ? DROP_ZONE_LINES_BESIDE_LIST : DROP_ZONE_LINES;
     if (lines != drop_zone_lines_) {
@@ -117,7 +114,15 @@ void SendPanel::refresh()
 void SendPanel::mark_downloaded(const QString& name, const QString& line)
 {
     downloaded_[name] = line;
-    refresh();
+    show_marks();
+}
+
+void SendPanel::show_marks()
+{
+    std::map<QString, QString> notes;
+    for (const auto& [name, line] : downloaded_)
+        notes[name] = "✓ " + line;
+    model_->set_notes(std::move(notes), QColor("#9be3a8"));
 }
 
 void SendPanel::choose_file_to_share()
@@ -133,24 +138,14 @@ void SendPanel::share_files(const QStringList& paths)
         if (!path.isEmpty())
             targets.push_back(fs::path(path.toStdU16String()));
     }
-    if (targets.empty())
-        return;
+    if (!targets.empty())
+        jobs_.share(std::move(targets));
+}
 
-    int sent = 0;
-    QStringList failures;
-    for (const auto& path : targets) {
-        try {
-            if (fs::is_regular_file(fs::status(path))) {
-                copy_file_into(path, folders_.shared());
-                ++sent;
-            }
-        } catch (const std::exception& e) {
-            failures << qt_text(utf8_of(path.filename())) + ": " + QString::fromUtf8(e.what());
-        }
-    }
+void SendPanel::report_shared(int sent, const QStringList& failures)
+{
     if (sent > 0)
         set_status(QString("Sent to device screen: %1 file(s)").arg(sent));
     if (!failures.isEmpty())
         dialogs_.error("Copy failed", failures.mid(0, MAX_FAILURE_LINES).join("\n"));
-    emit files_shared();
 }

@@ -12,6 +12,7 @@
 #include "core/clock.h"
 #include "core/shared_texts.h"
 #include "ui/dialogs.h"
+#include "ui/folder_jobs.h"
 #include "ui/guarded.h"
 #include "ui/qt_text.h"
 #include "ui/rounded_button.h"
@@ -42,8 +43,8 @@ QString row_text(const SharedText& text)
 
 }  // namespace
 
-TextsPanel::TextsPanel(QWidget* parent, const DataFolders& folders, Dialogs& dialogs)
-    : QFrame(parent), folders_(folders), dialogs_(dialogs)
+TextsPanel::TextsPanel(QWidget* parent, const DataFolders& folders, FolderJobs& jobs, Dialogs& dialogs)
+    : QFrame(parent), folders_(folders), jobs_(jobs), dialogs_(dialogs)
 {
     setObjectName("texts_card");
     style_card(this);
@@ -95,9 +96,8 @@ TextsPanel::TextsPanel(QWidget* parent, const DataFolders& folders, Dialogs& dia
     selection_changed();
 }
 
-void TextsPanel::refresh()
+void TextsPanel::show_texts(const std::vector<SharedText>& texts)
 {
-    const auto texts = cleanup_and_list_texts(folders_, now_seconds());
     QStringList ids;
     for (const auto& text : texts)
         ids << qt_text(text.id);
@@ -170,6 +170,6 @@ void TextsPanel::send()
         return;
     }
     editor_->clear();
-    refresh();
+    jobs_.refresh();
     emit status_changed("Text sent to the device.");
 }

@@ -4,9 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "core/data_folders.h"
+#include "core/shared_texts.h"
 
 class Dialogs;
+class FolderJobs;
 class QListWidget;
 class QPlainTextEdit;
 class RoundedButton;
@@ -16,11 +20,10 @@ class RoundedButton;
 class TextsPanel final : public QFrame {
     Q_OBJECT
 public:
-    TextsPanel(QWidget* parent, const DataFolders& folders, Dialogs& dialogs);
+    TextsPanel(QWidget* parent, const DataFolders& folders, FolderJobs& jobs, Dialogs& dialogs);
 
-    // Cleans up and lists the texts again, keeping the selection. Throws when the settings
-    // cannot be read.
-    void refresh();
+    // Shows `texts`, newest first, keeping the selection.
+    void show_texts(const std::vector<SharedText>& texts);
 
 signals:
     // Something the status line should say.
@@ -35,6 +38,7 @@ private:
     QString selected_text() const;
 
     const DataFolders folders_;
+    FolderJobs& jobs_;
     Dialogs& dialogs_;
     QListWidget* list_;
     QPlainTextEdit* editor_;

@@ -6,9 +6,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QTest>
-#include <QTreeWidget>
+#include <QListView>
+#include <QTreeView>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
@@ -19,6 +19,7 @@
 #include "support/test_server.h"
 #include "ui/desktop_notifier.h"
 #include "ui/fake_dialogs.h"
+#include "ui/list_rows.h"
 #include "ui/main_window.h"
 #include "ui/received_panel.h"
 #include "ui/transfer_rows.h"
@@ -146,16 +147,12 @@ protected:
         return false;
     }
 
-    QTreeWidgetItem* received_row(const QString& name)
+    QModelIndex received_row(const QString& name)
     {
-        auto* list = window->findChild<QTreeWidget*>("received_list");
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->text(0) == name)
-                return list->topLevelItem(i);
-        return nullptr;
+        return row_showing(window->findChild<QTreeView*>("received_list"), name);
     }
 
-    bool received_row_exists(const QString& name) { return received_row(name) != nullptr; }
+    bool received_row_exists(const QString& name) { return received_row(name).isValid(); }
 
     // A window of another program takes the focus.
     void deactivate()
@@ -211,11 +208,10 @@ TEST_F(ActivityTest, ASlowUploadShowsItsProgressThenItsEndThenItsHighlightedRow)
     }
     EXPECT_TRUE(title_showed_percent);
     EXPECT_EQ(window->windowTitle(), "Tandrel Free");
-    // The row is there at once, not at the next refresh, and stands out for a moment.
-    QTreeWidgetItem* row = received_row("holiday video.mp4");
-    ASSERT_NE(row, nullptr);
-    EXPECT_NE(row->background(0).color(), QColor());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return received_row("holiday video.mp4")->background(0) == QBrush(); },
+    // The row comes at once, not at the next refresh, and stands out for a moment.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received_row_exists("holiday video.mp4"); }, 1000));
+    EXPECT_TRUE(received_row("holiday video.mp4").data(Qt::BackgroundRole).value<QColor>().isValid());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !received_row("holiday video.mp4").data(Qt::BackgroundRole).isValid(); },
                                 ReceivedPanel::HIGHLIGHT_TIME.count() + 4000));
 }
 
@@ -245,10 +241,10 @@ TEST_F(ActivityTest, ASlowDownloadShowsItsProgressAndMarksTheSharedFile)
     write_file(folders.shared() / "movie.mp4", std::string(24 << 20, 'm'));
     write_file(folders.shared() / "other.pdf", "pdf");
     open_window();
-    auto* shared = window->findChild<QListWidget*>("shared_list");
+    auto* shared = window->findChild<QListView*>("shared_list");
     ASSERT_NE(shared, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shared->model()->rowCount() == 2; }, 3000));
     EXPECT_TRUE(shared->isVisible());
-    ASSERT_EQ(shared->count(), 2);
     {
         SlowDownload download(port, "/download/shared/movie.mp4");
         EXPECT_TRUE(QTest::qWaitFor([&] { return some_row(halfway); }, 10000)) << row_texts().join("\n").toStdString();
@@ -260,17 +256,24 @@ TEST_F(ActivityTest, ASlowDownloadShowsItsProgressAndMarksTheSharedFile)
             20000))
             << row_texts().join("\n").toStdString();
     }
-    QStringList marked;
-    for (int i = 0; i < shared->count(); ++i)
-        if (shared->item(i)->text().startsWith("✓ "))
-            marked << shared->item(i)->data(Qt::UserRole).toString();
-    EXPECT_EQ(marked, QStringList{"movie.mp4"});
+    // Marked rows, by the file they stand for.
+    const auto marked = [&] {
+        QStringList files;
+        for (int row = 0; row < shared->model()->rowCount(); ++row) {
+            const QModelIndex index = shared->model()->index(row, 0);
+            if (index.data().toString().startsWith("✓ "))
+                files << QString::fromStdU16String(
+                    fs::path(index.data(Qt::UserRole).toString().toStdU16String()).filename().u16string());
+        }
+        return files;
+    };
+    EXPECT_EQ(marked(), QStringList{"movie.mp4"});
 
     // A range is not the whole file: no mark for it.
     ASSERT_EQ(get("/download/shared/other.pdf", {{"Range", "bytes=0-0"}}).result(), http::status::partial_content);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return some_row([](const QString& text) { return text.startsWith("Part of other.pdf sent to"); }); }, 3000));
-    EXPECT_FALSE(shared->findItems("✓ ", Qt::MatchStartsWith).size() > 1);
+    EXPECT_EQ(marked(), QStringList{"movie.mp4"});
 }
 
 TEST_F(ActivityTest, ANoticeTellsOfFilesThatArriveOnlyWhileTheWindowIsInTheBackground)

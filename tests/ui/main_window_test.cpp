@@ -8,11 +8,12 @@
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
@@ -25,6 +26,8 @@
 #include "support/test_server.h"
 #include "ui/drop_zone.h"
 #include "ui/fake_dialogs.h"
+#include "ui/folder_jobs.h"
+#include "ui/list_rows.h"
 #include "ui/main_window.h"
 #include "ui/received_panel.h"
 #include "ui/rounded_button.h"
@@ -55,7 +58,14 @@ protected:
         window = std::make_unique<MainWindow>(folders, resources, [this] { server->request_stop(); }, &dialogs);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        settle();
         return *window;
+    }
+
+    // Waits for the window's disk work to be done.
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->folder_jobs().busy(); }, 10000));
     }
 
     template <typename T = QWidget>
@@ -71,22 +81,20 @@ protected:
         auto* button = find<RoundedButton>(button_name);
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 10));
+        settle();
     }
 
-    QStringList rows()
-    {
-        QStringList names;
-        auto* list = find<QTreeWidget>("received_list");
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            names << list->topLevelItem(i)->text(0);
-        return names;
-    }
+    QStringList rows() { return shown_texts(find<QTreeView>("received_list")); }
 
     void select(const QStringList& names)
     {
-        auto* list = find<QTreeWidget>("received_list");
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            list->topLevelItem(i)->setSelected(names.contains(list->topLevelItem(i)->text(0)));
+        auto* list = find<QTreeView>("received_list");
+        QItemSelection selection;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            if (names.contains(list->model()->index(row, 0).data().toString()))
+                selection.select(list->model()->index(row, 0), list->model()->index(row, 2));
+        }
+        list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     }
 
     void drop(const QStringList& paths)
@@ -103,6 +111,7 @@ protected:
         ASSERT_TRUE(enter.isAccepted());
         QDropEvent event(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(zone, &event);
+        settle();
     }
 
     QString make_file(const std::string& name, const std::string& content = "x")
@@ -172,7 +181,7 @@ TEST_F(MainWindowTest, FileStoredByTheServerAppearsWithinOneRefresh)
     set_mtime(folders.received() / "older.txt", now_seconds() - 60);
     open_window();
     EXPECT_EQ(rows(), QStringList{"older.txt"});
-    EXPECT_EQ(find<QTreeWidget>("received_list")->topLevelItem(0)->text(1), "1.5 KB");
+    EXPECT_EQ(shown_texts(find<QTreeView>("received_list"), 1), QStringList{"1.5 KB"});
 
     ASSERT_EQ(post("/upload/iphone-to-pc", multipart_body({{"files", "from phone.jpg", "jpeg"}}),
                    {{"Content-Type", MULTIPART_TYPE}})
@@ -258,6 +267,7 @@ TEST_F(MainWindowTest, ChooseFileDialogSendsOneFileAndCancelDoesNothing)
     open_window();
     dialogs.chosen_file = make_file("picked.pdf", "pdf");
     QTest::mousePress(find("drop_zone"), Qt::LeftButton, {}, QPoint(30, 30));
+    settle();
     EXPECT_EQ(dialogs.shown.back().title, "Choose a file to send to your device");
     EXPECT_EQ(status(), "Sent to device screen: 1 file(s)");
 
@@ -313,6 +323,8 @@ TEST_F(MainWindowTest, DeleteAllKeepsSubfoldersAndAsksOnlyWhenThereAreFiles)
     EXPECT_TRUE(dialogs.shown.empty());
 
     write_file(folders.received() / "x.bin", "x");
+    window->folder_jobs().refresh();
+    settle();
     dialogs.answer_yes = true;
     press("delete_all_button");
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -332,7 +344,8 @@ TEST_F(MainWindowTest, SelectionSurvivesARefresh)
     select({"b.txt", "c.txt"});
     write_file(folders.received() / "new.txt", "n");
     fs::remove(folders.received() / "c.txt");
-    find<ReceivedPanel>("received_card")->refresh();
+    window->folder_jobs().refresh();
+    settle();
     EXPECT_EQ(rows().size(), 3);
     EXPECT_EQ(find<ReceivedPanel>("received_card")->selected_names(), QStringList{"b.txt"});
 }
@@ -349,7 +362,7 @@ TEST_F(MainWindowTest, OpenSelectedOpensOnlyTheTopmostAndReportsAMissingFile)
     ASSERT_EQ(dialogs.opened.size(), 1u);
     EXPECT_EQ(fs::path(dialogs.opened[0]), folders.received() / "top.txt");
 
-    QTest::keyClick(find<QTreeWidget>("received_list"), Qt::Key_Return);
+    QTest::keyClick(find<QTreeView>("received_list"), Qt::Key_Return);
     EXPECT_EQ(dialogs.opened.size(), 2u);
 
     fs::remove(folders.received() / "top.txt");
@@ -357,6 +370,7 @@ TEST_F(MainWindowTest, OpenSelectedOpensOnlyTheTopmostAndReportsAMissingFile)
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "File not found");
     EXPECT_EQ(dialogs.shown[0].text, "The selected file was not found.");
+    settle();
     EXPECT_EQ(rows(), QStringList{"below.txt"});
 }
 
@@ -396,37 +410,70 @@ TEST_F(MainWindowTest, RefreshFailureDoesNotStopLaterRefreshes)
     testing::internal::CaptureStderr();
     QTest::qWait(3500);
     const std::string reported = testing::internal::GetCapturedStderr();
-    EXPECT_NE(reported.find("Exception in window callback"), std::string::npos);
+    EXPECT_NE(reported.find("Cannot list the data folder"), std::string::npos) << reported;
 
     fs::create_directory(folders.received());
     write_file(folders.received() / "back.txt", "b");
     EXPECT_TRUE(QTest::qWaitFor([&] { return rows() == QStringList{"back.txt"}; }, 4000));
 }
 
-namespace {
-
-// Opens the window over a server that is in the middle of receiving an upload, then closes it.
-[[noreturn]] void close_during_upload(unsigned short port, const DataFolders& folders, const ResourceFolders& resources,
-                                      HttpServer& server)
+TEST_F(MainWindowTest, ClosingTheWindowStopsTheServerAndEndsTheEventLoop)
 {
-    namespace net = boost::asio;
-    net::io_context ioc;
-    net::ip::tcp::socket socket(ioc);
-    socket.connect({net::ip::make_address("127.0.0.1"), port});
-    const std::string head = "POST /upload/iphone-to-pc HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + MULTIPART_TYPE +
-                             "\r\nContent-Length: 100000000\r\n\r\n--XyZbOuNdArY\r\n"
-                             "Content-Disposition: form-data; name=\"files\"; filename=\"big.bin\"\r\n\r\n";
-    net::write(socket, net::buffer(head + std::string(1 << 20, 'x')));
-    FakeDialogs dialogs;
-    MainWindow window(folders, resources, [&server] { server.request_stop(); }, &dialogs);
-    window.show();
-    window.close();
-    std::_Exit(5);  // close must not return
+    int stops = 0;
+    window = std::make_unique<MainWindow>(folders, resources, [&] { ++stops; }, &dialogs);
+    window->show();
+    bool timed_out = false;
+    QTimer::singleShot(100, window.get(), [&] { window->close(); });
+    QTimer::singleShot(10000, [&] {
+        timed_out = true;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    EXPECT_FALSE(timed_out);
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(window->isVisible());
 }
 
-}  // namespace
-
-TEST_F(MainWindowTest, ClosingTheWindowEndsTheProcessAtOnceWithStatusZero)
+// A row keeps the path it was listed at: the second of two uploads with a long name, and a
+// file whose name the upload would change, are the files that the actions reach.
+TEST_F(MainWindowTest, ActionsReachTheFileOfTheSelectedRow)
 {
-    EXPECT_EXIT(close_during_upload(port, folders, resources, *server), ::testing::ExitedWithCode(0), "");
+    const std::string long_name = std::string(236, 'n') + ".txt";
+    for (const char* content : {"first", "second"}) {
+        ASSERT_EQ(post("/upload/iphone-to-pc", multipart_body({{"files", long_name, content}}),
+                       {{"Content-Type", MULTIPART_TYPE}})
+                      .result(),
+                  http::status::ok);
+    }
+    std::vector<fs::path> stored;
+    for (const auto& entry : fs::directory_iterator(folders.received()))
+        stored.push_back(entry.path());
+    ASSERT_EQ(stored.size(), 2u);
+    const fs::path numbered = read_file(stored[0]) == "second" ? stored[0] : stored[1];
+    const fs::path first = read_file(stored[0]) == "second" ? stored[1] : stored[0];
+    const QString numbered_name = QString::fromStdString(numbered.filename().string());
+    ASSERT_TRUE(numbered_name.contains("_1")) << numbered_name.toStdString();
+
+    open_window();
+    select({numbered_name});
+    press("open_selected_button");
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    EXPECT_EQ(fs::path(dialogs.opened[0]), numbered);
+
+    dialogs.answer_yes = true;
+    press("delete_selected_button");
+    EXPECT_FALSE(fs::exists(numbered));
+    EXPECT_EQ(read_file(first), "first");
+    EXPECT_EQ(rows(), QStringList{QString::fromStdString(first.filename().string())});
+
+#ifndef _WIN32
+    // Put there by hand, with a character that names from the phone never keep.
+    write_file(folders.received() / "what?.txt", "?");
+    window->folder_jobs().refresh();
+    settle();
+    select({"what?.txt"});
+    press("delete_selected_button");
+    EXPECT_FALSE(fs::exists(folders.received() / "what?.txt"));
+    EXPECT_EQ(read_file(first), "first");
+#endif
 }

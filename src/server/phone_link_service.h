@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "core/app_options.h"
+#include "core/data_folders.h"
+#include "core/resource_folders.h"
+#include "core/transfer_events.h"
+#include "server/listen_state.h"
+
+class BackgroundServer;
+class Router;
+
+// The phone's side of the program, the same for the window and the terminal: the data
+// folder, the routes, the transfer events and the server on its port, made from the options.
+// Used from one thread, except phone_url and show_address, which any thread may call.
+class PhoneLinkService final {
+public:
+    // Creates the data folder (the user's, or `options.data_root`) and registers the routes;
+    // serves nothing until try_start. Throws std::exception when the data folder cannot be
+    // made or the resources beside the program cannot be found.
+    explicit PhoneLinkService(const AppOptions& options);
+    // The same over given folders, for tests.
+    PhoneLinkService(DataFolders folders, ResourceFolders resources, unsigned short port);
+    // Stops the server, waiting a bounded time (see stop).
+    ~PhoneLinkService();
+    PhoneLinkService(const PhoneLinkService&) = delete;
+    PhoneLinkService& operator=(const PhoneLinkService&) = delete;
+
+    const DataFolders& folders() const { return folders_; }
+    const ResourceFolders& resources() const { return resources_; }
+    unsigned short port() const { return port_; }
+    // What the server reports of transfers as they go.
+    TransferEvents& transfer_events() { return *events_; }
+
+    // Binds and serves unless it serves already; a port held by another program is tried
+    // again on the next call.
+    ListenState try_start();
+    // Asks the server to stop and waits at most `bound` for it. When it is not done by then
+    // (a handler stuck on a slow disk), it is left to end with the process.
+    void stop(std::chrono::milliseconds bound = std::chrono::seconds(2));
+
+    // The phone page's address at `address` (dotted IPv4), with the port in use.
+    std::string phone_url(std::string_view address) const;
+    // The address that the PC shows to phones now (the window's chooser, or the first address
+    // printed); the QR picture at /qr encodes it. Empty for the best address there is.
+    void show_address(std::string address);
+    // The phone page's address that /qr encodes.
+    std::string shown_phone_url() const;
+
+private:
+    DataFolders folders_;
+    ResourceFolders resources_;
+    unsigned short port_;
+    std::unique_ptr<TransferEvents> transfer_events_;
+    TransferEvents* events_;
+    std::unique_ptr<Router> router_;
+    std::unique_ptr<BackgroundServer> server_;
+    mutable std::mutex shown_lock_;
+    std::string shown_address_;
+};

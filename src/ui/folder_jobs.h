@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <QObject>
+#include <QStringList>
+
+#include "core/data_folders.h"
+#include "core/folder_snapshot.h"
+#include "ui/post_box.h"
+
+class FolderWorker;
+
+// The window's disk work, done in order on a worker thread of its own: the cleanup and
+// listing of the data folder, copies into the shared folder and deletions. Requests are made
+// and results delivered on the window's thread, so the window never waits for the disk.
+class FolderJobs final : public QObject {
+    Q_OBJECT
+public:
+    explicit FolderJobs(const DataFolders& folders, QObject* parent = nullptr);
+    // Lets the work in hand finish for a moment, then leaves the thread to end with the
+    // process: a copy of a large file is never waited for in full.
+    ~FolderJobs() override;
+
+    // Cleans up and lists again. While a listing is under way, further requests make one more
+    // after it, not one each.
+    void refresh();
+    // Copies the regular files among `paths` into the shared folder (others are skipped),
+    // reports with `shared`, then lists again.
+    void share(std::vector<std::filesystem::path> paths);
+    // Deletes those of `paths` that are regular files, then lists again.
+    void remove(std::vector<std::filesystem::path> paths);
+
+    // Whether work is queued or under way.
+    bool busy() const { return pending_ > 0; }
+
+signals:
+    void listed(std::shared_ptr<const FolderSnapshot> snapshot);
+    // The reason a listing failed; the next one tries again.
+    void listing_failed(const QString& reason);
+    // How many files were copied, and a line for each that failed.
+    void shared(int sent, const QStringList& failures);
+    // All the work asked for so far is done.
+    void idle();
+
+private:
+    void run(std::function<void()> job);
+    void finished_one();
+
+    std::shared_ptr<FolderWorker> worker_;
+    PostBox reply_;
+    int pending_ = 0;
+    bool listing_ = false;
+    bool list_again_ = false;
+};
