@@ -34,6 +34,8 @@ FileBodySender::FileBodySender(beast::tcp_stream& stream, FileSlice slice, bool 
 
 void FileBodySender::send(Done done)
 {
+    // The body may end before this returns, and whoever holds the sender may let go of it then.
+    const auto self = shared_from_this();
     if (report_)
         report_->begin();
     send_piece(std::move(done));
