@@ -63,7 +63,7 @@ int main(int argc, char** argv)
 
     std::unique_ptr<MainWindow> window;
     try {
-        PhoneLinkSources link{local_addresses, [&service] { return service->try_start(); },
+        PhoneLinkSources link{local_addresses, [&service] { return service->try_start(); }, service->port(),
                               [&service](std::string_view address) { return service->phone_url(address); },
                               [&service](const std::string& address) { service->show_address(address); }};
         window = std::make_unique<MainWindow>(service->folders(), service->resources(), [&service] { service->stop(); },

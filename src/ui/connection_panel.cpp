@@ -28,12 +28,10 @@ constexpr int QR_SIDE = 118;
 constexpr int WATCH_MS = 3000;
 
 const QString NO_NETWORK = "No network: connect this PC to Wi-Fi or to the phone's hotspot";
-const QString PORT_IN_USE = QString("Port %1 is in use by another program, so phones cannot connect. "
-                                    "Close that program; this window keeps trying.")
-                                .arg(APP_PORT);
-const QString CANNOT_LISTEN = QString("Phones cannot connect: this PC does not let the program listen on port %1. "
-                                      "This window keeps trying.")
-                                  .arg(APP_PORT);
+const char* const PORT_IN_USE = "Port %1 is in use by another program, so phones cannot connect. "
+                                "Close that program; this window keeps trying.";
+const char* const CANNOT_LISTEN = "Phones cannot connect: this PC does not let the program listen on port %1. "
+                                  "This window keeps trying.";
 
 // The symbol with its quiet zone, one pixel a module, scaled without smoothing so that
 // module edges stay sharp for the camera.
@@ -143,9 +141,9 @@ void ConnectionPanel::refresh()
 {
     switch (sources_.listen()) {
     case ListenState::port_in_use:
-        return show_message(PORT_IN_USE);
+        return show_message(QString(PORT_IN_USE).arg(sources_.port));
     case ListenState::cannot_listen:
-        return show_message(CANNOT_LISTEN);
+        return show_message(QString(CANNOT_LISTEN).arg(sources_.port));
     case ListenState::serving:
         break;
     }

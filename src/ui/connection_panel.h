@@ -25,6 +25,8 @@ struct PhoneLinkSources {
     std::function<std::vector<LocalAddress>()> addresses = local_addresses;
     // Starts the server if it is not serving yet and tells how it stands.
     std::function<ListenState()> listen = [] { return ListenState::serving; };
+    // The port the server uses.
+    unsigned short port = APP_PORT;
     // The phone page's address at a dotted IPv4 address, with the port the server uses.
     std::function<std::string(std::string_view address)> phone_url = [](std::string_view address) {
         return device_url(address);

@@ -10,26 +10,32 @@ cleanup() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; cat "$work/out" "$work/err" 2>/dev/null; exit 1; }
 
-HOME="$work" "$program" >"$work/out" 2>"$work/err" &
+port=$("$(dirname "$0")/free_port.sh")
+# A bad option is refused with a clear message.
+"$program" --port 12abc >"$work/out" 2>"$work/err" && fail "took --port 12abc"
+grep -q "from 1 to 65535" "$work/err" || fail "no clear message for --port 12abc: $(cat "$work/err")"
+
+HOME="$work/home" "$program" --port "$port" --data "$work/data" >"$work/out" 2>"$work/err" &
 pid=$!
 served=""
 for _ in $(seq 1 50); do
-    served=$(curl -s -o /dev/null -w '%{http_code}' --max-time 2 http://127.0.0.1:4862/phone) && [ "$served" = 200 ] && break
+    served=$(curl -s -o /dev/null -w '%{http_code}' --max-time 2 http://127.0.0.1:$port/phone) && [ "$served" = 200 ] && break
     sleep 0.2
 done
 [ "$served" = 200 ] || fail "GET /phone answered '$served'"
 # The server answers as soon as it listens, a moment before the addresses are printed.
 for _ in $(seq 1 25); do grep -q "^Press Ctrl+C to stop\|^No network" "$work/out" && break; sleep 0.2; done
-[ -d "$work/Documents/Tandrel Free/received" ] || fail "no received folder"
-grep -qE '^  http://([0-9]{1,3}\.){3}[0-9]{1,3}:4862/phone  \(.+\)$' "$work/out" ||
+[ -d "$work/data/received" ] || fail "no received folder in the --data folder"
+[ -e "$work/home/Documents" ] && fail "made a data folder in the home folder as well"
+grep -qE "^  http://([0-9]{1,3}\.){3}[0-9]{1,3}:$port/phone  \(.+\)$" "$work/out" ||
     grep -q "^No network" "$work/out" || fail "no address printed"
 grep -q "▀\|▄\|█" "$work/out" || grep -q "^No network" "$work/out" || fail "no QR code printed"
 
 # Each transfer that ends gets its line.
 echo "from the phone" > "$work/note.txt"
-curl -s -o /dev/null -F "files=@$work/note.txt;filename=Grüße.txt" http://127.0.0.1:4862/upload/iphone-to-pc ||
+curl -s -o /dev/null -F "files=@$work/note.txt;filename=Grüße.txt" http://127.0.0.1:$port/upload/iphone-to-pc ||
     fail "upload failed"
-curl -s -o /dev/null "http://127.0.0.1:4862/download/received/Gr%C3%BC%C3%9Fe.txt" || fail "download failed"
+curl -s -o /dev/null "http://127.0.0.1:$port/download/received/Gr%C3%BC%C3%9Fe.txt" || fail "download failed"
 for _ in $(seq 1 25); do grep -q "downloaded by" "$work/out" && break; sleep 0.2; done
 grep -qx "Received Grüße.txt from 127.0.0.1" "$work/out" || fail "no line for the upload"
 grep -qx "Grüße.txt downloaded by 127.0.0.1" "$work/out" || fail "no line for the download"
@@ -37,7 +43,7 @@ grep -qx "Grüße.txt downloaded by 127.0.0.1" "$work/out" || fail "no line for 
 # A name from the phone cannot steer the terminal: an upload cut off with escape codes in its name.
 head -c 2000000 /dev/zero > "$work/big.bin"
 curl -s -o /dev/null --max-time 1 --limit-rate 100k \
-    -F "files=@$work/big.bin;filename=$(printf 'a\033[2J\007b.bin')" http://127.0.0.1:4862/upload/iphone-to-pc
+    -F "files=@$work/big.bin;filename=$(printf 'a\033[2J\007b.bin')" http://127.0.0.1:$port/upload/iphone-to-pc
 for _ in $(seq 1 25); do grep -q "^Upload of" "$work/out" && break; sleep 0.2; done
 grep -qx "Upload of a?\[2J?b.bin from 127.0.0.1 failed" "$work/out" || fail "no safe line for the failed upload"
 
@@ -48,5 +54,5 @@ wait "$pid"
 status=$?
 pid=""
 [ "$status" -eq 0 ] || fail "ended with status $status after SIGTERM"
-curl -s --max-time 2 http://127.0.0.1:4862/ >/dev/null && fail "still serving after it stopped"
+curl -s --max-time 2 http://127.0.0.1:$port/ >/dev/null && fail "still serving after it stopped"
 echo "ok"

@@ -11,22 +11,31 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 export QT_QPA_PLATFORM=offscreen
+port=$("$(dirname "$0")/free_port.sh")
+
+# Options: --help says how, a bad port is refused with a clear message.
+"$program" --help >"$work/help.out" 2>&1 || fail "--help failed"
+grep -q "Usage: tandrel-free \[--port N\] \[--data DIR\]" "$work/help.out" || fail "no usage: $(cat "$work/help.out")"
+for bad in 12abc 0 65536 -1; do
+    "$program" --port "$bad" >"$work/bad.out" 2>&1 && fail "took --port $bad"
+    grep -q "from 1 to 65535" "$work/bad.out" || fail "no clear message for --port $bad: $(cat "$work/bad.out")"
+done
 
 # A data folder that cannot be created: a file stands where "Documents" should be.
 mkdir "$work/blocked" && touch "$work/blocked/Documents"
-HOME="$work/blocked" "$program" >"$work/blocked.out" 2>"$work/blocked.err"
+HOME="$work/blocked" "$program" --port "$port" >"$work/blocked.out" 2>"$work/blocked.err"
 status=$?
 [ "$status" -ne 0 ] || fail "started without a data folder"
 grep -q "data folder" "$work/blocked.err" || fail "no clear message: $(cat "$work/blocked.err")"
 
-# An ordinary first start, with an argument that must change nothing.
+# An ordinary first start.
 mkdir "$work/home"
-HOME="$work/home" "$program" --help >"$work/first.out" 2>&1 &
+HOME="$work/home" "$program" --port "$port" >"$work/first.out" 2>&1 &
 pids="$pids $!"
 first=$!
 body=""
 for _ in $(seq 1 50); do
-    body=$(curl -s --max-time 2 http://127.0.0.1:4862/) && [ -n "$body" ] && break
+    body=$(curl -s --max-time 2 http://127.0.0.1:$port/) && [ -n "$body" ] && break
     sleep 0.2
 done
 [ "$body" = "Tandrel Free v1.0.0 is running. Open the app window on your PC." ] || fail "GET / answered '$body'"
@@ -36,7 +45,7 @@ done
 kill -0 "$first" 2>/dev/null || fail "the program ended on its own"
 
 # Started again by the same user, it hands over to the running copy and ends at once.
-HOME="$work/home" timeout 10 "$program" >"$work/again.out" 2>&1
+HOME="$work/home" timeout 10 "$program" --port "$port" >"$work/again.out" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "a second start for the same user ended with $status: $(cat "$work/again.out")"
 kill -0 "$first" 2>/dev/null || fail "the first copy ended when a second one started"
@@ -44,18 +53,18 @@ kill -0 "$first" 2>/dev/null || fail "the first copy ended when a second one sta
 # Another user's copy cannot bind the port: it keeps running, says why, and takes the port
 # over within a few seconds once the first copy is gone.
 mkdir "$work/home2"
-HOME="$work/home2" "$program" >"$work/second.out" 2>&1 &
+HOME="$work/home2" "$program" --port "$port" >"$work/second.out" 2>&1 &
 second=$!
 pids="$pids $second"
 sleep 2
 kill -0 "$second" 2>/dev/null || fail "the second copy ended when its port was taken: $(cat "$work/second.out")"
-grep -q "cannot listen on port 4862: Address already in use" "$work/second.out" ||
+grep -q "cannot listen on port $port: Address already in use" "$work/second.out" ||
     fail "no clear message: $(cat "$work/second.out")"
 kill -9 "$first"
 wait "$first" 2>/dev/null
 body=""
 for _ in $(seq 1 40); do
-    body=$(curl -s --max-time 2 http://127.0.0.1:4862/) && [ -n "$body" ] && break
+    body=$(curl -s --max-time 2 http://127.0.0.1:$port/) && [ -n "$body" ] && break
     sleep 0.2
 done
 [ -n "$body" ] || fail "the second copy did not take the port over once it was free"

@@ -11,9 +11,8 @@ import http from "node:http";
 import net from "node:net";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { killProgram, makeHome, sleep, startProgram } from "../support/program.mjs";
+import { PORT, killProgram, makeHome, sleep, startProgram } from "../support/program.mjs";
 
-const PORT = 4862;
 const ATTACK_SECONDS = 20;
 const TRANSFER_BYTES = 64 << 20;
 const { home, data } = makeHome("tandrel-attack-");

@@ -2,10 +2,21 @@
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import fs from "node:fs";
+import net from "node:net";
 import os from "node:os";
 import path from "node:path";
 
-export const BASE = "http://127.0.0.1:4862";
+// A port that nothing listens on now, so that these tests run beside each other.
+async function freePort() {
+  const server = net.createServer();
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const { port } = server.address();
+  await new Promise((resolve) => server.close(resolve));
+  return port;
+}
+
+export const PORT = await freePort();
+export const BASE = `http://127.0.0.1:${PORT}`;
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -28,14 +39,14 @@ export function makeHome(prefix) {
   return { home, data: path.join(home, "Documents", "Tandrel Free") };
 }
 
-// Starts the program named by TANDREL_PROGRAM with `home` and waits until it serves.
+// Starts the program named by TANDREL_PROGRAM on PORT with `home` and waits until it serves.
 export async function startProgram(home) {
   const program = process.env.TANDREL_PROGRAM;
   assert.ok(program, "TANDREL_PROGRAM must name the program");
   // Another program on the port would be tested in this one's place.
   const taken = await fetch(`${BASE}/`).then(() => true, () => false);
-  assert.equal(taken, false, "port 4862 is already in use");
-  const child = spawn(program, [], { env: { ...process.env, HOME: home, QT_QPA_PLATFORM: "offscreen" }, stdio: "inherit" });
+  assert.equal(taken, false, `port ${PORT} is already in use`);
+  const child = spawn(program, ["--port", String(PORT)], { env: { ...process.env, HOME: home, QT_QPA_PLATFORM: "offscreen" }, stdio: "inherit" });
   await waitFor(async () => (await fetch(`${BASE}/`)).ok, "the program to serve");
   return child;
 }

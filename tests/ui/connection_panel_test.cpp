@@ -11,6 +11,7 @@
 
 #include "link/qr_code.h"
 #include "server/background_server.h"
+#include "server/phone_link_service.h"
 #include "server/routes.h"
 #include "support/http_client.h"
 #include "support/temp_folders.h"
@@ -24,6 +25,22 @@ namespace {
 const LocalAddress WIFI{0xC0A80114, "Wi-Fi", "Intel(R) Wi-Fi 6 AX201", AdapterKind::wifi, true};
 const LocalAddress ETHERNET{0x0A000005, "Ethernet", "Realtek PCIe GbE", AdapterKind::ethernet, false};
 const LocalAddress DOCKER{0xAC110001, "docker0", "", AdapterKind::ethernet, false};
+
+// Whether `image` shows the symbol of `text`: the centre of every module is
+// sampled from the 118-pixel picture.
+bool image_encodes(const QImage& image, const QString& text)
+{
+    const QrMatrix matrix = make_qr_matrix(text.toStdString());
+    const double module = image.width() / double(matrix.size() + 2 * QR_QUIET_ZONE);
+    for (int y = 0; y < matrix.size(); ++y) {
+        for (int x = 0; x < matrix.size(); ++x) {
+            const QPoint centre(int((x + QR_QUIET_ZONE + 0.5) * module), int((y + QR_QUIET_ZONE + 0.5) * module));
+            if ((qGray(image.pixel(centre)) < 128) != matrix.dark(x, y))
+                return false;
+        }
+    }
+    return true;
+}
 
 // The panel on its own, fed by addresses and a server state that the test sets.
 class ConnectionPanelTest : public ::testing::Test {
@@ -55,22 +72,7 @@ protected:
         return labels;
     }
 
-    // Whether the QR picture shows the symbol of `text`: the centre of every module is
-    // sampled from the 118-pixel picture.
-    bool qr_encodes(const QString& text)
-    {
-        const QImage image = find<QLabel>("qr_label")->pixmap().toImage();
-        const QrMatrix matrix = make_qr_matrix(text.toStdString());
-        const double module = image.width() / double(matrix.size() + 2 * QR_QUIET_ZONE);
-        for (int y = 0; y < matrix.size(); ++y) {
-            for (int x = 0; x < matrix.size(); ++x) {
-                const QPoint centre(int((x + QR_QUIET_ZONE + 0.5) * module), int((y + QR_QUIET_ZONE + 0.5) * module));
-                if ((qGray(image.pixel(centre)) < 128) != matrix.dark(x, y))
-                    return false;
-            }
-        }
-        return true;
-    }
+    bool qr_encodes(const QString& text) { return image_encodes(find<QLabel>("qr_label")->pixmap().toImage(), text); }
 
     std::vector<LocalAddress> addresses;
     std::unique_ptr<ConnectionPanel> panel;
@@ -135,19 +137,64 @@ TEST_F(PortTakenTest, APortHeldByAnotherProgramIsSaidInPlaceOfTheQrCodeUntilItIs
     BackgroundServer server(router, "127.0.0.1", port);
     ASSERT_EQ(server.try_start(), ListenState::port_in_use);
 
-    ConnectionPanel panel(nullptr, PhoneLinkSources{[] { return std::vector{WIFI}; }, [&] { return server.try_start(); }});
+    ConnectionPanel panel(nullptr,
+                          PhoneLinkSources{[] { return std::vector{WIFI}; }, [&] { return server.try_start(); }, port,
+                                           [&](std::string_view address) { return device_url(address, port); }});
     panel.show();
     auto* views = panel.findChild<QStackedWidget*>("connection_views");
     EXPECT_EQ(views->currentIndex(), 1);
     EXPECT_EQ(panel.findChild<QLabel*>("connection_message")->text(),
-              "Port 4862 is in use by another program, so phones cannot connect. "
-              "Close that program; this window keeps trying.");
+              QString("Port %1 is in use by another program, so phones cannot connect. "
+                      "Close that program; this window keeps trying.")
+                  .arg(port));
     EXPECT_EQ(panel.findChild<QLineEdit*>("address_field")->text(), "");
 
     holder.reset();
     EXPECT_TRUE(QTest::qWaitFor([&] { return views->currentIndex() == 0; }, 5000));
-    EXPECT_EQ(panel.findChild<QLineEdit*>("address_field")->text(), "http://192.168.1.20:4862/phone");
+    EXPECT_EQ(panel.findChild<QLineEdit*>("address_field")->text(), QString("http://192.168.1.20:%1/phone").arg(port));
     EXPECT_EQ(http_request(port, http::verb::get, "/phone").result(), http::status::ok);
+}
+
+// The window and the page's /qr picture show one address: the one chosen, with the port in use.
+class ServiceLinkTest : public TempFoldersTest {};
+
+TEST_F(ServiceLinkTest, TheServersQrPictureShowsWhatThePanelShowsWithThePortInUse)
+{
+    unsigned short port = 0;
+    {
+        namespace net = boost::asio;
+        net::io_context ioc;
+        net::ip::tcp::acceptor probe(ioc, net::ip::tcp::endpoint(net::ip::make_address("127.0.0.1"), 0));
+        port = probe.local_endpoint().port();
+    }
+    PhoneLinkService service(folders, resources, port);
+    ASSERT_EQ(service.try_start(), ListenState::serving);
+    ConnectionPanel panel(nullptr, PhoneLinkSources{[] { return std::vector{WIFI, DOCKER}; },
+                                                    [&] { return service.try_start(); }, service.port(),
+                                                    [&](std::string_view address) { return service.phone_url(address); },
+                                                    [&](const std::string& address) { service.show_address(address); }});
+    panel.show();
+    const auto field = [&] { return panel.findChild<QLineEdit*>("address_field")->text(); };
+    const auto qr_encodes = [&](const QString& text) {
+        return image_encodes(panel.findChild<QLabel*>("qr_label")->pixmap().toImage(), text);
+    };
+
+    const auto served_qr = [&] {
+        const HttpReply reply = http_request(port, http::verb::get, "/qr");
+        return QImage::fromData(QByteArray::fromStdString(reply.body()), "PNG");
+    };
+    const QString wifi = QString("http://192.168.1.20:%1/phone").arg(port);
+    EXPECT_EQ(field(), wifi);
+    EXPECT_TRUE(qr_encodes(wifi));
+    EXPECT_TRUE(image_encodes(served_qr(), wifi));
+
+    auto* chooser = panel.findChild<QComboBox*>("address_chooser");
+    chooser->setFocus();
+    QTest::keyClick(chooser, Qt::Key_Down);
+    const QString docker = QString("http://172.17.0.1:%1/phone").arg(port);
+    EXPECT_EQ(field(), docker);
+    EXPECT_TRUE(qr_encodes(docker));
+    EXPECT_TRUE(image_encodes(served_qr(), docker));
 }
 
 }  // namespace
