@@ -3,7 +3,6 @@
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
-if [ ! -f build/CMakeCache.txt ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
+# Configured every time: quick when nothing changed, and a changed option always counts.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build

@@ -15,11 +15,10 @@ deps=$build/deps
 
 # pkg-config answers for Windows, from the dependencies folder only, whenever CMake asks it.
 export PKG_CONFIG_LIBDIR="$deps/lib/pkgconfig"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$(pwd)/cmake/mingw-w64-x86_64.cmake" -DTANDREL_WINDOWS_DEPS="$deps" \
-        -DTANDREL_WITH_QT=OFF -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a
-fi
+# Configured every time: quick when nothing changed, and a changed option always counts.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$(pwd)/cmake/mingw-w64-x86_64.cmake" -DTANDREL_WINDOWS_DEPS="$deps" \
+    -DTANDREL_WITH_QT=OFF -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a >/dev/null
 cmake --build "$build"
 echo "Windows build took $(($(date +%s) - started)) s"
 
@@ -27,6 +26,9 @@ echo "Windows build took $(($(date +%s) - started)) s"
 # and the like to $HOME; folders of its own in their place keep everything out of the real home.
 export WINEPREFIX="$build/wine-prefix"
 export WINEDEBUG=-all
+# Wine makes Unix names from Windows names through the locale: without a UTF-8 one, no file
+# with a name outside ASCII can be created.
+export LC_ALL=C.UTF-8
 # No menu entries, and no offer to fetch Wine's Mono or Gecko.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml=d"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then

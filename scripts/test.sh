@@ -3,51 +3,76 @@
 # runs the tests again under sanitizers, each build in a folder of its own: AddressSanitizer
 # with UndefinedBehaviorSanitizer over the whole suite, ThreadSanitizer over the core and
 # server tests. Last, the libraries below the window are built for Windows and tested under
-# Wine. Fails when any test fails.
+# Wine. Fails when any test fails. Says how long each step took, and the total.
 set -eu
 cd "$(dirname "$0")/.."
 
-# Builds targets $2 (all when empty) into folder $1, configured with the options after them,
-# and says how long that took.
+started=$(date +%s)
+times=""
+# Runs the command after $1, the step's name, and notes how long it took.
+step() {
+    name=$1
+    shift
+    echo "== $name"
+    step_started=$(date +%s)
+    "$@"
+    took=$(($(date +%s) - step_started))
+    times="$times$(printf '  %-44s %5d s' "$name" "$took")
+"
+    echo "== $name took $took s"
+}
+summary() {
+    status=$?
+    printf 'Step times:\n%s' "$times"
+    echo "Total: $(($(date +%s) - started)) s$([ "$status" -eq 0 ] || echo ", failed")"
+}
+trap summary EXIT
+
+# Configures folder $1 with the options after it (quick when nothing changed, and a changed
+# option always counts), then builds targets $2 (all when empty).
 build() {
     folder=$1
     targets=$2
     shift 2
-    started=$(date +%s)
-    [ -f "$folder/CMakeCache.txt" ] || cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     # shellcheck disable=SC2086
     cmake --build "$folder" ${targets:+--target $targets}
-    echo "Build of $folder took $(($(date +%s) - started)) s"
 }
 
 # Runs the tests of folder $1 that the ctest options after it select.
 run_tests() {
     folder=$1
     shift
-    echo "Tests in $folder:"
     (cd "$folder" && ctest --output-on-failure --timeout 300 -j "$(nproc)" "$@")
 }
 
-./scripts/deps.sh
 # The browser drivers and tus-js-client for the tests in Node, at the versions package-lock.json names.
-for module in playwright-core puppeteer-core selenium-webdriver tus-js-client; do
-    [ -d "node_modules/$module" ] || { npm ci --no-audit --no-fund; break; }
-done
+node_modules() {
+    for module in playwright-core puppeteer-core selenium-webdriver tus-js-client; do
+        [ -d "node_modules/$module" ] || { npm ci --no-audit --no-fund; return; }
+    done
+}
 
+# Nothing may hang on the caller's locale: names with accents need a UTF-8 one everywhere.
+export LC_ALL=C.UTF-8
 # A sanitizer's finding fails the test that made it.
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitizers/leaks.supp:print_suppressions=0"
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
-build build ""
-run_tests build
-./scripts/check_package.sh build
+step "Debian packages" ./scripts/deps.sh
+step "Node modules" node_modules
+
+step "Build" build build ""
+step "Tests" run_tests build
+step "Debian package check" ./scripts/check_package.sh build
 
 # The fuzz targets run under AddressSanitizer in the plain build already.
-build build-asan "" -DCMAKE_BUILD_TYPE=Debug -DTANDREL_SANITIZE=address -DTANDREL_FUZZ=OFF
-run_tests build-asan
+step "Build with AddressSanitizer" build build-asan "" -DCMAKE_BUILD_TYPE=Debug -DTANDREL_SANITIZE=address -DTANDREL_FUZZ=OFF
+step "Tests with AddressSanitizer" run_tests build-asan
 
-build build-tsan "core_tests server_tests" -DCMAKE_BUILD_TYPE=Debug -DTANDREL_SANITIZE=thread -DTANDREL_FUZZ=OFF
-run_tests build-tsan -L "^(core|server)$"
+step "Build with ThreadSanitizer" build build-tsan "core_tests server_tests" -DCMAKE_BUILD_TYPE=Debug \
+    -DTANDREL_SANITIZE=thread -DTANDREL_FUZZ=OFF
+step "Tests with ThreadSanitizer" run_tests build-tsan -L "^(core|server)$"
 
-./scripts/test-windows.sh
+step "Windows build and tests under Wine" ./scripts/test-windows.sh

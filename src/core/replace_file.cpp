@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/platform.h"
 #include "core/temporary_file.h"
 
 namespace fs = std::filesystem;
@@ -50,4 +51,18 @@ void replace_file(const fs::path& target, std::string_view content, const Rename
             std::this_thread::sleep_for(RENAME_PAUSE);
         }
     });
+}
+
+std::optional<std::string> read_replaced_file(const fs::path& path)
+{
+    try {
+        platform::File file = platform::File::open_read(path);
+        std::string content;
+        char buffer[64 * 1024];
+        while (const std::size_t got = file.read(buffer, sizeof buffer))
+            content.append(buffer, got);
+        return content;
+    } catch (const fs::filesystem_error&) {
+        return std::nullopt;
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // How the finished file takes the target's place; tests put a failing one in.
@@ -14,3 +16,8 @@ using RenameFile = std::function<void(const std::filesystem::path& from, const s
 // failure.
 void replace_file(const std::filesystem::path& target, std::string_view content,
                   const RenameFile& rename = [](const auto& from, const auto& to) { std::filesystem::rename(from, to); });
+
+// The whole content of a file that replace_file writes; nullopt when it cannot be opened or
+// read (missing, say). It is read through a handle that lets a replace_file on another
+// thread rename over it meanwhile, as POSIX always does and Windows does only when asked.
+std::optional<std::string> read_replaced_file(const std::filesystem::path& path);

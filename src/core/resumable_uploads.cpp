@@ -1,8 +1,6 @@
 #include "core/resumable_uploads.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <set>
 #include <system_error>
@@ -58,11 +56,10 @@ std::string random_upload_id()
 
 std::optional<json> read_json_file(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const auto text = read_replaced_file(path);
+    if (!text)
         return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    json value = json::parse(text, nullptr, false);
+    json value = json::parse(*text, nullptr, false);
     if (value.is_discarded() || !value.is_object())
         return std::nullopt;
     return value;

@@ -1,7 +1,5 @@
 #include "core/settings.h"
 
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <optional>
 
@@ -43,12 +41,10 @@ void write_config(const DataFolders& folders, const Settings& config)
 
 std::optional<Settings> read_config_object(const DataFolders& folders)
 {
-    std::ifstream in(folders.config_file(), std::ios::binary);
-    if (!in)
+    const auto read = read_replaced_file(folders.config_file());
+    if (!read)
         return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
+    const std::string& text = *read;
     // The JSON reader would skip a byte-order mark; the file format has none.
     if (text.starts_with("\xEF\xBB\xBF"))
         return std::nullopt;

@@ -1,8 +1,6 @@
 #include "core/shared_texts.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <random>
 
@@ -34,11 +32,10 @@ std::string random_text_id()
 
 std::vector<SharedText> read_texts(const DataFolders& folders)
 {
-    std::ifstream in(folders.texts_file(), std::ios::binary);
-    if (!in)
+    const auto content = read_replaced_file(folders.texts_file());
+    if (!content)
         return {};
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const json saved = json::parse(content, nullptr, false);
+    const json saved = json::parse(*content, nullptr, false);
     std::vector<SharedText> texts;
     if (!saved.is_array())
         return texts;
