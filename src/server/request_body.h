@@ -48,8 +48,8 @@ public:
     RequestBody(const RequestBody&) = delete;
     RequestBody& operator=(const RequestBody&) = delete;
 
-    // Reads the body, after a 100 Continue for a client that waits for one. `done` may keep
-    // the connection alive: it travels with every read.
+    // Reads the body, after a 100 Continue for a client that waits for one. `done` must keep
+    // the connection, and with it this body, alive: it travels with every read.
     void read(Done done);
 
     // Once complete: the route's answer to the request.
