@@ -1,5 +1,6 @@
 #include "ui/folder_jobs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -21,6 +22,28 @@ namespace {
 
 // How long closing the window waits for the disk work in hand.
 constexpr auto STOP_WAIT = 3s;
+
+bool same_files(const std::vector<ListedFile>& a, const std::vector<ListedFile>& b)
+{
+    // Paths as strings: comparing them part by part costs more than the listing's worth.
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ListedFile& x, const ListedFile& y) {
+        return x.info == y.info && x.path.native() == y.path.native();
+    });
+}
+
+bool same_texts(const std::vector<SharedText>& a, const std::vector<SharedText>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const SharedText& x, const SharedText& y) {
+        return x.id == y.id && x.text == y.text && x.time == y.time;
+    });
+}
+
+// Whether the window would show `a` and `b` alike.
+bool same_listing(const FolderSnapshot& a, const FolderSnapshot& b)
+{
+    return a.retention == b.retention && a.arrival_notices == b.arrival_notices && same_files(a.received, b.received) &&
+           same_files(a.shared, b.shared) && same_texts(a.texts, b.texts);
+}
 
 }  // namespace
 
@@ -58,6 +81,8 @@ public:
     }
 
     const DataFolders folders;
+    // The last listing handed over; only the worker's thread touches it.
+    std::shared_ptr<const FolderSnapshot> last_listing;
 
 private:
     void loop()
@@ -112,26 +137,42 @@ void FolderJobs::refresh()
         return;
     }
     listing_ = true;
-    run([worker = worker_.get(), reply = reply_, this] {
+    const unsigned settings_seen = settings_changes_;
+    const bool show_anyway = std::exchange(show_next_, false);
+    run([worker = worker_.get(), reply = reply_, this, settings_seen, show_anyway] {
         std::shared_ptr<const FolderSnapshot> snapshot;
         QString failure;
         try {
             snapshot = std::make_shared<const FolderSnapshot>(take_folder_snapshot(worker->folders));
+            // Nothing changed, nothing to show: the window's thread is spared going through
+            // thousands of rows to find that out.
+            if (!show_anyway && worker->last_listing && same_listing(*snapshot, *worker->last_listing))
+                snapshot.reset();
+            else
+                worker->last_listing = snapshot;
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
         // Runs on the window's thread, and only while this object is there.
-        reply.post([this, snapshot, failure] {
+        reply.post([this, snapshot, failure, settings_seen] {
             listing_ = false;
-            if (snapshot)
-                emit listed(snapshot);
-            else
+            if (settings_seen != settings_changes_)
+                show_next_ = true;
+            else if (!failure.isEmpty())
                 emit listing_failed(failure);
+            else
+                emit listed(snapshot);
             if (std::exchange(list_again_, false))
                 refresh();
             finished_one();
         });
     });
+}
+
+void FolderJobs::settings_changed()
+{
+    ++settings_changes_;
+    refresh();
 }
 
 void FolderJobs::share(std::vector<fs::path> paths)

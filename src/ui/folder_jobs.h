@@ -27,6 +27,9 @@ public:
     // Cleans up and lists again. While a listing is under way, further requests make one more
     // after it, not one each.
     void refresh();
+    // The settings were changed here: a listing begun before would show them as they were,
+    // so it is dropped, and a new one made.
+    void settings_changed();
     // Copies the regular files among `paths` into the shared folder (others are skipped),
     // reports with `shared`, then lists again.
     void share(std::vector<std::filesystem::path> paths);
@@ -37,6 +40,7 @@ public:
     bool busy() const { return pending_ > 0; }
 
 signals:
+    // A listing ended; `snapshot` is null when nothing changed since the last one.
     void listed(std::shared_ptr<const FolderSnapshot> snapshot);
     // The reason a listing failed; the next one tries again.
     void listing_failed(const QString& reason);
@@ -54,4 +58,8 @@ private:
     int pending_ = 0;
     bool listing_ = false;
     bool list_again_ = false;
+    // Counts settings_changed, so a listing knows whether it is stale when it ends.
+    unsigned settings_changes_ = 0;
+    // The next listing is shown even if the worker saw no change since the last it made.
+    bool show_next_ = false;
 };

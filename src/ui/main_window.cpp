@@ -137,7 +137,8 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
     connect(received_panel_, &ReceivedPanel::status_changed, send_panel_, &SendPanel::set_status);
     connect(texts_panel_, &TextsPanel::status_changed, send_panel_, &SendPanel::set_status);
     connect(jobs_, &FolderJobs::listed, this, [this](const std::shared_ptr<const FolderSnapshot>& snapshot) {
-        run_guarded([&] { show_snapshot(*snapshot); });
+        if (snapshot)
+            run_guarded([&] { show_snapshot(*snapshot); });
         refresh_timer_.start();
     });
     connect(jobs_, &FolderJobs::listing_failed, this, [this](const QString& reason) {

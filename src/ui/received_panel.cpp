@@ -152,17 +152,10 @@ void ReceivedPanel::show_snapshot(const FolderSnapshot& snapshot)
     }
     chooser_->show_chosen(snapshot.retention);
 
-    const auto previous = selected_paths();
-    const std::set<fs::path> selected(previous.begin(), previous.end());
+    // Rows that stay keep their selection; the list keeps its place.
     const int scroll = list_->verticalScrollBar()->value();
     model_->set_files(snapshot.received);
     show_highlights();
-    QItemSelection keep;
-    for (int row = 0; row < model_->rowCount(); ++row) {
-        if (selected.count(model_->file_at(row).path))
-            keep.select(model_->index(row, 0), model_->index(row, TransferFolderModel::column_count - 1));
-    }
-    list_->selectionModel()->select(keep, QItemSelectionModel::ClearAndSelect);
     list_->verticalScrollBar()->setValue(scroll);
 }
 
@@ -268,7 +261,7 @@ void ReceivedPanel::choose_retention(Retention retention)
 {
     update_config(folders_, [retention](Settings& config) { set_retention(config, retention); });
     chooser_->show_chosen(retention);
-    jobs_.refresh();
+    jobs_.settings_changed();
     emit status_changed("Auto cleanup: " + qt_text(retention_period(retention).label));
 }
 
@@ -276,6 +269,7 @@ void ReceivedPanel::choose_notices(bool on)
 {
     try {
         update_config(folders_, [on](Settings& config) { set_arrival_notices(config, on); });
+        jobs_.settings_changed();
     } catch (const std::exception& e) {
         dialogs_.error("Save failed", QString::fromUtf8(e.what()));
     }

@@ -1,26 +1,101 @@
 #include "ui/transfer_folder_model.h"
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
 #include <QSize>
 
 #include "ui/qt_text.h"
 
 TransferFolderModel::TransferFolderModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TransferFolderModel::set_files(std::vector<ListedFile> files)
+void TransferFolderModel::set_files(const std::vector<ListedFile>& files)
 {
-    beginResetModel();
-    files_ = std::move(files);
-    names_.clear();
-    names_.reserve(files_.size());
-    for (const auto& file : files_)
-        names_.push_back(qt_text(file.info.name));
-    endResetModel();
+    // Paths as strings: comparing them part by part costs far more with thousands of rows.
+    using Key = std::basic_string_view<std::filesystem::path::value_type>;
+    const auto key = [](const ListedFile& file) { return Key(file.path.native()); };
+
+    // Rows whose file is gone, removed run by run from the end.
+    std::unordered_set<Key> wanted;
+    for (const auto& file : files)
+        wanted.insert(key(file));
+    for (int row = rowCount() - 1; row >= 0; --row) {
+        if (wanted.count(key(files_[static_cast<std::size_t>(row)])))
+            continue;
+        const int last = row;
+        while (row > 0 && !wanted.count(key(files_[static_cast<std::size_t>(row - 1)])))
+            --row;
+        beginRemoveRows({}, row, last);
+        files_.erase(files_.begin() + row, files_.begin() + last + 1);
+        names_.erase(names_.begin() + row, names_.begin() + last + 1);
+        endRemoveRows();
+    }
+
+    // Files that came, inserted run by run where they stand in `files`.
+    std::vector<bool> came(files.size());
+    {
+        std::unordered_set<Key> shown;
+        for (const auto& file : files_)
+            shown.insert(key(file));
+        for (std::size_t i = 0; i < files.size(); ++i)
+            came[i] = !shown.count(key(files[i]));
+    }
+    for (std::size_t i = 0, row = 0; i < files.size();) {
+        if (!came[i]) {
+            ++i;
+            ++row;
+            continue;
+        }
+        const std::size_t first = i;
+        while (i < files.size() && came[i])
+            ++i;
+        beginInsertRows({}, static_cast<int>(row), static_cast<int>(row + (i - first)) - 1);
+        files_.insert(files_.begin() + row, files.begin() + first, files.begin() + i);
+        std::vector<QString> names;
+        for (std::size_t k = first; k < i; ++k)
+            names.push_back(qt_text(files[k].info.name));
+        names_.insert(names_.begin() + row, names.begin(), names.end());
+        endInsertRows();
+        row += i - first;
+    }
+
+    // Files that stayed but moved (touched, so newer): the rows take the new order, and a
+    // selected row stays selected where it went.
+    const bool same_order = std::equal(files_.begin(), files_.end(), files.begin(), files.end(),
+                                       [&](const ListedFile& a, const ListedFile& b) { return key(a) == key(b); });
+    if (!same_order) {
+        emit layoutAboutToBeChanged();
+        std::unordered_map<Key, int> now_at;
+        for (std::size_t i = 0; i < files.size(); ++i)
+            now_at[key(files[i])] = static_cast<int>(i);
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        for (const QModelIndex& index : before)
+            after << createIndex(now_at.at(key(files_[static_cast<std::size_t>(index.row())])), index.column());
+        files_ = files;
+        names_.clear();
+        for (const auto& file : files_)
+            names_.push_back(qt_text(file.info.name));
+        changePersistentIndexList(before, after);
+        emit layoutChanged();
+    }
+
+    // A file that stayed may have grown or been touched.
+    for (std::size_t row = 0; row < files.size(); ++row) {
+        if (!(files_[row].info == files[row].info)) {
+            files_[row].info = files[row].info;
+            names_[row] = qt_text(files[row].info.name);
+            emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), column_count - 1));
+        }
+    }
 }
 
 int TransferFolderModel::row_of(const std::filesystem::path& path) const
 {
     for (std::size_t row = 0; row < files_.size(); ++row) {
-        if (files_[row].path == path)
+        if (files_[row].path.native() == path.native())
             return static_cast<int>(row);
     }
     return -1;

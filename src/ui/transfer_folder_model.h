@@ -22,7 +22,10 @@ public:
 
     explicit TransferFolderModel(QObject* parent = nullptr);
 
-    void set_files(std::vector<ListedFile> files);
+    // Shows `files` in place of the rows shown. Only the rows that came or went are inserted
+    // or removed, so a long list costs little when a few files change, and a row that stays
+    // keeps its selection.
+    void set_files(const std::vector<ListedFile>& files);
     const std::vector<ListedFile>& files() const { return files_; }
     const ListedFile& file_at(int row) const { return files_.at(static_cast<std::size_t>(row)); }
     // The row listed from `path`; -1 when there is none.
