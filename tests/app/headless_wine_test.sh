@@ -4,7 +4,7 @@
 # non-ASCII name, the listing, a Range download, the phone page and the QR code.
 set -u
 program=$1
-port=4862
+port=$("$(dirname "$0")/free_port.sh")
 url=http://127.0.0.1:$port
 work=$(mktemp -d)
 pid=""
