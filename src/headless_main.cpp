@@ -148,6 +148,7 @@ int main(int argc, char** argv)
         std::cerr << APP_DISPLAY_NAME << " cannot create its data folder: " << e.what() << "\n";
         return 1;
     }
+    service->report_transfers(transfer_log);
     const DataFolders& folders = service->folders();
 
     net::io_context loop;

@@ -41,6 +41,8 @@ PhoneLinkService::PhoneLinkService(DataFolders folders, ResourceFolders resource
 
 PhoneLinkService::~PhoneLinkService() { stop(); }
 
+void PhoneLinkService::report_transfers(bool on) { router_->report_transfers_to(on ? events_ : nullptr); }
+
 ListenState PhoneLinkService::try_start() { return server_ ? server_->try_start() : ListenState::cannot_listen; }
 
 void PhoneLinkService::stop(std::chrono::milliseconds bound)

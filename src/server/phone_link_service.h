@@ -36,6 +36,9 @@ public:
     unsigned short port() const { return port_; }
     // What the server reports of transfers as they go.
     TransferEvents& transfer_events() { return *events_; }
+    // Whether the server reports transfers at all (it does unless told otherwise); nobody
+    // waits for a report that nobody reads. Call before try_start.
+    void report_transfers(bool on);
 
     // Binds and serves unless it serves already; a port held by another program is tried
     // again on the next call.

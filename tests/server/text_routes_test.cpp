@@ -101,8 +101,11 @@ TEST_F(TextRoutesTest, RacingWritersNeverShowAReaderAHalfWrittenFile)
     std::vector<std::thread> writers;
     for (int w = 0; w < 4; ++w) {
         writers.emplace_back([&, w] {
-            for (int i = 0; i < 25; ++i)
-                send_text(json{{"text", "writer " + std::to_string(w) + " text " + std::to_string(i)}}.dump());
+            for (int i = 0; i < 25; ++i) {
+                const HttpReply reply =
+                    send_text(json{{"text", "writer " + std::to_string(w) + " text " + std::to_string(i)}}.dump());
+                EXPECT_EQ(reply.result(), http::status::created) << reply.body();
+            }
         });
     }
     for (auto& writer : writers)

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "core/replace_file.h"
+
 namespace fs = std::filesystem;
 
 fs::path make_unique_folder(const fs::path& parent, const std::string& prefix)
@@ -63,12 +65,10 @@ std::string read_file(const fs::path& path)
 std::string read_file_being_replaced(const fs::path& path)
 {
     for (int attempt = 1;; ++attempt) {
-        try {
-            return read_file(path);
-        } catch (const std::runtime_error&) {
-            if (attempt == 200)
-                throw;
-        }
+        if (auto content = read_replaced_file(path))
+            return *std::move(content);
+        if (attempt == 200)
+            throw std::runtime_error("cannot read " + path.string());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

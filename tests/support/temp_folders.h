@@ -29,8 +29,9 @@ protected:
 void write_file(const std::filesystem::path& path, const std::string& content);
 // The whole content of `path`.
 std::string read_file(const std::filesystem::path& path);
-// The whole content of `path` while another thread replaces it: Windows refuses to open a file
-// in the moment it is replaced, so a refused open is tried again for a while.
+// The whole content of `path` while another thread replaces it, read as the program reads its
+// own files (so that the replacing goes on meanwhile); an open refused in the moment of a
+// rename is tried again for a while.
 std::string read_file_being_replaced(const std::filesystem::path& path);
 // A new, empty folder in `parent` whose name starts with `prefix`.
 std::filesystem::path make_unique_folder(const std::filesystem::path& parent, const std::string& prefix);
