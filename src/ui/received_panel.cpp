@@ -168,8 +168,24 @@ void ReceivedPanel::highlight(const QStringList& names)
         highlighted_[name] = until;
     show_highlights();
     jobs_.refresh();
-    // Once the moment is over, the rows look like the others again.
-    QTimer::singleShot(HIGHLIGHT_TIME + std::chrono::milliseconds(50), this, [this] { show_highlights(); });
+    expire_highlights_later();
+}
+
+void ReceivedPanel::expire_highlights_later()
+{
+    if (highlighted_.empty())
+        return;
+    auto first_end = highlighted_.begin()->second;
+    for (const auto& entry : highlighted_)
+        first_end = std::min(first_end, entry.second);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(first_end - std::chrono::steady_clock::now());
+    // Once the moment is over, the rows look like the others again. A timer may fire a little
+    // early, so whatever is still marked then is looked at again.
+    QTimer::singleShot(std::max(left, std::chrono::milliseconds(0)) + std::chrono::milliseconds(20), Qt::PreciseTimer,
+                       this, [this] {
+                           show_highlights();
+                           expire_highlights_later();
+                       });
 }
 
 void ReceivedPanel::show_highlights()

@@ -59,6 +59,7 @@ private:
     void choose_retention(Retention retention);
     void choose_notices(bool on);
     void show_highlights();
+    void expire_highlights_later();
 
     const DataFolders folders_;
     FolderJobs& jobs_;
