@@ -61,25 +61,43 @@ std::vector<FileInfo> list_file_infos(const fs::path& target_dir)
     return describe_files(platform::list_folder(target_dir));
 }
 
-std::vector<ListedFile> describe_listed_files(const fs::path& folder, const std::vector<platform::FolderEntry>& entries)
+namespace {
+
+// The regular files among `entries` with text for a name, each as `make(name, entry)` gives
+// it, newest first; `info_of` reads the FileInfo back for the order.
+template <typename Item, typename Make, typename InfoOf>
+std::vector<Item> describe(const std::vector<platform::FolderEntry>& entries, Make make, InfoOf info_of)
 {
-    std::vector<ListedFile> files;
+    std::vector<Item> items;
     for (const auto& entry : entries) {
         if (!entry.stat.regular)
             continue;
         // A name without text could be neither shown nor asked for; the cleanup still sees it.
         if (auto name = utf8_text_of(entry.name))
-            files.push_back({make_info(std::move(*name), entry.stat), folder / entry.name});
+            items.push_back(make(std::move(*name), entry));
     }
-    std::stable_sort(files.begin(), files.end(),
-                     [](const ListedFile& a, const ListedFile& b) { return a.info.mtime > b.info.mtime; });
-    return files;
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const Item& a, const Item& b) { return info_of(a).mtime > info_of(b).mtime; });
+    return items;
 }
 
+}  // namespace
+
+std::vector<ListedFile> describe_listed_files(const fs::path& folder, const std::vector<platform::FolderEntry>& entries)
+{
+    return describe<ListedFile>(
+        entries,
+        [&](std::string name, const platform::FolderEntry& entry) {
+            return ListedFile{make_info(std::move(name), entry.stat), folder / entry.name};
+        },
+        [](const ListedFile& file) -> const FileInfo& { return file.info; });
+}
+
+// The phone's listings need no paths: none are made for them.
 std::vector<FileInfo> describe_files(const std::vector<platform::FolderEntry>& entries)
 {
-    std::vector<FileInfo> infos;
-    for (auto& file : describe_listed_files({}, entries))
-        infos.push_back(std::move(file.info));
-    return infos;
+    return describe<FileInfo>(
+        entries,
+        [](std::string name, const platform::FolderEntry& entry) { return make_info(std::move(name), entry.stat); },
+        [](const FileInfo& info) -> const FileInfo& { return info; });
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -141,7 +142,7 @@ void FolderJobs::refresh()
     const bool show_anyway = std::exchange(show_next_, false);
     run([worker = worker_.get(), reply = reply_, this, settings_seen, show_anyway] {
         std::shared_ptr<const FolderSnapshot> snapshot;
-        QString failure;
+        std::optional<QString> failure;
         try {
             snapshot = std::make_shared<const FolderSnapshot>(take_folder_snapshot(worker->folders));
             // Nothing changed, nothing to show: the window's thread is spared going through
@@ -158,8 +159,8 @@ void FolderJobs::refresh()
             listing_ = false;
             if (settings_seen != settings_changes_)
                 show_next_ = true;
-            else if (!failure.isEmpty())
-                emit listing_failed(failure);
+            else if (failure)
+                emit listing_failed(*failure);
             else
                 emit listed(snapshot);
             if (std::exchange(list_again_, false))

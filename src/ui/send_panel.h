@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/data_folders.h"
 #include "core/folder_snapshot.h"
 
 class Dialogs;
