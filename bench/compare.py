@@ -120,8 +120,23 @@ def curl(*args):
     return out.stdout
 
 
-def download_seconds(url):
-    return float(curl("-o", "/dev/null", "-w", "%{time_total}", url))
+def download_seconds(url, *options):
+    return float(curl("-o", "/dev/null", "-w", "%{time_total}", *options, url))
+
+
+def listing_seconds(port, path, count, headers):
+    """`count` GET requests for `path`, one after another on one kept-alive connection."""
+    conn = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
+    start = time.perf_counter()
+    for _ in range(count):
+        conn.request("GET", path, headers=headers)
+        reply = conn.getresponse()
+        reply.read()
+        if reply.status != 200:
+            raise RuntimeError(f"{path} answered {reply.status}")
+    seconds = time.perf_counter() - start
+    conn.close()
+    return seconds
 
 
 def upload_seconds(url, path):
@@ -538,6 +553,83 @@ http {{
         self.results["reporting_lines"] = sum(1 for line in log.splitlines()
                                               if line.startswith(("Received ", "file.bin downloaded by ")))
 
+    def access(self):
+        """The cost of checking who may connect: two programs without a window, one open to
+        anyone, one open only to paired devices and asked by a paired one."""
+        print("Listings and downloads with the check of who connects on and off...", file=sys.stderr)
+        home = Path(tempfile.mkdtemp(prefix="tandrel-access-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None))
+        self.stack.callback(shutil.rmtree, home, ignore_errors=True)
+        size = GIB
+        servers, headers = {}, {}
+        for key, extra in (("on", ["--private"]), ("off", [])):
+            data = home / key
+            for folder in ("shared", "received"):
+                (data / folder).mkdir(parents=True)
+                for i in range(1000):
+                    (data / folder / f"photo-{i:04}.jpg").write_bytes(b"x" * (i % 4096))
+            (data / "config.json").write_text(json.dumps({"auto_cleanup": "never"}))
+            write_random_file(data / "shared" / "file.bin", size)
+            port = free_port()
+            servers[key] = self.server(f"access-{key}", [str(HEADLESS), "--port", str(port), "--data", str(data),
+                                                         "--no-transfer-log", *extra], port)
+            headers[key] = {}
+        # The paired device: the code the program printed, typed as a phone would.
+        log = self.work / "access-on.log"
+        deadline = time.time() + 10
+        while not (code := re.search(r"types the address: (\d{3}) (\d{3})", log.read_text())):
+            if time.time() > deadline:
+                raise RuntimeError("the program printed no code")
+            time.sleep(0.1)
+        conn = http.client.HTTPConnection("127.0.0.1", servers["on"].port, timeout=5)
+        conn.request("POST", "/pair", body=f"code={code[1]}{code[2]}",
+                     headers={"Content-Type": "application/x-www-form-urlencoded"})
+        reply = conn.getresponse()
+        reply.read()
+        cookie = reply.getheader("Set-Cookie", "").split(";")[0]
+        if not cookie:
+            raise RuntimeError(f"pairing answered {reply.status} without a cookie")
+        headers["on"] = {"Cookie": cookie}
+
+        requests = 200
+
+        def listing(key):
+            seconds = listing_seconds(servers[key].port, "/api/files", requests, headers[key])
+            return {"rate": requests / seconds, "ms": 1000 * seconds / requests}
+
+        def download(key):
+            options = [arg for name, value in headers[key].items() for arg in ("-H", f"{name}: {value}")]
+            url = f"http://127.0.0.1:{servers[key].port}/download/shared/file.bin"
+            return measured(servers[key], lambda: download_seconds(url, *options), size)
+
+        # Paired runs in alternating order, as for reporting.
+        samples = {kind: {"on": [], "off": [], "ratio": []} for kind in ("listing", "download")}
+        for run in range(self.runs * 3):
+            for kind, action in (("listing", listing), ("download", download)):
+                pair = {}
+                for key in (("on", "off") if run % 2 == 0 else ("off", "on")):
+                    pair[key] = action(key)
+                samples[kind]["on"].append(pair["on"])
+                samples[kind]["off"].append(pair["off"])
+                samples[kind]["ratio"].append(pair["on"]["rate"] / pair["off"]["rate"])
+        self.results["access"] = {
+            kind: {"on": medians(s["on"]), "off": medians(s["off"]), "ratio": statistics.median(s["ratio"]),
+                   "ratio_range": (min(s["ratio"]), max(s["ratio"]))}
+            for kind, s in samples.items()}
+
+    def report_access(self):
+        r = self.results["access"]
+        print(f"\nMedians of {self.runs * 3} paired runs, the data folders in memory; the ratio is the median of "
+              "the pairs' ratios, with the lowest and highest.\n")
+        print("| Request | Paired devices only | Anyone | Ratio (check / none) | Goal |")
+        print("|---|---|---|---|---|")
+        listing, download = r["listing"], r["download"]
+        low, high = listing["ratio_range"]
+        print(f"| GET /api/files, 1,000 files a folder (ms each) | {listing['on']['ms']:.2f} | "
+              f"{listing['off']['ms']:.2f} | {listing['ratio']:.3f} ({low:.2f}–{high:.2f}) | ≥ 0.98 |")
+        low, high = download["ratio_range"]
+        print(f"| Download of 1 GiB (MiB/s) | {download['on']['rate']:.0f} | {download['off']['rate']:.0f} | "
+              f"{download['ratio']:.3f} ({low:.2f}–{high:.2f}) | ≥ 0.98 |")
+
     def report_reporting(self):
         r = self.results["reporting"]
         print(f"\nMedians of {self.runs * 3} paired runs of 512 MiB each, the data folder in memory; MiB/s, server "
@@ -618,8 +710,9 @@ http {{
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=5, help="runs of each measure (default 5)")
-    parser.add_argument("--only", choices=["reporting"],
-                        help="only the cost of reporting transfers, which needs neither the window nor the peers")
+    parser.add_argument("--only", choices=["reporting", "access"],
+                        help="only the cost of reporting transfers, or of checking who connects; neither needs the "
+                             "window nor the peers")
     args = parser.parse_args()
     if answers(APP_PORT):
         sys.exit(f"Port {APP_PORT} is in use; stop the running copy first.")
@@ -632,17 +725,24 @@ def main():
                 bench.reporting()
             bench.report_reporting()
             return
+        if args.only == "access":
+            with bench.stack:
+                bench.access()
+            bench.report_access()
+            return
         with bench.stack:
             bench.start()
             bench.downloads()
             bench.uploads()
             bench.reporting()
+            bench.access()
             bench.limits()
             bench.parallel()
             bench.doubled()
             bench.listings()
         bench.report()
         bench.report_reporting()
+        bench.report_access()
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -2,7 +2,7 @@
 // and data folder, with the phone page's addresses and QR code printed in the terminal, and a
 // line for each transfer that ends. Runs until Ctrl+C or SIGTERM.
 //
-// Usage: tandrel-free-headless [--port N] [--data DIR] [--no-transfer-log]
+// Usage: tandrel-free-headless [--port N] [--data DIR] [--no-transfer-log] [--private]
 #include <csignal>
 #include <exception>
 #include <functional>
@@ -21,6 +21,7 @@
 #include "core/app_options.h"
 #include "core/cleanup.h"
 #include "core/constants.h"
+#include "core/device_access.h"
 #include "core/platform.h"
 #include "core/transfer_events.h"
 #include "core/utf8_path.h"
@@ -47,6 +48,8 @@ constexpr auto WATCH_INTERVAL = 3s;
 constexpr auto TRANSFER_LOG_INTERVAL = 200ms;
 
 constexpr std::string_view NO_TRANSFER_LOG = "--no-transfer-log";
+// Only devices that scanned the QR code or typed the code get in.
+constexpr std::string_view PRIVATE = "--private";
 
 // A name from the phone as the terminal may show it: control characters, which could steer
 // the terminal, become "?".
@@ -66,6 +69,11 @@ std::string printable(std::string_view name)
     return text;
 }
 
+std::string who(const TransferInfo& info) { return sender_label(info.device_name, info.client_address); }
+
+// "123 456": easier to read out and type.
+std::string spaced_code(const std::string& code) { return code.substr(0, 3) + " " + code.substr(3); }
+
 // One line for a transfer that ended; nothing for those under way.
 void print_transfer(const TransferEvent& event)
 {
@@ -78,18 +86,18 @@ void print_transfer(const TransferEvent& event)
     case TransferEventKind::finished:
         if (upload) {
             for (const auto& name : event.saved_names)
-                std::cout << "Received " << printable(name) << " from " << info.client_address << "\n";
+                std::cout << "Received " << printable(name) << " from " << who(info) << "\n";
         } else if (info.whole_file) {
-            std::cout << printable(info.file_name) << " downloaded by " << info.client_address << "\n";
+            std::cout << printable(info.file_name) << " downloaded by " << who(info) << "\n";
         }
         break;
     case TransferEventKind::failed:
         if (info.resumable && (event.failure == TransferFailure::connection_lost ||
                                event.failure == TransferFailure::incomplete))
-            std::cout << "Paused: " << what << " from " << info.client_address << "; it goes on when the phone sends the rest\n";
+            std::cout << "Paused: " << what << " from " << who(info) << "; it goes on when the phone sends the rest\n";
         else
             std::cout << (upload ? "Upload of " : "Download of ") << what << (upload ? " from " : " by ")
-                      << info.client_address << " failed"
+                      << who(info) << " failed"
                       << (event.failure == TransferFailure::disk_full ? ": the disk is full" : "") << "\n";
         break;
     case TransferEventKind::cancelled:
@@ -116,7 +124,9 @@ void print_addresses(PhoneLinkService& service)
     const std::string first = dotted_address(addresses.front().ipv4);
     service.show_address(first);
     const bool terminal = isatty(fileno(stdout)) != 0;
-    std::cout << "\n" << qr_terminal_text(make_qr_matrix(service.phone_url(first)), terminal);
+    // While only paired devices may connect, the code carries the pairing token, which is
+    // never printed as text.
+    std::cout << "\n" << qr_terminal_text(make_qr_matrix(service.qr_url(first)), terminal);
     if (addresses.size() > 1)
         std::cout << "The code shows the first address. If the phone cannot open it, type another." << "\n";
     std::cout << "Press Ctrl+C to stop." << std::endl;
@@ -128,14 +138,14 @@ int main(int argc, char** argv)
 {
     AppOptions options;
     try {
-        options = parse_app_options(platform::utf8_arguments(argc, argv), {NO_TRANSFER_LOG});
+        options = parse_app_options(platform::utf8_arguments(argc, argv), {NO_TRANSFER_LOG, PRIVATE});
     } catch (const std::invalid_argument& e) {
         std::cerr << "tandrel-free-headless: " << e.what() << "\n"
-                  << app_usage("tandrel-free-headless", {NO_TRANSFER_LOG}) << "\n";
+                  << app_usage("tandrel-free-headless", {NO_TRANSFER_LOG, PRIVATE}) << "\n";
         return 2;
     }
     if (options.help) {
-        std::cout << app_usage("tandrel-free-headless", {NO_TRANSFER_LOG}) << "\n";
+        std::cout << app_usage("tandrel-free-headless", {NO_TRANSFER_LOG, PRIVATE}) << "\n";
         return 0;
     }
     const bool transfer_log = !options.flags.contains(NO_TRANSFER_LOG);
@@ -150,6 +160,15 @@ int main(int argc, char** argv)
     }
     service->report_transfers(transfer_log);
     const DataFolders& folders = service->folders();
+    if (options.flags.contains(PRIVATE)) {
+        try {
+            service->set_access(AccessMode::paired);
+        } catch (const std::exception& e) {
+            std::cerr << "Cannot save the setting for private mode: " << e.what() << "\n";
+            return 1;
+        }
+    }
+    DeviceAccess& access = service->access();
 
     net::io_context loop;
     net::signal_set stop_signals(loop, SIGINT, SIGTERM);
@@ -158,6 +177,8 @@ int main(int argc, char** argv)
     std::cout << APP_DISPLAY_NAME << " v" << APP_VERSION << ", files in " << utf8_of(folders.root()) << "\n";
     bool serving = false;
     bool said_waiting = false;
+    std::string printed_code;
+    std::optional<Pairing::Clock::time_point> printed_guessing = access.pairing().last_guessing();
     net::steady_timer watch(loop);
     std::function<void()> look = [&] {
         if (!serving) {
@@ -167,6 +188,15 @@ int main(int argc, char** argv)
             else if (!std::exchange(said_waiting, true))
                 std::cout << "Phones cannot connect until port " << service->port()
                           << " is free; trying again every few seconds." << std::endl;
+        }
+        if (serving && access.mode() == AccessMode::paired) {
+            const auto guessing = access.pairing().last_guessing();
+            if (guessing != std::exchange(printed_guessing, guessing))
+                std::cout << "Someone on the network is guessing the code. It was replaced." << "\n";
+            // Drawn anew every 10 minutes and after each use: each new one is printed.
+            const std::string code = access.pairing().code(Pairing::Clock::now());
+            if (code != std::exchange(printed_code, code))
+                std::cout << "Code for a phone that types the address: " << spaced_code(code) << std::endl;
         }
         try {
             cleanup_transfer_files(folders);

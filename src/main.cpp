@@ -65,7 +65,8 @@ int main(int argc, char** argv)
     try {
         PhoneLinkSources link{local_addresses, [&service] { return service->try_start(); }, service->port(),
                               [&service](std::string_view address) { return service->phone_url(address); },
-                              [&service](const std::string& address) { service->show_address(address); }};
+                              [&service](const std::string& address) { service->show_address(address); },
+                              &service->access(), [&service](AccessMode mode) { service->set_access(mode); }};
         window = std::make_unique<MainWindow>(service->folders(), service->resources(), [&service] { service->stop(); },
                                               nullptr, std::move(link),
                                               TransferWatch{&service->transfer_events(), nullptr});

@@ -31,6 +31,7 @@ DataFolders::DataFolders(fs::path root)
       shared_(root_ / "shared"),
       config_file_(root_ / "config.json"),
       texts_file_(root_ / "texts.json"),
+      devices_file_(root_ / "devices.json"),
       incoming_(root_ / ".incoming"),
       resumable_(root_ / ".resumable")
 {

@@ -21,6 +21,8 @@ public:
     const std::filesystem::path& incoming() const { return incoming_; }
     // Texts passed between the phone and the PC.
     const std::filesystem::path& texts_file() const { return texts_file_; }
+    // The devices let in while only they may connect.
+    const std::filesystem::path& devices_file() const { return devices_file_; }
     // Resumable uploads not yet whole, with their state; they outlive a restart.
     const std::filesystem::path& resumable() const { return resumable_; }
 
@@ -35,6 +37,7 @@ private:
     std::filesystem::path shared_;
     std::filesystem::path config_file_;
     std::filesystem::path texts_file_;
+    std::filesystem::path devices_file_;
     std::filesystem::path incoming_;
     std::filesystem::path resumable_;
 };

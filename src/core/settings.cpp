@@ -15,6 +15,7 @@ std::mutex config_mutex;
 
 constexpr const char* RETENTION_MEMBER = "auto_cleanup";
 constexpr const char* NOTICES_MEMBER = "arrival_notices";
+constexpr const char* ACCESS_MEMBER = "access";
 
 std::string default_key() { return std::string(retention_period(DEFAULT_RETENTION).key); }
 
@@ -127,3 +128,11 @@ bool arrival_notices_enabled(const Settings& config)
 }
 
 void set_arrival_notices(Settings& config, bool enabled) { config[NOTICES_MEMBER] = enabled; }
+
+AccessMode configured_access(const Settings& config)
+{
+    const auto member = config.find(ACCESS_MEMBER);
+    return member != config.end() && *member == "private" ? AccessMode::paired : AccessMode::open;
+}
+
+void set_access(Settings& config, AccessMode mode) { config[ACCESS_MEMBER] = mode == AccessMode::paired ? "private" : "open"; }

@@ -28,6 +28,12 @@ void set_retention(Settings& config, Retention retention);
 bool arrival_notices_enabled(const Settings& config);
 void set_arrival_notices(Settings& config, bool enabled);
 
+// Who may use the phone's side: anyone on the network, or only devices let in ("access":
+// "open" or "private"). A file without the member, or with another value, means open.
+enum class AccessMode { open, paired };
+AccessMode configured_access(const Settings& config);
+void set_access(Settings& config, AccessMode mode);
+
 // Reads the settings file of `folders` afresh. When it is missing, writes the defaults first
 // (a failure of that write is thrown). An unreadable, non-JSON or non-object file gives the
 // defaults and is left unchanged. `auto_cleanup` in the result is always a retention key.

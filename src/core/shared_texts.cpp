@@ -43,7 +43,7 @@ std::vector<SharedText> read_texts(const DataFolders& folders)
         try {
             texts.push_back(SharedText{item.at("id").get<std::string>(), item.at("text").get<std::string>(),
                                        item.at("source").get<std::string>(), item.value("address", ""),
-                                       item.at("time").get<double>()});
+                                       item.at("time").get<double>(), item.value("device", "")});
         } catch (const json::exception&) {
             // An entry that is not whole is left out; the others stand.
         }
@@ -56,18 +56,19 @@ void write_texts(const DataFolders& folders, const std::vector<SharedText>& text
     json saved = json::array();
     for (const auto& text : texts) {
         saved.push_back({{"id", text.id}, {"text", text.text}, {"source", text.source}, {"address", text.address},
-                         {"time", text.time}});
+                         {"time", text.time}, {"device", text.device}});
     }
     replace_file(folders.texts_file(), saved.dump(1));
 }
 
 }  // namespace
 
-SharedText add_text(const DataFolders& folders, std::string text, std::string source, std::string address, double now)
+SharedText add_text(const DataFolders& folders, std::string text, std::string source, std::string address, double now,
+                    std::string device)
 {
     std::lock_guard lock(texts_mutex);
     auto texts = read_texts(folders);
-    SharedText added{random_text_id(), std::move(text), std::move(source), std::move(address), now};
+    SharedText added{random_text_id(), std::move(text), std::move(source), std::move(address), now, std::move(device)};
     texts.insert(texts.begin(), added);
     if (texts.size() > MAX_KEPT_TEXTS)
         texts.resize(MAX_KEPT_TEXTS);

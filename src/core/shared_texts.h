@@ -16,6 +16,7 @@ struct SharedText {
     std::string source;   // "phone" or "pc"
     std::string address;  // the phone's address; empty for the PC
     double time = 0;      // when it arrived, in seconds since the Unix epoch
+    std::string device;   // the paired device that sent it, when known ("iPhone · Safari")
 };
 
 inline constexpr std::size_t MAX_TEXT_BYTES = 64 * 1024;
@@ -26,7 +27,7 @@ inline constexpr std::size_t MAX_KEPT_TEXTS = 500;
 // Adds `text` (valid UTF-8, at most MAX_TEXT_BYTES) as the newest and returns it. Throws
 // filesystem_error when the texts file cannot be written.
 SharedText add_text(const DataFolders& folders, std::string text, std::string source, std::string address,
-                    double now);
+                    double now, std::string device = {});
 
 // Removes the texts older than the stored auto-cleanup period, then lists what is left,
 // newest first. A texts file that cannot be read counts as empty.

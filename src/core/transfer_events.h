@@ -31,6 +31,7 @@ struct TransferInfo {
     std::size_t file_count = 1;   // an upload: the files seen in the body so far
     std::string folder;           // a download: "shared" or "received"
     std::string client_address;   // the phone's IP address
+    std::string device_name;      // the paired device, when known ("iPhone · Safari")
     std::optional<std::uint64_t> total_bytes;  // where the transfer ends, when known
     std::uint64_t start_bytes = 0;             // where it began: a resumed upload or a byte range
     bool whole_file = true;       // a download: the whole file, not a range of it

@@ -41,6 +41,7 @@ void report_download(Response& response, std::string_view folder_name, const std
     info.file_name = name;
     info.folder = folder_name;
     info.client_address = request.client_address;
+    info.device_name = request.device_name;
     info.start_bytes = response.file->offset;
     info.total_bytes = response.file->offset + response.file->length;
     info.whole_file = response.header.result() == http::status::ok;

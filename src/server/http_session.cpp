@@ -107,10 +107,12 @@ void HttpSession::on_header()
     body_unread_ = header_->chunked() || header_->content_length().value_or(0) > 0;
     const auto body_length = announced_length(*header_);
 
-    screening_ = screen_request(header, body_length, router_, own_host_name_);
+    screening_ = screen_request(header, body_length, router_, own_host_name_, router_.device_access(), client_address_);
     if (screening_.refusal)
         return refuse(screening_.refusal, body_length);
     Request request{header, {}, std::move(screening_.params), {}, client_address_, router_.transfer_events()};
+    if (screening_.device)
+        request.device_name = screening_.device->name;
     try {
         body_.emplace(std::move(header_), *screening_.route, std::move(request),
                       RequestBody::Connection{stream_, buffer_, *activity_});
@@ -163,7 +165,7 @@ void HttpSession::refuse(const std::exception_ptr& refusal, std::optional<std::u
 {
     auto* events = router_.transfer_events();
     if (events && failure_of(refusal) == TransferFailure::disk_full) {
-        TransferReport(*events, upload_info(body_length, client_address_)).fail(TransferFailure::disk_full);
+        TransferReport(*events, upload_info(body_length, client_address_, screening_.device ? screening_.device->name : std::string())).fail(TransferFailure::disk_full);
     }
     send(error_response(refusal, screening_.errors()), true);
 }

@@ -4,9 +4,11 @@
 
 #include "core/incoming.h"
 #include "core/platform.h"
+#include "core/settings.h"
 #include "link/device_url.h"
 #include "link/local_address.h"
 #include "server/background_server.h"
+#include "server/pairing_routes.h"
 #include "server/router.h"
 #include "server/routes.h"
 
@@ -34,8 +36,11 @@ PhoneLinkService::PhoneLinkService(DataFolders folders, ResourceFolders resource
 {
     folders_.create();
     remove_stale_incoming_files(folders_);
-    register_routes(*router_, folders_, resources_, disk_free_space, [this] { return shown_phone_url(); });
+    access_ = std::make_unique<DeviceAccess>(folders_.devices_file(), configured_access(load_config(folders_)));
+    register_pairing_routes(*router_, *access_, resources_);
+    register_routes(*router_, folders_, resources_, disk_free_space, [this] { return shown_qr_url(); });
     router_->report_transfers_to(transfer_events_.get());
+    router_->guard_with(access_.get());
     server_ = std::make_unique<BackgroundServer>(*router_, "0.0.0.0", port_);
 }
 
@@ -60,6 +65,13 @@ void PhoneLinkService::stop(std::chrono::milliseconds bound)
     (void)server_.release();
     (void)router_.release();
     (void)transfer_events_.release();
+    (void)access_.release();
+}
+
+void PhoneLinkService::set_access(AccessMode mode)
+{
+    update_config(folders_, [mode](Settings& config) { ::set_access(config, mode); });
+    access_->set_mode(mode);
 }
 
 std::string PhoneLinkService::phone_url(std::string_view address) const { return device_url(address, port_); }
@@ -78,4 +90,21 @@ std::string PhoneLinkService::shown_phone_url() const
             return phone_url(shown_address_);
     }
     return phone_url(get_local_ip());
+}
+
+std::string PhoneLinkService::qr_url(std::string_view address) const
+{
+    if (access_->mode() == AccessMode::paired)
+        return pairing_url(address, port_, access_->pairing().token());
+    return phone_url(address);
+}
+
+std::string PhoneLinkService::shown_qr_url() const
+{
+    {
+        std::lock_guard hold(shown_lock_);
+        if (!shown_address_.empty())
+            return qr_url(shown_address_);
+    }
+    return qr_url(get_local_ip());
 }

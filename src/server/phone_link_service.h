@@ -8,6 +8,7 @@
 
 #include "core/app_options.h"
 #include "core/data_folders.h"
+#include "core/device_access.h"
 #include "core/resource_folders.h"
 #include "core/transfer_events.h"
 #include "server/listen_state.h"
@@ -34,6 +35,10 @@ public:
     const DataFolders& folders() const { return folders_; }
     const ResourceFolders& resources() const { return resources_; }
     unsigned short port() const { return port_; }
+    // Who may connect, with the paired devices and what pairs them.
+    DeviceAccess& access() { return *access_; }
+    // Saves the mode and applies it from the next request.
+    void set_access(AccessMode mode);
     // What the server reports of transfers as they go.
     TransferEvents& transfer_events() { return *events_; }
     // Whether the server reports transfers at all (it does unless told otherwise); nobody
@@ -52,8 +57,13 @@ public:
     // The address that the PC shows to phones now (the window's chooser, or the first address
     // printed); the QR picture at /qr encodes it. Empty for the best address there is.
     void show_address(std::string address);
-    // The phone page's address that /qr encodes.
+    // The phone page's address at the address shown.
     std::string shown_phone_url() const;
+    // What the QR codes hold at `address` (dotted IPv4): the phone page's address, or while
+    // only paired devices may connect, the address that pairs with the current token.
+    std::string qr_url(std::string_view address) const;
+    // What /qr encodes: qr_url at the address shown.
+    std::string shown_qr_url() const;
 
 private:
     DataFolders folders_;
@@ -61,6 +71,7 @@ private:
     unsigned short port_;
     std::unique_ptr<TransferEvents> transfer_events_;
     TransferEvents* events_;
+    std::unique_ptr<DeviceAccess> access_;
     std::unique_ptr<Router> router_;
     std::unique_ptr<BackgroundServer> server_;
     mutable std::mutex shown_lock_;

@@ -16,8 +16,6 @@
 namespace mustache = kainjow::mustache;
 using json = nlohmann::ordered_json;
 
-namespace {
-
 std::string read_template(const ResourceFolders& resources, const char* name)
 {
     const auto path = resources.templates / name;
@@ -26,6 +24,8 @@ std::string read_template(const ResourceFolders& resources, const char* name)
         throw std::runtime_error("cannot read template " + path.string());
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+namespace {
 
 // JSON placed inside a script element: "<", ">" and "&" only occur in strings, where their
 // \u escapes mean the same, and without them no text can close the element.

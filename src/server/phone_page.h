@@ -10,6 +10,9 @@
 #include "core/resource_folders.h"
 #include "core/settings.h"
 
+// The template `name` of `resources`. Throws std::runtime_error when it cannot be read.
+std::string read_template(const ResourceFolders& resources, const char* name);
+
 // What the phone page shows about the request it answers.
 struct PageRequest {
     std::string host;  // the address the phone used, from the Host header

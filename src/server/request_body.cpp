@@ -30,11 +30,13 @@ std::optional<std::uint64_t> announced_length(const RequestBody::HeaderParser& p
     return *length;
 }
 
-TransferInfo upload_info(std::optional<std::uint64_t> body_length, const std::string& client_address)
+TransferInfo upload_info(std::optional<std::uint64_t> body_length, const std::string& client_address,
+                         const std::string& device_name)
 {
     TransferInfo info;
     info.direction = TransferDirection::upload;
     info.client_address = client_address;
+    info.device_name = device_name;
     info.total_bytes = body_length;
     return info;
 }
@@ -69,7 +71,7 @@ RequestBody::RequestBody(std::unique_ptr<HeaderParser> header, const Route& rout
         std::unique_ptr<TransferReport> report;
         if (request_.transfer_events)
             report = std::make_unique<TransferReport>(*request_.transfer_events,
-                                                      upload_info(announced_length(*header), request_.client_address));
+                                                      upload_info(announced_length(*header), request_.client_address, request_.device_name));
         body_.emplace<Streamed>(std::move(header),
                                 std::make_unique<MultipartUpload>(std::move(*boundary), route, std::move(report)));
         return;

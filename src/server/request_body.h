@@ -23,7 +23,8 @@ std::optional<std::uint64_t> announced_length(
 
 // An upload as its request's header describes it, with the body's announced length (none when
 // chunked); its names come with its body.
-TransferInfo upload_info(std::optional<std::uint64_t> body_length, const std::string& client_address);
+TransferInfo upload_info(std::optional<std::uint64_t> body_length, const std::string& client_address,
+                         const std::string& device_name = {});
 
 // The body of one request, read the way its route takes it: whole into memory, streamed into
 // an upload, or not at all. Each way owns the parser that reads it, made from the one that

@@ -1,6 +1,8 @@
 #include "server/request_screen.h"
 
+#include "core/device_access.h"
 #include "core/text.h"
+#include "server/device_cookie.h"
 #include "server/multipart_reader.h"
 #include "server/request_guard.h"
 
@@ -40,10 +42,14 @@ http::status route_refusal(const http::request_header<>& header, std::optional<s
     return http::status::ok;
 }
 
+// Where a page sends a browser that is not paired: the code page, which takes it in.
+constexpr std::string_view CODE_PAGE = "/pair";
+
 }  // namespace
 
 Screening screen_request(const http::request_header<>& header, std::optional<std::uint64_t> body_length,
-                         const Router& router, std::string_view own_host_name)
+                         const Router& router, std::string_view own_host_name, DeviceAccess* access,
+                         std::string_view client_address)
 {
     Screening screening;
     const auto refuse = [&screening](http::status status) {
@@ -63,6 +69,22 @@ Screening screen_request(const http::request_header<>& header, std::optional<std
     screening.params = std::move(match.params);
     if (const auto status = route_refusal(header, body_length, *match.route, own_host_name); status != http::status::ok)
         return refuse(status);
+    if (access) {
+        // A paired device is named in either mode; only the private one turns others away.
+        if (const auto credential = cookie_value(header[http::field::cookie], DEVICE_COOKIE))
+            screening.device = access->admit(*credential, client_address);
+        access->saw(screening.device ? std::string_view(screening.device->id) : client_address);
+        if (!screening.device && access->mode() == AccessMode::paired && match.route->access == RouteAccess::paired) {
+            if (match.route->errors == ErrorFormat::html) {
+                screening.refusal = std::make_exception_ptr(
+                    HttpError(http::status::see_other).with_header("Location", CODE_PAGE));
+            } else {
+                screening.refusal = std::make_exception_ptr(
+                    HttpError(http::status::unauthorized, "Enter the code shown on the PC to use this device."));
+            }
+            return screening;
+        }
+    }
     // A route may turn an upload down from its header, before the client sends the body.
     if (match.route->body == BodyKind::multipart && match.route->admit) {
         try {

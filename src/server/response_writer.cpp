@@ -46,6 +46,10 @@ void ResponseWriter::prepare(Message& message, std::uint64_t body_size, Framing 
         message.content_length(body_size);
     // The Date header also lets the phone page allow for a phone whose clock differs.
     message.set(http::field::date, http_date(std::time(nullptr)));
+    // No address of this PC, which may carry a pairing token, goes to another site. Not
+    // "no-referrer": browsers then send "Origin: null" with the page's own posts, which the
+    // check of other sites' posts must refuse.
+    message.set("Referrer-Policy", "same-origin");
 }
 
 void ResponseWriter::on_header_sent(beast::error_code ec, Done done)

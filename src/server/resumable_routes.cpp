@@ -147,6 +147,7 @@ public:
         info.direction = TransferDirection::upload;
         info.file_name = writer.filename();
         info.client_address = request.client_address;
+        info.device_name = request.device_name;
         info.total_bytes = writer.length();
         info.start_bytes = writer.offset();
         info.resumable = true;
@@ -302,6 +303,7 @@ Response upload_delete(ResumableUploads& uploads, const Request& request)
         event.id = request.transfer_events->next_id();
         event.resume_key = id;
         event.info.client_address = request.client_address;
+        event.info.device_name = request.device_name;
         event.info.resumable = true;
         event.at = std::chrono::steady_clock::now();
         request.transfer_events->post(std::move(event));

@@ -42,15 +42,17 @@ std::optional<std::vector<std::string>> match_segments(const std::vector<std::st
 
 }  // namespace
 
-void Router::add(http::verb method, std::string_view pattern, Handler handler, std::size_t max_body)
+void Router::add(http::verb method, std::string_view pattern, Handler handler, std::size_t max_body,
+                 RouteAccess access)
 {
     routes_.push_back(
         Route{method, split_pattern(pattern), std::move(handler), BodyKind::small, max_body, {}, {}, {}, {}});
+    routes_.back().access = access;
 }
 
-void Router::add_page(std::string_view pattern, Handler handler)
+void Router::add_page(std::string_view pattern, Handler handler, RouteAccess access)
 {
-    add(http::verb::get, pattern, std::move(handler));
+    add(http::verb::get, pattern, std::move(handler), MAX_SMALL_BODY, access);
     routes_.back().errors = ErrorFormat::html;
 }
 
@@ -65,6 +67,12 @@ void Router::add_stream(http::verb method, std::string_view pattern, SinkOpener 
 {
     routes_.push_back(
         Route{method, split_pattern(pattern), {}, BodyKind::stream, MAX_SMALL_BODY, {}, {}, {}, std::move(open)});
+}
+
+void Router::add_form(std::string_view pattern, Handler handler, RouteAccess access)
+{
+    add(http::verb::post, pattern, std::move(handler), MAX_SMALL_BODY, access);
+    routes_.back().errors = ErrorFormat::html;
 }
 
 RouteMatch Router::match(http::verb method, std::string_view target) const

@@ -15,6 +15,8 @@
 #include "server/http_response.h"
 #include "core/transfer_events.h"
 
+class DeviceAccess;
+
 // A request as a handler sees it.
 struct Request {
     http::request_header<> header;
@@ -25,6 +27,7 @@ struct Request {
     std::string client_address;  // the peer's IP address, as text
     TransferEvents* transfer_events = nullptr;  // where transfers are reported, if anywhere
     TransferReport* transfer = nullptr;          // upload routes: this upload's report, if any
+    std::string device_name;  // the paired device it comes from, when known ("iPhone · Safari")
 };
 
 // A route handler: from request to answer. It may throw HttpError.
@@ -58,6 +61,12 @@ enum class BodyKind {
 
 inline constexpr std::size_t MAX_SMALL_BODY = 64 * 1024;
 
+// Who may use a route while only paired devices may connect.
+enum class RouteAccess {
+    paired,  // a paired device only
+    anyone,  // what a device needs to pair, and the icons
+};
+
 struct Route {
     http::verb method;
     std::vector<std::string> segments;  // "{…}" marks a parameter
@@ -69,6 +78,7 @@ struct Route {
     Admission admit;                        // multipart routes, optional
     SinkOpener open_sink;                   // stream routes
     ErrorFormat errors = ErrorFormat::json;  // how its failures reach the client
+    RouteAccess access = RouteAccess::paired;
 };
 
 // Where a request goes: a route with its parameters, or the status that refuses it.
@@ -85,9 +95,12 @@ class Router final {
 public:
     // Adds a route whose body is small (or absent), at most `max_body` bytes. Routes are tried
     // in the order added.
-    void add(http::verb method, std::string_view pattern, Handler handler, std::size_t max_body = MAX_SMALL_BODY);
+    void add(http::verb method, std::string_view pattern, Handler handler, std::size_t max_body = MAX_SMALL_BODY,
+             RouteAccess access = RouteAccess::paired);
     // Adds a GET route that a browser opens as a page: its failures answer as a small page.
-    void add_page(std::string_view pattern, Handler handler);
+    void add_page(std::string_view pattern, Handler handler, RouteAccess access = RouteAccess::paired);
+    // Adds a POST route for a page's form without script: its failures answer as a small page.
+    void add_form(std::string_view pattern, Handler handler, RouteAccess access = RouteAccess::paired);
     // Adds a route that takes a multipart upload, keeping the files of field `upload_field`
     // in temporary files in `upload_folder` (created when needed) until the request is over.
     // `admit`, when given, sees the header first.
@@ -100,6 +113,9 @@ public:
     // must outlive every connection.
     void report_transfers_to(TransferEvents* events) { transfer_events_ = events; }
     TransferEvents* transfer_events() const { return transfer_events_; }
+    // Who may use this table's routes (anyone when null); it must outlive every connection.
+    void guard_with(DeviceAccess* access) { device_access_ = access; }
+    DeviceAccess* device_access() const { return device_access_; }
 
     // The route for a method and request target.
     RouteMatch match(http::verb method, std::string_view target) const;
@@ -111,4 +127,5 @@ public:
 private:
     std::vector<Route> routes_;
     TransferEvents* transfer_events_ = nullptr;
+    DeviceAccess* device_access_ = nullptr;
 };

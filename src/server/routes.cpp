@@ -16,12 +16,14 @@ void register_routes(Router& router, const DataFolders& folders, const ResourceF
         return [resources, handler](const Request& request) { return handler(resources, request); };
     };
 
-    router.add_page("/", root);
+    // Open to anyone, also while only paired devices may connect: the plain status text and
+    // the icons that the code page shows.
+    router.add_page("/", root, RouteAccess::anyone);
     router.add_page("/phone",
                     [folders, resources](const Request& request) { return phone_page(folders, resources, request); });
     router.add_page("/qr", [phone_url](const Request& request) { return qr_code(phone_url, request); });
-    router.add_page("/favicon.ico", with_resources(favicon));
-    router.add_page("/app-icon.png", with_resources(app_icon_png));
+    router.add_page("/favicon.ico", with_resources(favicon), RouteAccess::anyone);
+    router.add_page("/app-icon.png", with_resources(app_icon_png), RouteAccess::anyone);
     router.add(verb::get, "/api/files", with_folders(api_files));
     router.add(verb::get, "/api/settings", with_folders(api_get_settings));
     router.add(verb::post, "/api/settings", with_folders(api_save_settings));

@@ -13,7 +13,7 @@ namespace {
 json text_json(const SharedText& text)
 {
     return {{"id", text.id}, {"text", text.text}, {"source", text.source}, {"address", text.address},
-            {"time", text.time}};
+            {"time", text.time}, {"device", text.device}};
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ Response api_post_text(const DataFolders& folders, const Request& request)
     if (value.size() > MAX_TEXT_BYTES)
         throw HttpError(http::status::payload_too_large, "A text can be at most 64 KiB.");
     return json_response(http::status::created,
-                         text_json(add_text(folders, value, "phone", request.client_address, now_seconds())));
+                         text_json(add_text(folders, value, "phone", request.client_address, now_seconds(), request.device_name)));
 }
 
 Response api_delete_text(const DataFolders& folders, const Request& request)

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/paired_devices.h"
 #include "core/transfer_events.h"
 #include "ui/guarded.h"
 #include "ui/qt_text.h"
@@ -66,7 +67,8 @@ void ActivityPanel::take_events()
         if (!row || event.kind != TransferEventKind::finished)
             continue;
         if (row->info.direction == TransferDirection::upload)
-            emit upload_finished(qt_texts(event.saved_names), qt_text(row->info.client_address));
+            emit upload_finished(qt_texts(event.saved_names),
+                                 qt_text(sender_label(row->info.device_name, row->info.client_address)));
         else if (row->info.whole_file)
             emit download_finished(qt_text(row->info.folder), qt_text(row->info.file_name),
                                    qt_text(transfer_row_text(*row)));

@@ -16,6 +16,7 @@
 #include "core/constants.h"
 #include "link/device_url.h"
 #include "link/qr_code.h"
+#include "ui/devices_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/rounded_button.h"
 #include "ui/theme.h"
@@ -30,6 +31,14 @@ constexpr int WATCH_MS = 3000;
 const QString NO_NETWORK = "No network: connect this PC to Wi-Fi or to the phone's hotspot";
 const char* const PORT_IN_USE = "Port %1 is in use by another program, so phones cannot connect. "
                                 "Close that program; this window keeps trying.";
+// The code, the guessing warning and the count of devices change while nothing else does.
+constexpr int ACCESS_WATCH_MS = 1000;
+// How long the window warns that someone guessed at the code.
+constexpr auto GUESSING_SHOWN = std::chrono::minutes(10);
+
+const char* const ANYONE = "Anyone on this network";
+const char* const ONLY_LET_IN = "Only devices I let in";
+
 const char* const CANNOT_LISTEN = "Phones cannot connect: this PC does not let the program listen on port %1. "
                                   "This window keeps trying.";
 
@@ -125,16 +134,123 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
                                           "selection-background-color: #314a60; }")
                                       .arg(colors().accent.name()));
     column->addWidget(address_field_);
+    if (sources_.access) {
+        code_label_ = make_label(this, QString(), 10, true, colors().accent);
+        code_label_->setObjectName("pairing_code");
+        code_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        column->addSpacing(6);
+        column->addWidget(code_label_);
+        guessing_label_ = make_label(this, "Someone on the network is guessing the code", 9, false, colors().warn,
+                                     QColor(), 336);
+        guessing_label_->setObjectName("guessing_warning");
+        column->addWidget(guessing_label_);
+    }
     column->addSpacing(12);
 
-    auto* refresh_button = make_button(this, "Refresh QR", [this] { refresh(); }, 336);
+    auto* refresh_button = make_button(
+        this, "Refresh QR",
+        [this] {
+            // A new QR code shuts out whoever has only seen the old one.
+            if (sources_.access && sources_.access->mode() == AccessMode::paired)
+                sources_.access->pairing().renew_token();
+            refresh();
+        },
+        336);
     refresh_button->setObjectName("refresh_qr_button");
     column->addWidget(refresh_button, 0, Qt::AlignHCenter);
+    if (sources_.access)
+        build_access_rows(column);
 
     refresh();
     auto* watch = new QTimer(this);
     connect(watch, &QTimer::timeout, this, [this] { refresh(); });
     watch->start(WATCH_MS);
+    if (sources_.access) {
+        show_access();
+        auto* access_watch = new QTimer(this);
+        connect(access_watch, &QTimer::timeout, this, [this] { show_access(); });
+        access_watch->start(ACCESS_WATCH_MS);
+    }
+}
+
+void ConnectionPanel::build_access_rows(QLayout* column)
+{
+    auto* layout = static_cast<QVBoxLayout*>(column);
+    layout->addSpacing(14);
+    auto* choice_row = new QHBoxLayout();
+    choice_row->setSpacing(8);
+    choice_row->addWidget(make_label(this, "Who can connect", 9, false, colors().muted));
+    access_chooser_ = new QComboBox(this);
+    access_chooser_->setObjectName("access_chooser");
+    access_chooser_->setAccessibleName("Who can connect");
+    access_chooser_->setFont(QFont("Segoe UI", 9));
+    access_chooser_->addItem(ANYONE);
+    access_chooser_->addItem(ONLY_LET_IN);
+    access_chooser_->setCurrentIndex(sources_.access->mode() == AccessMode::paired ? 1 : 0);
+    access_chooser_->setToolTip("On a shared Wi-Fi, let in only phones that scanned this QR code or typed its code");
+    connect(access_chooser_, &QComboBox::activated, this, [this](int index) { choose_access(index); });
+    choice_row->addWidget(access_chooser_, 1);
+    layout->addLayout(choice_row);
+    layout->addSpacing(8);
+
+    auto* devices_row = new QHBoxLayout();
+    devices_row->setSpacing(8);
+    recent_label_ = make_label(this, QString(), 9, false, colors().muted);
+    recent_label_->setObjectName("recent_devices");
+    devices_row->addWidget(recent_label_, 1);
+    auto* devices_button = make_button(
+        this, "Devices…",
+        [this] {
+            if (!devices_dialog_)
+                devices_dialog_ = new DevicesDialog(this, sources_.access->devices());
+            devices_dialog_->refresh();
+            devices_dialog_->show();
+            devices_dialog_->raise();
+        },
+        100, ButtonKind::subtle);
+    devices_button->setObjectName("devices_button");
+    devices_row->addWidget(devices_button);
+    layout->addLayout(devices_row);
+}
+
+void ConnectionPanel::choose_access(int index)
+{
+    const AccessMode mode = index == 1 ? AccessMode::paired : AccessMode::open;
+    try {
+        sources_.set_access(mode);
+    } catch (const std::exception&) {
+        // Not saved, not applied: the choice shows what holds.
+        access_chooser_->setCurrentIndex(sources_.access->mode() == AccessMode::paired ? 1 : 0);
+    }
+    show_access();
+    refresh();
+}
+
+void ConnectionPanel::show_access()
+{
+    DeviceAccess& access = *sources_.access;
+    const bool paired_only = access.mode() == AccessMode::paired;
+    if (paired_only) {
+        const std::string code = access.pairing().code(Pairing::Clock::now());
+        code_label_->setText(QString("Code for a typed address: %1 %2")
+                                 .arg(qt_text(code.substr(0, 3)), qt_text(code.substr(3))));
+    }
+    code_label_->setVisible(paired_only);
+    const auto guessing = access.pairing().last_guessing();
+    guessing_label_->setVisible(paired_only && guessing && Pairing::Clock::now() - *guessing < GUESSING_SHOWN);
+    const auto recent = access.recent_count();
+    recent_label_->setText(recent == 1 ? QString("1 device in the last 10 minutes")
+                                       : QString("%1 devices in the last 10 minutes").arg(recent));
+    // The QR code follows the mode and the token.
+    if (!shown_address_.empty() && qt_text(qr_text(shown_address_)) != shown_qr_)
+        show_address(shown_address_);
+}
+
+std::string ConnectionPanel::qr_text(const std::string& address) const
+{
+    if (sources_.access && sources_.access->mode() == AccessMode::paired)
+        return pairing_url(address, sources_.port, sources_.access->pairing().token());
+    return sources_.phone_url(address);
 }
 
 void ConnectionPanel::refresh()
@@ -187,16 +303,21 @@ void ConnectionPanel::show_address(const std::string& address)
 {
     views_->setCurrentIndex(0);
     const QString url = qt_text(sources_.phone_url(address));
-    if (url == shown_)
+    const QString qr = qt_text(qr_text(address));
+    if (url == shown_ && qr == shown_qr_)
         return;
+    if (url != shown_)
+        sources_.showing(address);
     shown_ = url;
-    sources_.showing(address);
+    shown_qr_ = qr;
+    shown_address_ = address;
     address_field_->setText(url);
     try {
         qr_label_->setText(QString());
-        qr_label_->setPixmap(qr_picture(url));
+        qr_label_->setPixmap(qr_picture(qr));
     } catch (...) {
-        // No QR code can hold the address: the address itself stands in its place.
+        // No QR code can hold the address: the address itself stands in its place. A pairing
+        // token is never shown as text.
         qr_label_->setPixmap(QPixmap());
         qr_label_->setText(url);
         paint_label(qr_label_, colors().fg, colors().panel2);
@@ -208,6 +329,8 @@ void ConnectionPanel::show_message(const QString& message)
     if (!shown_.isEmpty())
         sources_.showing("");
     shown_.clear();
+    shown_qr_.clear();
+    shown_address_.clear();
     message_->setText(message);
     views_->setCurrentIndex(1);
     address_field_->clear();

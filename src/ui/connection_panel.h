@@ -10,10 +10,12 @@
 #include <QFrame>
 #include <QString>
 
+#include "core/device_access.h"
 #include "link/device_url.h"
 #include "link/local_address.h"
 #include "server/listen_state.h"
 
+class DevicesDialog;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -33,12 +35,17 @@ struct PhoneLinkSources {
     };
     // Told the address shown now, so the server's /qr picture shows the same; "" when none is.
     std::function<void(const std::string& address)> showing = [](const std::string&) {};
+    // Who may connect, with what pairs a device; none hides the choice.
+    DeviceAccess* access = nullptr;
+    // Saves the choice of who may connect and applies it.
+    std::function<void(AccessMode)> set_access = [](AccessMode) {};
 };
 
 // The "Smart Device Connection" card: the phone page's address as text and as a QR code
 // for the phone's camera, with a chooser of the PC's addresses. It looks at the addresses
 // and the server every few seconds, so a new network shows without a press, and says so in
-// place of the QR code when phones cannot connect.
+// place of the QR code when phones cannot connect. Below, who may connect: anyone on the
+// network, or only devices let in, with the code to type and the list of devices.
 class ConnectionPanel final : public QFrame {
 public:
     ConnectionPanel(QWidget* parent, PhoneLinkSources sources);
@@ -51,6 +58,12 @@ private:
     void show_address(const std::string& address);
     void show_message(const QString& message);
     void choose(int index);
+    // The parts about who may connect: the choice, the code, the guessing warning, the count.
+    void build_access_rows(QLayout* column);
+    void choose_access(int index);
+    void show_access();
+    // What the QR code holds at `address`.
+    std::string qr_text(const std::string& address) const;
 
     PhoneLinkSources sources_;
     QStackedWidget* views_;
@@ -58,7 +71,14 @@ private:
     QLabel* message_;
     QComboBox* chooser_;
     QLineEdit* address_field_;
+    QComboBox* access_chooser_ = nullptr;
+    QLabel* code_label_ = nullptr;
+    QLabel* guessing_label_ = nullptr;
+    QLabel* recent_label_ = nullptr;
+    DevicesDialog* devices_dialog_ = nullptr;
+    std::string shown_address_;
     // The address the user picked, kept while the PC has it; unset means the best one.
     std::optional<std::uint32_t> chosen_;
     QString shown_;
+    QString shown_qr_;
 };

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/clock.h"
+#include "core/paired_devices.h"
 #include "core/shared_texts.h"
 #include "ui/dialogs.h"
 #include "ui/folder_jobs.h"
@@ -29,7 +30,9 @@ QString source_text(const SharedText& text)
 {
     if (text.source == "pc")
         return "sent from this PC";
-    return text.address.empty() ? QString("from the device") : "from " + qt_text(text.address);
+    if (text.address.empty() && text.device.empty())
+        return "from the device";
+    return "from " + qt_text(sender_label(text.device, text.address));
 }
 
 QString row_text(const SharedText& text)

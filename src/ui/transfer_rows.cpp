@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "core/file_info.h"
+#include "core/paired_devices.h"
 #include "core/platform.h"
 
 namespace {
@@ -153,7 +154,7 @@ std::string transfer_row_text(const TransferRow& row)
 {
     const bool upload = row.info.direction == TransferDirection::upload;
     const std::string what = files_label(row.info);
-    const std::string& who = row.info.client_address;
+    const std::string who = sender_label(row.info.device_name, row.info.client_address);
     const std::string at = clock_label(row.ended_wall);
     switch (row.state) {
     case Kind::started:

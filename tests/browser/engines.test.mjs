@@ -4,19 +4,15 @@
 // TANDREL_ENGINE (firefox or webkit) and TANDREL_PROGRAM set; WebKit needs a display.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
 import crypto from "node:crypto";
 import fs from "node:fs";
-import net from "node:net";
 import os from "node:os";
 import path from "node:path";
-import { BASE, killProgram, makeHome, startProgram, waitFor } from "../support/program.mjs";
+import { killProgram, makeHome, startProgram, waitFor } from "../support/program.mjs";
+import { WIDTH, openEngine as openAs } from "./engines.mjs";
 
 const ENGINE = process.env.TANDREL_ENGINE;
 assert.ok(ENGINE === "firefox" || ENGINE === "webkit", "TANDREL_ENGINE must be firefox or webkit");
-const WIDTH = 390;
-const HEIGHT = 844;
-const BROWSER_ENV = { ...process.env, LANG: "C.UTF-8" };
 
 const { home, data } = makeHome(`tandrel-${ENGINE}-`);
 const files = fs.mkdtempSync(path.join(os.tmpdir(), `tandrel-${ENGINE}-files-`));
@@ -31,95 +27,7 @@ function fileToPick(name, content, size) {
   return file;
 }
 
-function freePort() {
-  return new Promise((resolve) => {
-    const probe = net.createServer().listen(0, "127.0.0.1", () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
-// --- one way of driving each engine --------------------------------------------------------
-
-// Firefox over WebDriver BiDi.
-async function openFirefox({ script = true } = {}) {
-  const { default: puppeteer } = await import("puppeteer-core");
-  const browser = await puppeteer.launch({
-    browser: "firefox", executablePath: "/usr/bin/firefox-esr", headless: true, env: BROWSER_ENV,
-    extraPrefsFirefox: script ? {} : { "javascript.enabled": false },
-  });
-  const tab = await browser.newPage();
-  const errors = [];
-  tab.on("pageerror", (error) => errors.push(String(error)));
-  await tab.setViewport({ width: WIDTH, height: HEIGHT });
-  return {
-    errors,
-    open: (target) => tab.goto(BASE + target),
-    run: (fn, ...args) => tab.evaluate(fn, ...args),
-    pick: async (paths) => (await tab.$("#file-input")).uploadFile(...paths),
-    click: (selector) => tab.click(selector),
-    clickAndLoad: async (selector) => {
-      // A pointer click: clicking through script waits for a realm that the navigation ends.
-      const before = tab.url();
-      const box = await (await tab.$(selector)).boundingBox();
-      await tab.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-      await waitFor(async () => tab.url() !== before &&
-                                (await tab.evaluate(() => document.readyState)) === "complete", "the next page");
-    },
-    close: () => browser.close(),
-  };
-}
-
-// WebKit: MiniBrowser cannot be narrower than 447 px, so the page runs in a 390 × 844 frame of
-// a wrapper page, which is a viewport of its own.
-async function openWebKit({ script = true } = {}) {
-  const { Builder, By, until } = await import("selenium-webdriver");
-  const port = await freePort();
-  const driverProcess = spawn("/usr/bin/WebKitWebDriver", [`--port=${port}`], { env: BROWSER_ENV, stdio: "ignore" });
-  await waitFor(() => fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok), "WebKitWebDriver to start");
-  const args = ["--automation", ...(script ? [] : ["--enable-javascript=false"])];
-  const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
-    browserName: "MiniBrowser",
-    "webkitgtk:browserOptions": { binary: "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser", args },
-  }).build();
-  const enter = async (target) => {
-    await driver.switchTo().defaultContent();
-    const wrapper = `<!doctype html><body style="margin:0"><iframe id="phone" src="${BASE + target}" ` +
-      `style="width:${WIDTH}px;height:${HEIGHT}px;border:0"></iframe>`;
-    await driver.get("data:text/html;charset=utf-8," + encodeURIComponent(wrapper));
-    await driver.switchTo().frame(await driver.wait(until.elementLocated(By.id("phone")), 10000));
-    await driver.wait(async () => (await driver.executeScript("return document.readyState")) === "complete", 10000);
-  };
-  const run = async (fn, ...args) => {
-    const result = await driver.executeAsyncScript(
-      `const done = arguments[arguments.length - 1];
-       Promise.resolve().then(() => (${fn}).apply(null, Array.prototype.slice.call(arguments, 0, -1)))
-         .then((value) => done({ value }), (error) => done({ error: String(error) }));`, ...args);
-    if (result.error) throw new Error(result.error);
-    return result.value;
-  };
-  return {
-    errors: [],  // WebKitWebDriver passes on no script errors: the scenarios show a dead script
-    open: enter,
-    run,
-    pick: async (paths) => (await driver.findElement(By.css("#file-input"))).sendKeys(paths.join("\n")),
-    // The driver does not scroll inside the frame by itself.
-    click: async (selector) => {
-      await run((s) => document.querySelector(s).scrollIntoView({ block: "center" }), selector);
-      await (await driver.findElement(By.css(selector))).click();
-    },
-    clickAndLoad: async (selector) => {
-      const before = await run(() => performance.timeOrigin);
-      await (await driver.findElement(By.css(selector))).click();
-      await waitFor(async () => (await run(() => document.readyState)) === "complete" &&
-                                (await run(() => performance.timeOrigin)) !== before, "the next page");
-    },
-    close: async () => { await driver.quit(); driverProcess.kill(); },
-  };
-}
-
-const openEngine = ENGINE === "firefox" ? openFirefox : openWebKit;
+const openEngine = (options) => openAs(ENGINE, options);
 
 // --- helpers on the page -----------------------------------------------------------------------
 

@@ -7,7 +7,7 @@ import os from "node:os";
 import path from "node:path";
 
 // A port that nothing listens on now, so that these tests run beside each other.
-async function freePort() {
+export async function freePort() {
   const server = net.createServer();
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   const { port } = server.address();
@@ -57,4 +57,24 @@ export async function killProgram(child) {
   const exited = new Promise((resolve) => child.once("exit", resolve));
   child.kill("SIGKILL");
   await exited;
+}
+
+// Starts `program` (the program without a window) on PORT with the data folder `data` and
+// `args`, keeping what it prints; waits until it serves. `printed(pattern)` waits for a line
+// that matches and gives its match.
+export async function startHeadless(program, data, args = []) {
+  const child = spawn(program, ["--port", String(PORT), "--data", data, ...args], { stdio: ["ignore", "pipe", "inherit"] });
+  const lines = [];
+  let rest = "";
+  child.stdout.setEncoding("utf8");
+  child.stdout.on("data", (chunk) => {
+    const parts = (rest + chunk).split("\n");
+    rest = parts.pop();
+    lines.push(...parts);
+  });
+  child.printed = (pattern, from = 0) =>
+    waitFor(() => lines.slice(from).map((line) => line.match(pattern)).find(Boolean), `a line like ${pattern}`);
+  child.lines = lines;
+  await waitFor(async () => (await fetch(`${BASE}/`)).ok, "the program to serve");
+  return child;
 }

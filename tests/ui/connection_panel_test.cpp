@@ -1,10 +1,12 @@
 #include <memory>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <gtest/gtest.h>
@@ -15,7 +17,9 @@
 #include "server/routes.h"
 #include "support/http_client.h"
 #include "support/temp_folders.h"
+#include "core/settings.h"
 #include "ui/connection_panel.h"
+#include "ui/rounded_button.h"
 
 namespace http = boost::beast::http;
 using platform::AdapterKind;
@@ -195,6 +199,85 @@ TEST_F(ServiceLinkTest, TheServersQrPictureShowsWhatThePanelShowsWithThePortInUs
     EXPECT_EQ(field(), docker);
     EXPECT_TRUE(qr_encodes(docker));
     EXPECT_TRUE(image_encodes(served_qr(), docker));
+}
+
+
+void press(RoundedButton* button)
+{
+    ASSERT_NE(button, nullptr);
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 10));
+}
+
+TEST_F(ServiceLinkTest, WhoCanConnectIsSavedTheCodeShowsOnlyForPrivateModeAndDevicesCanBeRemoved)
+{
+    unsigned short port = 0;
+    {
+        namespace net = boost::asio;
+        net::io_context ioc;
+        net::ip::tcp::acceptor probe(ioc, net::ip::tcp::endpoint(net::ip::make_address("127.0.0.1"), 0));
+        port = probe.local_endpoint().port();
+    }
+    PhoneLinkService service(folders, resources, port);
+    ASSERT_EQ(service.try_start(), ListenState::serving);
+    ConnectionPanel panel(nullptr,
+                          PhoneLinkSources{[] { return std::vector{WIFI}; }, [&] { return service.try_start(); },
+                                           service.port(),
+                                           [&](std::string_view address) { return service.phone_url(address); },
+                                           [&](const std::string& address) { service.show_address(address); },
+                                           &service.access(), [&](AccessMode mode) { service.set_access(mode); }});
+    panel.show();
+    auto* chooser = panel.findChild<QComboBox*>("access_chooser");
+    auto* code = panel.findChild<QLabel*>("pairing_code");
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_NE(code, nullptr);
+    const QString page = QString("http://192.168.1.20:%1/phone").arg(port);
+    EXPECT_EQ(chooser->currentText(), "Anyone on this network");
+    EXPECT_FALSE(code->isVisible());
+    EXPECT_TRUE(image_encodes(panel.findChild<QLabel*>("qr_label")->pixmap().toImage(), page));
+
+    chooser->setFocus();
+    QTest::keyClick(chooser, Qt::Key_Down);
+    EXPECT_EQ(chooser->currentText(), "Only devices I let in");
+    EXPECT_EQ(load_config(folders)["access"], "private");
+    EXPECT_EQ(service.access().mode(), AccessMode::paired);
+    EXPECT_TRUE(code->isVisible());
+    const std::string digits = service.access().pairing().code(Pairing::Clock::now());
+    EXPECT_EQ(code->text(), QString("Code for a typed address: %1 %2")
+                                .arg(QString::fromStdString(digits.substr(0, 3)),
+                                     QString::fromStdString(digits.substr(3))));
+    // The QR code lets the phone in; the text shows the plain address, never the token.
+    const std::string token = service.access().pairing().token();
+    EXPECT_EQ(panel.findChild<QLineEdit*>("address_field")->text(), page);
+    EXPECT_TRUE(image_encodes(panel.findChild<QLabel*>("qr_label")->pixmap().toImage(),
+                              QString("http://192.168.1.20:%1/pair/%2").arg(port).arg(QString::fromStdString(token))));
+    EXPECT_EQ(http_request(port, http::verb::get, "/api/files").result(), http::status::unauthorized);
+
+    // A phone scans the code; the list shows it, and Remove shuts it out.
+    const HttpReply paired = http_request(port, http::verb::get, "/pair/" + token, {},
+                                          {{"User-Agent", "Mozilla/5.0 (Linux; Android 14) Chrome/124.0 Mobile"}});
+    const std::string set_cookie(paired[http::field::set_cookie]);
+    const std::string cookie = set_cookie.substr(0, set_cookie.find(';'));
+    EXPECT_EQ(http_request(port, http::verb::get, "/api/files", {}, {{"Cookie", cookie}}).result(), http::status::ok);
+    press(panel.findChild<RoundedButton*>("devices_button"));
+    auto* dialog = panel.findChild<QDialog*>("devices_dialog");
+    ASSERT_NE(dialog, nullptr);
+    auto* list = dialog->findChild<QTreeWidget*>("device_list");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "Android · Chrome");
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "127.0.0.1");
+    press(dialog->findChild<RoundedButton*>("remove_device"));
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_EQ(http_request(port, http::verb::get, "/api/files", {}, {{"Cookie", cookie}}).result(),
+              http::status::unauthorized);
+
+    // Open again: nothing forgotten, no code shown.
+    http_request(port, http::verb::get, "/pair/" + token);
+    QTest::keyClick(chooser, Qt::Key_Up);
+    EXPECT_EQ(load_config(folders)["access"], "open");
+    EXPECT_FALSE(code->isVisible());
+    EXPECT_EQ(service.access().devices().list().size(), 1u);
+    EXPECT_EQ(http_request(port, http::verb::get, "/api/files").result(), http::status::ok);
 }
 
 }  // namespace

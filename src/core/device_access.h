@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/paired_devices.h"
+#include "core/pairing.h"
+#include "core/settings.h"
+
+// Who may use the phone's side: anyone on the network, or only paired devices, with what
+// pairs them and who came lately. Shared by the server's threads and the window.
+class DeviceAccess final {
+public:
+    static constexpr auto RECENT = std::chrono::minutes(10);
+
+    // `devices_file` keeps the paired devices.
+    DeviceAccess(std::filesystem::path devices_file, AccessMode mode);
+
+    AccessMode mode() const { return mode_.load(); }
+    // Takes effect at the next request. A new pairing token and code are drawn; the devices stay.
+    void set_mode(AccessMode mode);
+
+    PairedDevices& devices() { return devices_; }
+    Pairing& pairing() { return pairing_; }
+
+    // The paired device that `credential` (from its cookie) names, seen now from `address`.
+    std::optional<PairedDevice> admit(std::string_view credential, std::string_view address);
+    // Counts a request from `who` (a device's id, or an address when there is none).
+    void saw(std::string_view who);
+    // How many devices or addresses made a request in the last RECENT.
+    std::size_t recent_count() const;
+
+private:
+    std::atomic<AccessMode> mode_;
+    PairedDevices devices_;
+    Pairing pairing_;
+    mutable std::mutex recent_lock_;
+    mutable std::map<std::string, std::chrono::steady_clock::time_point, std::less<>> recent_;
+};
