@@ -77,6 +77,11 @@ enum class MoveResult { moved, target_exists, unsupported };
 // Throws filesystem_error on any other failure.
 MoveResult move_no_replace(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Moves `from` over `to` in one step, replacing what is there. Throws filesystem_error with the
+// system's own error code, so that a caller can tell a file held open by another program
+// (on Windows, a sharing violation) from a lasting failure.
+void replace_by_move(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // An open file, closed when destroyed.
 class File final {
 public:

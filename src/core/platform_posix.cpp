@@ -171,6 +171,12 @@ MoveResult move_no_replace(const fs::path& from, const fs::path& to)
     return MoveResult::moved;
 }
 
+void replace_by_move(const fs::path& from, const fs::path& to)
+{
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        throw_errno("cannot replace file", to);
+}
+
 File::File(std::intptr_t handle, fs::path path) : handle_(handle), path_(std::move(path)) {}
 
 File::File(File&& other) noexcept

@@ -1,11 +1,13 @@
 #include "core/platform.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <io.h>
 #include <windows.h>
@@ -193,6 +195,43 @@ MoveResult move_no_replace(const fs::path& from, const fs::path& to)
     if (error == ERROR_NOT_SAME_DEVICE)
         return MoveResult::unsupported;
     throw_last_error("cannot move file", to, error);
+}
+
+namespace {
+
+// Renames the open `file` over `to` with POSIX semantics (Windows 10 1607 and later, NTFS):
+// the name moves even while a reader holds the old file open, if it lets others delete it.
+// False where the system or the file system cannot, with the error left to GetLastError.
+bool replace_posix_style(HANDLE file, const fs::path& to)
+{
+    // FileRenameInfoEx, which the headers offer only for newer targets than this one.
+    constexpr auto RENAME_INFO_EX = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+    const std::wstring target = fs::absolute(to).wstring();
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + target.size() * sizeof(wchar_t));
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->Flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(target.size() * sizeof(wchar_t));
+    std::memcpy(info->FileName, target.data(), info->FileNameLength);
+    return SetFileInformationByHandle(file, RENAME_INFO_EX, info, static_cast<DWORD>(buffer.size())) != 0;
+}
+
+}  // namespace
+
+void replace_by_move(const fs::path& from, const fs::path& to)
+{
+    HANDLE file = CreateFileW(from.c_str(), DELETE | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        const bool moved = replace_posix_style(file, to);
+        CloseHandle(file);
+        if (moved)
+            return;
+    }
+    // Older systems and other file systems. The C++ library's rename would report every
+    // failure but a denied access as an I/O error; the system's own code says more.
+    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING))
+        throw_last_error("cannot replace file", to);
 }
 
 File::File(std::intptr_t handle, fs::path path) : handle_(handle), path_(std::move(path)) {}

@@ -20,8 +20,11 @@ constexpr auto RENAME_PAUSE = 50ms;
 bool passing(const std::error_code& error)
 {
 #ifdef _WIN32
-    constexpr int SHARING_VIOLATION = 32;  // ERROR_SHARING_VIOLATION
-    if (error.category() == std::system_category() && error.value() == SHARING_VIOLATION)
+    // ERROR_ACCESS_DENIED also comes while the old file waits to be deleted.
+    constexpr int ACCESS_DENIED = 5;
+    constexpr int SHARING_VIOLATION = 32;
+    if (error.category() == std::system_category() &&
+        (error.value() == ACCESS_DENIED || error.value() == SHARING_VIOLATION))
         return true;
 #endif
     return error == std::errc::permission_denied || error == std::errc::device_or_resource_busy;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/platform.h"
+
 // How the finished file takes the target's place; tests put a failing one in.
 using RenameFile = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
 
@@ -15,7 +17,7 @@ using RenameFile = std::function<void(const std::filesystem::path& from, const s
 // is tried again for about a second. Throws filesystem_error; nothing is left behind on
 // failure.
 void replace_file(const std::filesystem::path& target, std::string_view content,
-                  const RenameFile& rename = [](const auto& from, const auto& to) { std::filesystem::rename(from, to); });
+                  const RenameFile& rename = platform::replace_by_move);
 
 // The whole content of a file that replace_file writes; nullopt when it cannot be opened or
 // read (missing, say). It is read through a handle that lets a replace_file on another

@@ -100,6 +100,13 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
     text_column->addSpacing(8);
     text_column->addWidget(make_label(qr_row, "Same Wi-Fi or tethering is required.",
                                       9, false, colors().muted, QColor(), 170));
+    if (sources_.access) {
+        text_column->addSpacing(4);
+        recent_label_ = make_label(qr_row, QString(), 8, false, colors().muted);
+        recent_label_->setObjectName("recent_devices");
+        recent_label_->setToolTip("Phones and browsers that used the page lately");
+        text_column->addWidget(recent_label_);
+    }
     text_column->addStretch(1);
     chooser_ = new QComboBox(qr_row);
     chooser_->setObjectName("address_chooser");
@@ -134,17 +141,8 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
                                           "selection-background-color: #314a60; }")
                                       .arg(colors().accent.name()));
     column->addWidget(address_field_);
-    if (sources_.access) {
-        code_label_ = make_label(this, QString(), 10, true, colors().accent);
-        code_label_->setObjectName("pairing_code");
-        code_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        column->addSpacing(6);
-        column->addWidget(code_label_);
-        guessing_label_ = make_label(this, "Someone on the network is guessing the code", 9, false, colors().warn,
-                                     QColor(), 336);
-        guessing_label_->setObjectName("guessing_warning");
-        column->addWidget(guessing_label_);
-    }
+    if (sources_.access)
+        build_code_row(column);
     column->addSpacing(12);
 
     auto* refresh_button = make_button(
@@ -155,11 +153,29 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
                 sources_.access->pairing().renew_token();
             refresh();
         },
-        336);
+        sources_.access ? 150 : 336);
     refresh_button->setObjectName("refresh_qr_button");
-    column->addWidget(refresh_button, 0, Qt::AlignHCenter);
-    if (sources_.access)
-        build_access_rows(column);
+    if (sources_.access) {
+        // The choice of who may connect shares the button's row: the card keeps its height, so
+        // the send card below keeps its room.
+        auto* row = new QHBoxLayout();
+        row->setSpacing(8);
+        row->addWidget(refresh_button);
+        access_chooser_ = new QComboBox(this);
+        access_chooser_->setObjectName("access_chooser");
+        access_chooser_->setAccessibleName("Who can connect");
+        access_chooser_->setToolTip("Who can connect. On a shared Wi-Fi, let in only the phones that scanned this "
+                                    "QR code or typed the code shown under the address.");
+        access_chooser_->setFont(QFont("Segoe UI", 9));
+        access_chooser_->addItem(ANYONE);
+        access_chooser_->addItem(ONLY_LET_IN);
+        access_chooser_->setCurrentIndex(sources_.access->mode() == AccessMode::paired ? 1 : 0);
+        connect(access_chooser_, &QComboBox::activated, this, [this](int index) { choose_access(index); });
+        row->addWidget(access_chooser_, 1);
+        column->addLayout(row);
+    } else {
+        column->addWidget(refresh_button, 0, Qt::AlignHCenter);
+    }
 
     refresh();
     auto* watch = new QTimer(this);
@@ -173,33 +189,20 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
     }
 }
 
-void ConnectionPanel::build_access_rows(QLayout* column)
+void ConnectionPanel::build_code_row(QVBoxLayout* column)
 {
-    auto* layout = static_cast<QVBoxLayout*>(column);
-    layout->addSpacing(14);
-    auto* choice_row = new QHBoxLayout();
-    choice_row->setSpacing(8);
-    choice_row->addWidget(make_label(this, "Who can connect", 9, false, colors().muted));
-    access_chooser_ = new QComboBox(this);
-    access_chooser_->setObjectName("access_chooser");
-    access_chooser_->setAccessibleName("Who can connect");
-    access_chooser_->setFont(QFont("Segoe UI", 9));
-    access_chooser_->addItem(ANYONE);
-    access_chooser_->addItem(ONLY_LET_IN);
-    access_chooser_->setCurrentIndex(sources_.access->mode() == AccessMode::paired ? 1 : 0);
-    access_chooser_->setToolTip("On a shared Wi-Fi, let in only phones that scanned this QR code or typed its code");
-    connect(access_chooser_, &QComboBox::activated, this, [this](int index) { choose_access(index); });
-    choice_row->addWidget(access_chooser_, 1);
-    layout->addLayout(choice_row);
-    layout->addSpacing(8);
-
-    auto* devices_row = new QHBoxLayout();
-    devices_row->setSpacing(8);
-    recent_label_ = make_label(this, QString(), 9, false, colors().muted);
-    recent_label_->setObjectName("recent_devices");
-    devices_row->addWidget(recent_label_, 1);
+    // Only while only devices let in may connect: the code to type, the devices, and a warning
+    // when someone guessed at the code.
+    code_row_ = new QWidget(this);
+    auto* row = new QHBoxLayout(code_row_);
+    row->setContentsMargins(0, 8, 0, 0);
+    row->setSpacing(8);
+    code_label_ = make_label(code_row_, QString(), 10, true, colors().accent);
+    code_label_->setObjectName("pairing_code");
+    code_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row->addWidget(code_label_, 1);
     auto* devices_button = make_button(
-        this, "Devices…",
+        code_row_, "Devices…",
         [this] {
             if (!devices_dialog_)
                 devices_dialog_ = new DevicesDialog(this, sources_.access->devices());
@@ -207,10 +210,15 @@ void ConnectionPanel::build_access_rows(QLayout* column)
             devices_dialog_->show();
             devices_dialog_->raise();
         },
-        100, ButtonKind::subtle);
+        88, ButtonKind::subtle);
     devices_button->setObjectName("devices_button");
-    devices_row->addWidget(devices_button);
-    layout->addLayout(devices_row);
+    devices_button->setToolTip("The devices let in, each with Remove");
+    row->addWidget(devices_button);
+    column->addWidget(code_row_);
+    guessing_label_ = make_label(this, "Someone on the network is guessing the code", 9, false, colors().warn,
+                                 QColor(), 336);
+    guessing_label_->setObjectName("guessing_warning");
+    column->addWidget(guessing_label_);
 }
 
 void ConnectionPanel::choose_access(int index)
@@ -235,12 +243,12 @@ void ConnectionPanel::show_access()
         code_label_->setText(QString("Code for a typed address: %1 %2")
                                  .arg(qt_text(code.substr(0, 3)), qt_text(code.substr(3))));
     }
-    code_label_->setVisible(paired_only);
+    code_row_->setVisible(paired_only);
     const auto guessing = access.pairing().last_guessing();
     guessing_label_->setVisible(paired_only && guessing && Pairing::Clock::now() - *guessing < GUESSING_SHOWN);
     const auto recent = access.recent_count();
-    recent_label_->setText(recent == 1 ? QString("1 device in the last 10 minutes")
-                                       : QString("%1 devices in the last 10 minutes").arg(recent));
+    recent_label_->setText(recent == 1 ? QString("1 device in the last 10 min")
+                                       : QString("%1 devices in the last 10 min").arg(recent));
     // The QR code follows the mode and the token.
     if (!shown_address_.empty() && qt_text(qr_text(shown_address_)) != shown_qr_)
         show_address(shown_address_);

@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
+class QVBoxLayout;
 
 // Where the connection panel learns what it shows. The defaults ask the system; tests put
 // their own in.
@@ -59,7 +60,7 @@ private:
     void show_message(const QString& message);
     void choose(int index);
     // The parts about who may connect: the choice, the code, the guessing warning, the count.
-    void build_access_rows(QLayout* column);
+    void build_code_row(QVBoxLayout* column);
     void choose_access(int index);
     void show_access();
     // What the QR code holds at `address`.
@@ -72,6 +73,7 @@ private:
     QComboBox* chooser_;
     QLineEdit* address_field_;
     QComboBox* access_chooser_ = nullptr;
+    QWidget* code_row_ = nullptr;
     QLabel* code_label_ = nullptr;
     QLabel* guessing_label_ = nullptr;
     QLabel* recent_label_ = nullptr;

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -89,13 +90,16 @@ TEST_F(TextRoutesTest, RacingWritersNeverShowAReaderAHalfWrittenFile)
 {
     std::atomic<bool> writing{true};
     std::atomic<int> torn{0};
+    // Another program reading the file a thousand times a second. It lets go between reads, as
+    // any reader does: under Wine a file held open cannot be renamed over at all, whatever it
+    // shares, so a reader that never let go would shut the writers out there.
     std::thread reader([&] {
         while (writing) {
             std::error_code ec;
-            if (!fs::exists(folders.texts_file(), ec))
-                continue;
-            if (!json::parse(read_file_being_replaced(folders.texts_file()), nullptr, false).is_array())
+            if (fs::exists(folders.texts_file(), ec) &&
+                !json::parse(read_file_being_replaced(folders.texts_file()), nullptr, false).is_array())
                 ++torn;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
     std::vector<std::thread> writers;
