@@ -554,21 +554,23 @@ http {{
                                               if line.startswith(("Received ", "file.bin downloaded by ")))
 
     def access(self):
-        """The cost of checking who may connect: two programs without a window, one open to
-        anyone, one open only to paired devices and asked by a paired one."""
+        """The cost of checking who may connect: two programs without a window on one data
+        folder, one open to anyone, one open only to paired devices and asked by a paired one."""
         print("Listings and downloads with the check of who connects on and off...", file=sys.stderr)
         home = Path(tempfile.mkdtemp(prefix="tandrel-access-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None))
         self.stack.callback(shutil.rmtree, home, ignore_errors=True)
         size = GIB
+        # One data folder for both, so that both send the very same file from the same memory.
+        # The open one starts first: it reads the setting once, before the other saves its own.
+        data = home / "data"
+        for folder in ("shared", "received"):
+            (data / folder).mkdir(parents=True)
+            for i in range(1000):
+                (data / folder / f"photo-{i:04}.jpg").write_bytes(b"x" * (i % 4096))
+        (data / "config.json").write_text(json.dumps({"auto_cleanup": "never"}))
+        write_random_file(data / "shared" / "file.bin", size)
         servers, headers = {}, {}
-        for key, extra in (("on", ["--private"]), ("off", [])):
-            data = home / key
-            for folder in ("shared", "received"):
-                (data / folder).mkdir(parents=True)
-                for i in range(1000):
-                    (data / folder / f"photo-{i:04}.jpg").write_bytes(b"x" * (i % 4096))
-            (data / "config.json").write_text(json.dumps({"auto_cleanup": "never"}))
-            write_random_file(data / "shared" / "file.bin", size)
+        for key, extra in (("off", []), ("on", ["--private"])):
             port = free_port()
             servers[key] = self.server(f"access-{key}", [str(HEADLESS), "--port", str(port), "--data", str(data),
                                                          "--no-transfer-log", *extra], port)
@@ -618,7 +620,7 @@ http {{
 
     def report_access(self):
         r = self.results["access"]
-        print(f"\nMedians of {self.runs * 3} paired runs, the data folders in memory; the ratio is the median of "
+        print(f"\nMedians of {self.runs * 3} paired runs, the data folder in memory; the ratio is the median of "
               "the pairs' ratios, with the lowest and highest.\n")
         print("| Request | Paired devices only | Anyone | Ratio (check / none) | Goal |")
         print("|---|---|---|---|---|")
