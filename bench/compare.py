@@ -332,6 +332,23 @@ http {{
         self.results[key + "_rss"] = self.app.peak_memory_mib()
         return result
 
+    def paired_runs(self, actions):
+        """Runs each action for "on" and "off" back to back, in an order that alternates, so
+        that the ratio of each pair is free of the drift of the machine. Gives each kind's
+        medians, the median ratio of rates (on / off), and the lowest and highest ratio."""
+        samples = {kind: {"on": [], "off": [], "ratio": []} for kind in actions}
+        for run in range(self.runs * 3):
+            for kind, action in actions.items():
+                pair = {}
+                for key in (("on", "off") if run % 2 == 0 else ("off", "on")):
+                    pair[key] = action(key)
+                samples[kind]["on"].append(pair["on"])
+                samples[kind]["off"].append(pair["off"])
+                samples[kind]["ratio"].append(pair["on"]["rate"] / pair["off"]["rate"])
+        return {kind: {"on": medians(s["on"]), "off": medians(s["off"]), "ratio": statistics.median(s["ratio"]),
+                       "ratio_range": (min(s["ratio"]), max(s["ratio"]))}
+                for kind, s in samples.items()}
+
     # --- scenarios ---
 
     def downloads(self):
@@ -534,21 +551,7 @@ http {{
         def download(key):
             return measured(servers[key], lambda: download_seconds(url(key, "/download/shared/file.bin")), size)
 
-        # Paired runs, the two servers back to back in an order that alternates: the ratio of
-        # each pair is then free of the drift of the machine.
-        samples = {kind: {"on": [], "off": [], "ratio": []} for kind in ("upload", "resumable", "download")}
-        for run in range(self.runs * 3):
-            for kind, action in (("upload", upload), ("resumable", resumable), ("download", download)):
-                pair = {}
-                for key in (("on", "off") if run % 2 == 0 else ("off", "on")):
-                    pair[key] = action(key)
-                samples[kind]["on"].append(pair["on"])
-                samples[kind]["off"].append(pair["off"])
-                samples[kind]["ratio"].append(pair["on"]["rate"] / pair["off"]["rate"])
-        self.results["reporting"] = {
-            kind: {"on": medians(s["on"]), "off": medians(s["off"]), "ratio": statistics.median(s["ratio"]),
-                   "ratio_range": (min(s["ratio"]), max(s["ratio"]))}
-            for kind, s in samples.items()}
+        self.results["reporting"] = self.paired_runs({"upload": upload, "resumable": resumable, "download": download})
         log = (self.work / "headless-on.log").read_text()
         self.results["reporting_lines"] = sum(1 for line in log.splitlines()
                                               if line.startswith(("Received ", "file.bin downloaded by ")))
@@ -603,20 +606,7 @@ http {{
             url = f"http://127.0.0.1:{servers[key].port}/download/shared/file.bin"
             return measured(servers[key], lambda: download_seconds(url, *options), size)
 
-        # Paired runs in alternating order, as for reporting.
-        samples = {kind: {"on": [], "off": [], "ratio": []} for kind in ("listing", "download")}
-        for run in range(self.runs * 3):
-            for kind, action in (("listing", listing), ("download", download)):
-                pair = {}
-                for key in (("on", "off") if run % 2 == 0 else ("off", "on")):
-                    pair[key] = action(key)
-                samples[kind]["on"].append(pair["on"])
-                samples[kind]["off"].append(pair["off"])
-                samples[kind]["ratio"].append(pair["on"]["rate"] / pair["off"]["rate"])
-        self.results["access"] = {
-            kind: {"on": medians(s["on"]), "off": medians(s["off"]), "ratio": statistics.median(s["ratio"]),
-                   "ratio_range": (min(s["ratio"]), max(s["ratio"]))}
-            for kind, s in samples.items()}
+        self.results["access"] = self.paired_runs({"listing": listing, "download": download})
 
     def report_access(self):
         r = self.results["access"]

@@ -162,15 +162,18 @@ TEST_F(PortTakenTest, APortHeldByAnotherProgramIsSaidInPlaceOfTheQrCodeUntilItIs
 // The window and the page's /qr picture show one address: the one chosen, with the port in use.
 class ServiceLinkTest : public TempFoldersTest {};
 
+// A loopback port that nothing listens on now.
+unsigned short free_loopback_port()
+{
+    namespace net = boost::asio;
+    net::io_context ioc;
+    net::ip::tcp::acceptor probe(ioc, net::ip::tcp::endpoint(net::ip::make_address("127.0.0.1"), 0));
+    return probe.local_endpoint().port();
+}
+
 TEST_F(ServiceLinkTest, TheServersQrPictureShowsWhatThePanelShowsWithThePortInUse)
 {
-    unsigned short port = 0;
-    {
-        namespace net = boost::asio;
-        net::io_context ioc;
-        net::ip::tcp::acceptor probe(ioc, net::ip::tcp::endpoint(net::ip::make_address("127.0.0.1"), 0));
-        port = probe.local_endpoint().port();
-    }
+    const unsigned short port = free_loopback_port();
     PhoneLinkService service(folders, resources, port);
     ASSERT_EQ(service.try_start(), ListenState::serving);
     ConnectionPanel panel(nullptr, PhoneLinkSources{[] { return std::vector{WIFI, DOCKER}; },
@@ -211,13 +214,7 @@ void press(RoundedButton* button)
 
 TEST_F(ServiceLinkTest, WhoCanConnectIsSavedTheCodeShowsOnlyForPrivateModeAndDevicesCanBeRemoved)
 {
-    unsigned short port = 0;
-    {
-        namespace net = boost::asio;
-        net::io_context ioc;
-        net::ip::tcp::acceptor probe(ioc, net::ip::tcp::endpoint(net::ip::make_address("127.0.0.1"), 0));
-        port = probe.local_endpoint().port();
-    }
+    const unsigned short port = free_loopback_port();
     PhoneLinkService service(folders, resources, port);
     ASSERT_EQ(service.try_start(), ListenState::serving);
     ConnectionPanel panel(nullptr,
