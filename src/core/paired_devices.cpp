@@ -117,17 +117,29 @@ std::optional<PairedDevice> PairedDevices::admit(std::string_view credential, st
 bool PairedDevices::remove(std::string_view id)
 {
     std::lock_guard hold(lock_);
-    const auto removed = std::erase_if(entries_, [&](const Entry& e) { return e.device.id == id; });
-    if (removed > 0)
-        save_locked();
-    return removed > 0;
+    auto kept = entries_;
+    if (std::erase_if(kept, [&](const Entry& e) { return e.device.id == id; }) == 0)
+        return false;
+    keep_locked(std::move(kept));
+    return true;
 }
 
 void PairedDevices::remove_all()
 {
     std::lock_guard hold(lock_);
-    entries_.clear();
-    save_locked();
+    keep_locked({});
+}
+
+void PairedDevices::keep_locked(std::vector<Entry> entries)
+{
+    // Forgotten only once the file says so: a device that a restart would bring back stays.
+    std::swap(entries_, entries);
+    try {
+        save_locked();
+    } catch (...) {
+        std::swap(entries_, entries);
+        throw;
+    }
 }
 
 std::vector<PairedDevice> PairedDevices::list() const

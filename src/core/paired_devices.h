@@ -38,7 +38,8 @@ public:
     // The device whose credential this is, seen now from `address`; nullopt for a credential
     // that is malformed, unknown or wrong.
     std::optional<PairedDevice> admit(std::string_view credential, std::string_view address, double now);
-    // Whether there was such a device. It is forgotten at once.
+    // Whether there was such a device. It is forgotten at once. Throws when the file cannot
+    // be written; nothing is forgotten then.
     bool remove(std::string_view id);
     void remove_all();
     // Most recently seen first.
@@ -51,6 +52,8 @@ private:
         double saved_last_seen;  // what the file says, so that not every request writes it
     };
     void save_locked();
+    // Saves `entries` in place of the list; the list stays as it was when that fails.
+    void keep_locked(std::vector<Entry> entries);
 
     std::filesystem::path file_;
     mutable std::mutex lock_;

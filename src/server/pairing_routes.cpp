@@ -108,11 +108,13 @@ void register_pairing_routes(Router& router, DeviceAccess& access, const Resourc
 
 Response pair_with_token(DeviceAccess& access, const Request& request)
 {
-    if (access.mode() != AccessMode::paired)
+    // A browser let in already, opening the code again, stays one device; a HEAD request, as
+    // a link checker makes, lets nobody in.
+    if (access.mode() != AccessMode::paired || paired_already(access, request))
         return see_other(PHONE_PAGE);
-    if (access.pairing().token_matches(request.params.at(0)))
+    if (request.header.method() != http::verb::head && access.pairing().token_matches(request.params.at(0)))
         return let_in(access, request);
-    return see_other(paired_already(access, request) ? PHONE_PAGE : "/pair?m=old");
+    return see_other("/pair?m=old");
 }
 
 Response code_page(DeviceAccess& access, const ResourceFolders& resources, const Request& request)
@@ -127,7 +129,7 @@ Response code_page(DeviceAccess& access, const ResourceFolders& resources, const
 
 Response pair_with_code(DeviceAccess& access, const ResourceFolders& resources, const Request& request)
 {
-    if (access.mode() != AccessMode::paired)
+    if (access.mode() != AccessMode::paired || paired_already(access, request))
         return see_other(PHONE_PAGE);
     const auto answer = access.pairing().try_code(request.client_address, typed_code(request.body), Pairing::Clock::now());
     switch (answer.verdict) {

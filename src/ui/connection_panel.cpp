@@ -31,6 +31,9 @@ constexpr int WATCH_MS = 3000;
 const QString NO_NETWORK = "No network: connect this PC to Wi-Fi or to the phone's hotspot";
 const char* const PORT_IN_USE = "Port %1 is in use by another program, so phones cannot connect. "
                                 "Close that program; this window keeps trying.";
+const char* const CANNOT_LISTEN = "Phones cannot connect: this PC does not let the program listen on port %1. "
+                                  "This window keeps trying.";
+
 // The code, the guessing warning and the count of devices change while nothing else does.
 constexpr int ACCESS_WATCH_MS = 1000;
 // How long the window warns that someone guessed at the code.
@@ -38,9 +41,6 @@ constexpr auto GUESSING_SHOWN = std::chrono::minutes(10);
 
 const char* const ANYONE = "Anyone on this network";
 const char* const ONLY_LET_IN = "Only devices I let in";
-
-const char* const CANNOT_LISTEN = "Phones cannot connect: this PC does not let the program listen on port %1. "
-                                  "This window keeps trying.";
 
 // The symbol with its quiet zone, one pixel a module, scaled without smoothing so that
 // module edges stay sharp for the camera.

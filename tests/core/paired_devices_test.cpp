@@ -107,3 +107,16 @@ TEST(DeviceName, FromUserAgents)
     for (const auto& [agent, name] : cases)
         EXPECT_EQ(device_name_from_user_agent(agent), name) << agent;
 }
+
+TEST_F(PairedDevicesTest, ARemovalThatCannotBeSavedForgetsNothing)
+{
+    PairedDevices devices(folders.devices_file());
+    const auto added = devices.add("", "10.0.0.1", 1);
+    // A folder in the file's place: nothing can be written there.
+    fs::remove(folders.devices_file());
+    fs::create_directories(folders.devices_file() / "in the way");
+    EXPECT_THROW(devices.remove(added.device.id), fs::filesystem_error);
+    EXPECT_THROW(devices.remove_all(), fs::filesystem_error);
+    EXPECT_EQ(devices.list().size(), 1u);
+    EXPECT_TRUE(devices.admit(added.credential, "10.0.0.1", 2));
+}

@@ -203,6 +203,17 @@ TEST_F(PrivateModeTest, ThePairingRoutesLetInWithTheTokenOrTheCodeAndSayWhyNot)
     const std::string paired = pair_by_token();
     EXPECT_EQ(request(http::verb::get, "/pair", {}, {}, paired)[http::field::location], "/phone");
 
+    // A browser let in already stays one device when it opens the code again; HEAD, as a link
+    // checker sends, lets nobody in.
+    const auto devices_before = access->devices().list().size();
+    const HttpReply again = request(http::verb::get, "/pair/" + access->pairing().token(), {}, {}, paired);
+    EXPECT_EQ(again[http::field::location], "/phone");
+    EXPECT_TRUE(again[http::field::set_cookie].empty());
+    const HttpReply head = request(http::verb::head, "/pair/" + access->pairing().token());
+    EXPECT_EQ(head[http::field::location], "/pair?m=old");
+    EXPECT_TRUE(head[http::field::set_cookie].empty());
+    EXPECT_EQ(access->devices().list().size(), devices_before);
+
     // While anyone may connect, every pairing route leads on to the page and pairs nobody.
     access->set_mode(AccessMode::open);
     for (const std::string& target : {std::string("/pair"), "/pair/" + access->pairing().token()}) {
