@@ -1,7 +1,7 @@
+#include "core/crypto.h"
 #include "core/resumable_uploads.h"
 
 #include <algorithm>
-#include <random>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -41,18 +41,7 @@ bool is_upload_id(std::string_view text)
 }
 
 // 128 random bits: an id that nobody on the network can guess.
-std::string random_upload_id()
-{
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::random_device random;
-    std::string id;
-    for (int i = 0; i < 4; ++i) {
-        std::uint32_t bits = random();
-        for (int k = 0; k < 8; ++k, bits >>= 4)
-            id += DIGITS[bits & 0xF];
-    }
-    return id;
-}
+std::string random_upload_id() { return hex(random_bytes(16)); }
 
 std::optional<json> read_json_file(const fs::path& path)
 {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <mutex>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
+#include "core/crypto.h"
 #include "core/replace_file.h"
 #include "core/settings.h"
 #include "core/text.h"
@@ -19,16 +19,7 @@ namespace {
 // read-change-write whole.
 std::mutex texts_mutex;
 
-std::string random_text_id()
-{
-    static thread_local std::mt19937_64 generator{std::random_device{}()};
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::uint64_t bits = generator();
-    std::string id;
-    for (int i = 0; i < 16; ++i, bits >>= 4)
-        id += DIGITS[bits & 0xF];
-    return id;
-}
+std::string random_text_id() { return hex(random_bytes(8)); }
 
 std::vector<SharedText> read_texts(const DataFolders& folders)
 {

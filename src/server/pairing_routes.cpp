@@ -1,6 +1,5 @@
 #include "server/pairing_routes.h"
 
-#include <boost/url/parse.hpp>
 #include <boost/url/parse_query.hpp>
 #include <kainjow/mustache.hpp>
 
@@ -43,13 +42,7 @@ bool paired_already(DeviceAccess& access, const Request& request)
 // The page's own texts for what the last try came to; nothing a client writes is shown.
 std::string code_page_message(std::string_view target)
 {
-    const auto url = boost::urls::parse_origin_form(target);
-    if (!url)
-        return {};
-    const auto found = url->params().find("m");
-    if (found == url->params().end())
-        return {};
-    const std::string why = (*found).value;
+    const std::string why = query_value(target, "m");
     if (why == "wrong")
         return "That is not the code on the PC. Check it and try again.";
     if (why == "old")

@@ -101,7 +101,10 @@ mustache::data file_rows(const std::vector<FileInfo>& files, std::string_view fo
     return rows;
 }
 
-// The decoded value of `name` in the query of `target`; "" when it has none.
+constexpr std::size_t MAX_REPORTED_FILES = 10000;
+
+}  // namespace
+
 std::string query_value(std::string_view target, std::string_view name)
 {
     const auto url = boost::urls::parse_origin_form(target);
@@ -111,10 +114,6 @@ std::string query_value(std::string_view target, std::string_view name)
     const auto found = params.find(name);
     return found == params.end() ? std::string() : (*found).value;
 }
-
-constexpr std::size_t MAX_REPORTED_FILES = 10000;
-
-}  // namespace
 
 std::string form_upload_location(FormUploadResult result, std::size_t files)
 {

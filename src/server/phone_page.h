@@ -13,6 +13,9 @@
 // The template `name` of `resources`. Throws std::runtime_error when it cannot be read.
 std::string read_template(const ResourceFolders& resources, const char* name);
 
+// The decoded value of `name` in the query of the request target `target`; "" when it has none.
+std::string query_value(std::string_view target, std::string_view name);
+
 // What the phone page shows about the request it answers.
 struct PageRequest {
     std::string host;  // the address the phone used, from the Host header
