@@ -94,13 +94,7 @@ void SendPanel::show_snapshot(const FolderSnapshot& snapshot)
 {
     model_->set_files(snapshot.shared);
     // A mark goes when its file does.
-    std::map<QString, QString> still_shared;
-    for (const auto& file : snapshot.shared) {
-        const QString name = qt_text(file.info.name);
-        if (const auto mark = downloaded_.find(name); mark != downloaded_.end())
-            still_shared.insert(*mark);
-    }
-    downloaded_ = std::move(still_shared);
+    std::erase_if(downloaded_, [this](const auto& mark) { return !model_->shows_name(mark.first); });
     show_marks();
     const bool any = !snapshot.shared.empty();
     shared_list_->setVisible(any);

@@ -17,48 +17,65 @@ void TransferFolderModel::set_files(const std::vector<ListedFile>& files)
     using Key = std::basic_string_view<std::filesystem::path::value_type>;
     const auto key = [](const ListedFile& file) { return Key(file.path.native()); };
 
+    // Rows that stay at either end are matched in place: a file arriving at the top, or the
+    // oldest going at the bottom, leaves only a few rows between to look up.
+    const std::size_t shorter = std::min(files_.size(), files.size());
+    std::size_t first = 0;
+    while (first < shorter && key(files_[first]) == key(files[first]))
+        ++first;
+    std::size_t last = 0;
+    while (first + last < shorter && key(files_[files_.size() - 1 - last]) == key(files[files.size() - 1 - last]))
+        ++last;
+    const std::size_t new_end = files.size() - last;
+
     // Rows whose file is gone, removed run by run from the end.
     std::unordered_set<Key> wanted;
-    for (const auto& file : files)
-        wanted.insert(key(file));
-    for (int row = rowCount() - 1; row >= 0; --row) {
-        if (wanted.count(key(files_[static_cast<std::size_t>(row)])))
+    wanted.reserve(new_end - first);
+    for (std::size_t i = first; i < new_end; ++i)
+        wanted.insert(key(files[i]));
+    const auto gone = [&](std::size_t row) { return !wanted.count(key(files_[row])); };
+    for (std::size_t end = files_.size() - last; end > first;) {
+        if (!gone(end - 1)) {
+            --end;
             continue;
-        const int last = row;
-        while (row > 0 && !wanted.count(key(files_[static_cast<std::size_t>(row - 1)])))
-            --row;
-        beginRemoveRows({}, row, last);
-        files_.erase(files_.begin() + row, files_.begin() + last + 1);
-        names_.erase(names_.begin() + row, names_.begin() + last + 1);
+        }
+        std::size_t begin = end - 1;
+        while (begin > first && gone(begin - 1))
+            --begin;
+        beginRemoveRows({}, static_cast<int>(begin), static_cast<int>(end) - 1);
+        const auto from = static_cast<std::ptrdiff_t>(begin);
+        const auto to = static_cast<std::ptrdiff_t>(end);
+        files_.erase(files_.begin() + from, files_.begin() + to);
+        names_.erase(names_.begin() + from, names_.begin() + to);
         endRemoveRows();
+        end = begin;
     }
 
     // Files that came, inserted run by run where they stand in `files`.
-    std::vector<bool> came(files.size());
-    {
-        std::unordered_set<Key> shown;
-        for (const auto& file : files_)
-            shown.insert(key(file));
-        for (std::size_t i = 0; i < files.size(); ++i)
-            came[i] = !shown.count(key(files[i]));
-    }
-    for (std::size_t i = 0, row = 0; i < files.size();) {
-        if (!came[i]) {
+    std::unordered_set<Key> shown;
+    shown.reserve(files_.size() - last - first);
+    for (std::size_t row = first; row < files_.size() - last; ++row)
+        shown.insert(key(files_[row]));
+    for (std::size_t i = first, row = first; i < new_end;) {
+        if (shown.count(key(files[i]))) {
             ++i;
             ++row;
             continue;
         }
-        const std::size_t first = i;
-        while (i < files.size() && came[i])
+        const std::size_t run = i;
+        while (i < new_end && !shown.count(key(files[i])))
             ++i;
-        beginInsertRows({}, static_cast<int>(row), static_cast<int>(row + (i - first)) - 1);
-        files_.insert(files_.begin() + row, files.begin() + first, files.begin() + i);
+        const auto count = static_cast<std::ptrdiff_t>(i - run);
+        beginInsertRows({}, static_cast<int>(row), static_cast<int>(row) + static_cast<int>(count) - 1);
+        const auto at = static_cast<std::ptrdiff_t>(row);
+        files_.insert(files_.begin() + at, files.begin() + static_cast<std::ptrdiff_t>(run),
+                      files.begin() + static_cast<std::ptrdiff_t>(i));
         std::vector<QString> names;
-        for (std::size_t k = first; k < i; ++k)
+        for (std::size_t k = run; k < i; ++k)
             names.push_back(qt_text(files[k].info.name));
-        names_.insert(names_.begin() + row, names.begin(), names.end());
+        names_.insert(names_.begin() + at, names.begin(), names.end());
         endInsertRows();
-        row += i - first;
+        row += static_cast<std::size_t>(count);
     }
 
     // Files that stayed but moved (touched, so newer): the rows take the new order, and a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -28,6 +29,8 @@ public:
     void set_files(const std::vector<ListedFile>& files);
     const std::vector<ListedFile>& files() const { return files_; }
     const ListedFile& file_at(int row) const { return files_.at(static_cast<std::size_t>(row)); }
+    // Whether a row shows a file of this name.
+    bool shows_name(const QString& name) const { return std::find(names_.begin(), names_.end(), name) != names_.end(); }
     // The row listed from `path`; -1 when there is none.
     int row_of(const std::filesystem::path& path) const;
 

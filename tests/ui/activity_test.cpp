@@ -274,6 +274,13 @@ TEST_F(ActivityTest, ASlowDownloadShowsItsProgressAndMarksTheSharedFile)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return some_row([](const QString& text) { return text.startsWith("Part of other.pdf sent to"); }); }, 3000));
     EXPECT_EQ(marked(), QStringList{"movie.mp4"});
+
+    // The mark goes with its file: shared again under that name, it is a file not yet sent.
+    fs::remove(folders.shared() / "movie.mp4");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shared->model()->rowCount() == 1; }, 10000));
+    write_file(folders.shared() / "movie.mp4", "new");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shared->model()->rowCount() == 2; }, 10000));
+    EXPECT_EQ(marked(), QStringList{});
 }
 
 TEST_F(ActivityTest, ANoticeTellsOfFilesThatArriveOnlyWhileTheWindowIsInTheBackground)

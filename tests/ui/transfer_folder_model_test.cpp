@@ -43,6 +43,11 @@ TEST(TransferFolderModel, RowsFollowEachListingAndSelectedFilesStaySelected)
         {"abc", "xaybzc"}, // several arrive between
         {"abc", "cab"},    // a file touched again comes first
         {"abcd", "dnca"},  // all at once
+        {"abcde", "nabcd"}, // one arrives as the oldest goes
+        {"abcde", "abxde"}, // one replaced, the ends stay
+        {"abc", "abcn"},
+        {"abcd", "abd"},
+        {"abc", "abc"},
         {"abc", ""},
         {"", "abc"},
     };
