@@ -36,6 +36,8 @@ elseif(NOT TANDREL_SANITIZE STREQUAL "")
     message(FATAL_ERROR "TANDREL_SANITIZE must be address, thread or empty, got '${TANDREL_SANITIZE}'")
 endif()
 if(tandrel_sanitizer_flags)
-    add_compile_options(${tandrel_sanitizer_flags} -O1 -g -fno-omit-frame-pointer)
+    # Line tables name each frame of a finding's stack; full debug information would double
+    # the time to build.
+    add_compile_options(${tandrel_sanitizer_flags} -O1 -g1 -fno-omit-frame-pointer)
     add_link_options(${tandrel_sanitizer_flags})
 endif()
