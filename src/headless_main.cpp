@@ -1,8 +1,9 @@
 // The program without a window, for a home server or a PC without a screen: the same server
 // and data folder, with the phone page's addresses and QR code printed in the terminal, and a
-// line for each transfer that ends. Runs until Ctrl+C or SIGTERM.
+// line for each transfer that ends. Runs until Ctrl+C or SIGTERM. With --doctor it checks
+// instead why a phone may not connect, prints what it found and ends: 0 when all is well.
 //
-// Usage: tandrel-free-headless [--port N] [--data DIR] [--no-transfer-log] [--private]
+// Usage: tandrel-free-headless [--port N] [--data DIR] [--no-transfer-log] [--private] [--doctor]
 #include <csignal>
 #include <exception>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "core/utf8_path.h"
 #include "link/local_address.h"
 #include "link/qr_terminal.h"
+#include "server/connection_doctor.h"
 #include "server/phone_link_service.h"
 
 #ifdef _WIN32
@@ -50,6 +52,7 @@ constexpr auto TRANSFER_LOG_INTERVAL = 200ms;
 constexpr std::string_view NO_TRANSFER_LOG = "--no-transfer-log";
 // Only devices that scanned the QR code or typed the code get in.
 constexpr std::string_view PRIVATE = "--private";
+constexpr std::string_view DOCTOR = "--doctor";
 
 // A name from the phone as the terminal may show it: control characters, which could steer
 // the terminal, become "?".
@@ -132,20 +135,41 @@ void print_addresses(PhoneLinkService& service)
     std::cout << "Press Ctrl+C to stop." << std::endl;
 }
 
+// Runs the checks of "Phone can't connect?" once and prints them; 0 when none failed.
+int run_doctor(PhoneLinkService& service)
+{
+    const ListenState listening = service.try_start();
+    // Just started: no phone could have come yet, so that check is left out.
+    const auto checks = check_connection(gather_connection_facts(service, listening, "", false));
+    std::cout << "Why a phone may not connect:\n";
+    for (const auto& check : checks) {
+        const char* mark = check.outcome == ConnectionCheck::Outcome::passed   ? "  ok    "
+                           : check.outcome == ConnectionCheck::Outcome::failed ? "  FAIL  "
+                                                                               : "  --    ";
+        std::cout << mark << check.name << ": " << check.found << "\n";
+        if (check.outcome == ConnectionCheck::Outcome::failed && !check.advice.empty())
+            std::cout << "        " << check.advice << "\n";
+    }
+    const bool passed = all_passed(checks);
+    std::cout << (passed ? "Nothing found that keeps phones away." : "Something above may keep phones away.") << std::endl;
+    service.stop();
+    return passed ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     AppOptions options;
     try {
-        options = parse_app_options(platform::utf8_arguments(argc, argv), {NO_TRANSFER_LOG, PRIVATE});
+        options = parse_app_options(platform::utf8_arguments(argc, argv), {NO_TRANSFER_LOG, PRIVATE, DOCTOR});
     } catch (const std::invalid_argument& e) {
         std::cerr << "tandrel-free-headless: " << e.what() << "\n"
-                  << app_usage("tandrel-free-headless", {NO_TRANSFER_LOG, PRIVATE}) << "\n";
+                  << app_usage("tandrel-free-headless", {NO_TRANSFER_LOG, PRIVATE, DOCTOR}) << "\n";
         return 2;
     }
     if (options.help) {
-        std::cout << app_usage("tandrel-free-headless", {NO_TRANSFER_LOG, PRIVATE}) << "\n";
+        std::cout << app_usage("tandrel-free-headless", {NO_TRANSFER_LOG, PRIVATE, DOCTOR}) << "\n";
         return 0;
     }
     const bool transfer_log = !options.flags.contains(NO_TRANSFER_LOG);
@@ -168,6 +192,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    if (options.flags.contains(DOCTOR))
+        return run_doctor(*service);
     DeviceAccess& access = service->access();
 
     net::io_context loop;

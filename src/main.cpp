@@ -9,6 +9,7 @@
 #include "core/constants.h"
 #include "core/platform.h"
 #include "link/local_address.h"
+#include "server/connection_doctor.h"
 #include "server/phone_link_service.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
@@ -63,10 +64,14 @@ int main(int argc, char** argv)
 
     std::unique_ptr<MainWindow> window;
     try {
+        // Asked when the user opens the checks: by then a phone has tried.
+        const auto check = [&service](const std::string& address, ListenState listening) {
+            return check_connection(gather_connection_facts(*service, listening, address, true));
+        };
         PhoneLinkSources link{local_addresses, [&service] { return service->try_start(); }, service->port(),
                               [&service](std::string_view address) { return service->phone_url(address); },
                               [&service](const std::string& address) { service->show_address(address); },
-                              &service->access(), [&service](AccessMode mode) { service->set_access(mode); }};
+                              &service->access(), [&service](AccessMode mode) { service->set_access(mode); }, check};
         window = std::make_unique<MainWindow>(service->folders(), service->resources(), [&service] { service->stop(); },
                                               nullptr, std::move(link),
                                               TransferWatch{&service->transfer_events(), nullptr});

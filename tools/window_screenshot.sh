@@ -1,10 +1,15 @@
 #!/bin/sh
 # Starts the real program on a virtual screen with a few received files and texts, lets a phone
-# download a shared file and start a slow upload, and saves a picture of its window.
-# Usage: tools/window_screenshot.sh [output.png, default docs/window.png]
+# download a shared file, send a text and start a slow upload, and saves a picture of its
+# window. QT_SCALE_FACTOR, when set, is the display scale (1.5 for 150 %).
+# Usage: [QT_SCALE_FACTOR=1.5] tools/window_screenshot.sh [output.png, default docs/window.png]
 set -eu
 cd "$(dirname "$0")/.."
 out=${1:-docs/window.png}
+scale=${QT_SCALE_FACTOR:-1}
+export QT_SCALE_FACTOR="$scale"
+# The window's first size, in the screen's pixels.
+size=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 1180 * s + 0.5, 760 * s + 0.5 }')
 ./scripts/build.sh >/dev/null
 # By package, not by command: another `convert` may come first in PATH.
 for package in x11-apps imagemagick; do
@@ -37,14 +42,15 @@ HOME="$work" ./build/tandrel-free >/dev/null 2>&1 &
 pid=\$!
 sleep 2
 curl -s -o /dev/null http://127.0.0.1:4862/download/shared/museum%20map.pdf
+curl -s -o /dev/null -H 'Content-Type: application/json' -d '{"text": "Gate B32, boarding 18:40"}' http://127.0.0.1:4862/api/texts
 curl -s -o /dev/null -H Expect: --limit-rate 3M -F "files=@$work/beach sunset.mov" http://127.0.0.1:4862/upload/iphone-to-pc &
 sleep 4
-xwd -root -silent | /usr/bin/convert xwd:- -crop 1180x760+0+0 "$out"
+xwd -root -silent | /usr/bin/convert xwd:- -crop $size+0+0 "$out"
 kill -9 \$pid
 kill \$! 2>/dev/null || true
 INNER
 chmod +x "$work/shoot.sh"
 rm -f "$out"
-xvfb-run -a -s "-screen 0 1180x760x24" "$work/shoot.sh"
+xvfb-run -a -s "-screen 0 ${size}x24" "$work/shoot.sh"
 [ -s "$out" ] || { echo "no picture was saved" >&2; exit 1; }
 echo "saved $out"

@@ -19,7 +19,7 @@ std::optional<PairedDevice> DeviceAccess::admit(std::string_view credential, std
     return devices_.admit(credential, address, now_seconds());
 }
 
-void DeviceAccess::saw(std::string_view who)
+void DeviceAccess::saw(std::string_view who, std::string_view address)
 {
     // Room for the devices of a busy network; past it, those gone quiet go.
     constexpr std::size_t PRUNE_PAST = 1024;
@@ -32,6 +32,14 @@ void DeviceAccess::saw(std::string_view who)
         known->second = now;
     else
         recent_.emplace(std::string(who), now);
+    if (visitors_.size() < MAX_VISITORS && !visitors_.contains(address))
+        visitors_.emplace(address);
+}
+
+std::vector<std::string> DeviceAccess::visitors() const
+{
+    std::lock_guard hold(recent_lock_);
+    return {visitors_.begin(), visitors_.end()};
 }
 
 std::size_t DeviceAccess::recent_count() const

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <set>
+#include <vector>
 
 #include "core/paired_devices.h"
 #include "core/pairing.h"
@@ -32,10 +34,14 @@ public:
 
     // The paired device that `credential` (from its cookie) names, seen now from `address`.
     std::optional<PairedDevice> admit(std::string_view credential, std::string_view address);
-    // Counts a request from `who` (a device's id, or an address when there is none).
-    void saw(std::string_view who);
+    // Counts a request from `who` (a device's id, or `address` when there is none), made from
+    // `address`.
+    void saw(std::string_view who, std::string_view address);
     // How many devices or addresses made a request in the last RECENT.
     std::size_t recent_count() const;
+    // Addresses that made requests since the start, the first MAX_VISITORS of them.
+    static constexpr std::size_t MAX_VISITORS = 64;
+    std::vector<std::string> visitors() const;
 
 private:
     std::atomic<AccessMode> mode_;
@@ -43,4 +49,5 @@ private:
     Pairing pairing_;
     mutable std::mutex recent_lock_;
     mutable std::map<std::string, std::chrono::steady_clock::time_point, std::less<>> recent_;
+    std::set<std::string, std::less<>> visitors_;
 };

@@ -15,6 +15,7 @@ struct FolderSnapshot {
     std::vector<SharedText> texts;     // newest first
     Retention retention = DEFAULT_RETENTION;
     bool arrival_notices = true;
+    bool auto_copy_texts = false;
 };
 
 // Cleans up both transfer folders and the texts by the stored retention, then reads what is

@@ -16,6 +16,7 @@ std::mutex config_mutex;
 constexpr const char* RETENTION_MEMBER = "auto_cleanup";
 constexpr const char* NOTICES_MEMBER = "arrival_notices";
 constexpr const char* ACCESS_MEMBER = "access";
+constexpr const char* AUTO_COPY_MEMBER = "auto_copy_texts";
 
 std::string default_key() { return std::string(retention_period(DEFAULT_RETENTION).key); }
 
@@ -128,6 +129,14 @@ bool arrival_notices_enabled(const Settings& config)
 }
 
 void set_arrival_notices(Settings& config, bool enabled) { config[NOTICES_MEMBER] = enabled; }
+
+bool auto_copy_texts_enabled(const Settings& config)
+{
+    const auto member = config.find(AUTO_COPY_MEMBER);
+    return member != config.end() && member->is_boolean() && member->get<bool>();
+}
+
+void set_auto_copy_texts(Settings& config, bool enabled) { config[AUTO_COPY_MEMBER] = enabled; }
 
 AccessMode configured_access(const Settings& config)
 {

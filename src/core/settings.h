@@ -28,6 +28,11 @@ void set_retention(Settings& config, Retention retention);
 bool arrival_notices_enabled(const Settings& config);
 void set_arrival_notices(Settings& config, bool enabled);
 
+// Whether a text that arrives from the phone goes straight to the clipboard:
+// `auto_copy_texts`, off unless it holds true.
+bool auto_copy_texts_enabled(const Settings& config);
+void set_auto_copy_texts(Settings& config, bool enabled);
+
 // Who may use the phone's side: anyone on the network, or only devices let in ("access":
 // "open" or "private"). A file without the member, or with another value, means open.
 enum class AccessMode { open, paired };

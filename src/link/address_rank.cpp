@@ -41,7 +41,22 @@ bool in_any(std::uint32_t ipv4, const auto& blocks)
     return std::any_of(blocks.begin(), blocks.end(), [ipv4](const Block& block) { return block.contains(ipv4); });
 }
 
-bool looks_virtual(const LocalAddress& address)
+enum class Group { physical_lan, other_private, public_address, virtual_adapter };
+
+Group group_of(const LocalAddress& address)
+{
+    if (is_virtual_adapter(address))
+        return Group::virtual_adapter;
+    if (!in_any(address.ipv4, PRIVATE_BLOCKS))
+        return Group::public_address;
+    if (address.kind == AdapterKind::wifi || address.kind == AdapterKind::ethernet)
+        return Group::physical_lan;
+    return Group::other_private;
+}
+
+}  // namespace
+
+bool is_virtual_adapter(const LocalAddress& address)
 {
     const std::string name = ascii_lowercase(address.adapter);
     const std::string description = ascii_lowercase(address.description);
@@ -56,21 +71,6 @@ bool looks_virtual(const LocalAddress& address)
     return address.kind == AdapterKind::tunnel || address.kind == AdapterKind::virtual_adapter ||
            SHARED_BLOCK.contains(address.ipv4);
 }
-
-enum class Group { physical_lan, other_private, public_address, virtual_adapter };
-
-Group group_of(const LocalAddress& address)
-{
-    if (looks_virtual(address))
-        return Group::virtual_adapter;
-    if (!in_any(address.ipv4, PRIVATE_BLOCKS))
-        return Group::public_address;
-    if (address.kind == AdapterKind::wifi || address.kind == AdapterKind::ethernet)
-        return Group::physical_lan;
-    return Group::other_private;
-}
-
-}  // namespace
 
 std::string dotted_address(std::uint32_t ipv4)
 {

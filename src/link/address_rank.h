@@ -15,6 +15,10 @@ struct LocalAddress {
     bool default_route = false;  // the address that traffic to the internet leaves from
 };
 
+// Whether the address is on a container, virtual machine, VPN or mesh network adapter, which
+// a phone on the Wi-Fi cannot reach, by the adapter's kind, name or description.
+bool is_virtual_adapter(const LocalAddress& address);
+
 // "192.168.1.20".
 std::string dotted_address(std::uint32_t ipv4);
 // "192.168.1.20 (Wi-Fi)": how the chooser lists it.

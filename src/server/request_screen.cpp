@@ -73,7 +73,7 @@ Screening screen_request(const http::request_header<>& header, std::optional<std
         // A paired device is named in either mode; only the private one turns others away.
         if (const auto credential = cookie_value(header[http::field::cookie], DEVICE_COOKIE))
             screening.device = access->admit(*credential, client_address);
-        access->saw(screening.device ? std::string_view(screening.device->id) : client_address);
+        access->saw(screening.device ? std::string_view(screening.device->id) : client_address, client_address);
         if (!screening.device && access->mode() == AccessMode::paired && match.route->access == RouteAccess::paired) {
             if (match.route->errors == ErrorFormat::html) {
                 screening.refusal = std::make_exception_ptr(

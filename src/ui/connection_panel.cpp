@@ -16,6 +16,7 @@
 #include "core/constants.h"
 #include "link/device_url.h"
 #include "link/qr_code.h"
+#include "ui/connection_checks_dialog.h"
 #include "ui/devices_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/rounded_button.h"
@@ -43,8 +44,8 @@ const char* const ANYONE = "Anyone on this network";
 const char* const ONLY_LET_IN = "Only devices I let in";
 
 // The symbol with its quiet zone, one pixel a module, scaled without smoothing so that
-// module edges stay sharp for the camera.
-QPixmap qr_picture(const QString& text)
+// module edges stay sharp for the camera; drawn in the screen's own pixels at any display scale.
+QPixmap qr_picture(const QString& text, qreal pixel_ratio)
 {
     const QrMatrix matrix = make_qr_matrix(text.toStdString());
     const int side = matrix.size() + 2 * QR_QUIET_ZONE;
@@ -57,7 +58,10 @@ QPixmap qr_picture(const QString& text)
                 row[x + QR_QUIET_ZONE] = 0;
         }
     }
-    return QPixmap::fromImage(image.scaled(QR_SIDE, QR_SIDE, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const int pixels = qRound(QR_SIDE * pixel_ratio);
+    QPixmap picture = QPixmap::fromImage(image.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    picture.setDevicePixelRatio(pixel_ratio);
+    return picture;
 }
 
 }  // namespace
@@ -107,6 +111,10 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
         recent_label_->setToolTip("Phones and browsers that used the page lately");
         text_column->addWidget(recent_label_);
     }
+    if (sources_.check_connection) {
+        text_column->addSpacing(4);
+        text_column->addWidget(make_help_link(qr_row, "connection_help_link"));
+    }
     text_column->addStretch(1);
     chooser_ = new QComboBox(qr_row);
     chooser_->setObjectName("address_chooser");
@@ -120,14 +128,21 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
     row->addLayout(text_column, 1);
     views_->addWidget(qr_row);
 
-    message_ = new QLabel(views_);
+    auto* message_view = new QWidget(views_);
+    paint_background(message_view, colors().panel2);
+    auto* message_column = new QVBoxLayout(message_view);
+    message_column->setContentsMargins(14, 0, 14, 8);
+    message_column->setSpacing(0);
+    message_ = new QLabel(message_view);
     message_->setObjectName("connection_message");
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     message_->setFont(QFont("Segoe UI", 11, QFont::Bold));
-    message_->setContentsMargins(14, 0, 14, 0);
     paint_label(message_, colors().warn, colors().panel2);
-    views_->addWidget(message_);
+    message_column->addWidget(message_, 1);
+    if (sources_.check_connection)
+        message_column->addWidget(make_help_link(message_view, "connection_help_link_beside_message"));
+    views_->addWidget(message_view);
     column->addWidget(views_);
     column->addSpacing(12);
 
@@ -187,6 +202,35 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
         connect(access_watch, &QTimer::timeout, this, [this] { show_access(); });
         access_watch->start(ACCESS_WATCH_MS);
     }
+}
+
+QLabel* ConnectionPanel::make_help_link(QWidget* parent, const char* name)
+{
+    auto* link = new QLabel(QString("<a href=\"checks\" style=\"color: %1\">Phone can't connect?</a>")
+                                .arg(colors().accent.name()),
+                            parent);
+    link->setObjectName(name);
+    link->setFont(QFont("Segoe UI", 9));
+    link->setTextFormat(Qt::RichText);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link->setToolTip("Checks what may keep phones from opening the page, and says what to do");
+    connect(link, &QLabel::linkActivated, this, [this] { open_checks(); });
+    return link;
+}
+
+void ConnectionPanel::open_checks()
+{
+    if (!checks_dialog_) {
+        checks_dialog_ = new ConnectionChecksDialog(this, [this]() -> ConnectionChecksDialog::RunChecks {
+            return [check = sources_.check_connection, address = shown_address_, listening = sources_.listen()] {
+                return check(address, listening);
+            };
+        });
+    }
+    if (checks_dialog_->isVisible())
+        checks_dialog_->check_again();
+    checks_dialog_->show();
+    checks_dialog_->raise();
 }
 
 void ConnectionPanel::build_code_row(QVBoxLayout* column)
@@ -322,7 +366,7 @@ void ConnectionPanel::show_address(const std::string& address)
     address_field_->setText(url);
     try {
         qr_label_->setText(QString());
-        qr_label_->setPixmap(qr_picture(qr));
+        qr_label_->setPixmap(qr_picture(qr, qr_label_->devicePixelRatioF()));
     } catch (...) {
         // No QR code can hold the address: the address itself stands in its place. A pairing
         // token is never shown as text.

@@ -11,10 +11,12 @@
 #include <QString>
 
 #include "core/device_access.h"
+#include "link/connection_checks.h"
 #include "link/device_url.h"
 #include "link/local_address.h"
 #include "server/listen_state.h"
 
+class ConnectionChecksDialog;
 class DevicesDialog;
 class QComboBox;
 class QLabel;
@@ -40,6 +42,10 @@ struct PhoneLinkSources {
     DeviceAccess* access = nullptr;
     // Saves the choice of who may connect and applies it.
     std::function<void(AccessMode)> set_access = [](AccessMode) {};
+    // The checks of why a phone may not connect, for the address shown (dotted; "" for the
+    // best) and the server as `listen` found it; called off the window's thread. None hides
+    // "Phone can't connect?".
+    std::function<std::vector<ConnectionCheck>(const std::string& address, ListenState listening)> check_connection{};
 };
 
 // The "Smart Device Connection" card: the phone page's address as text and as a QR code
@@ -62,6 +68,9 @@ private:
     // The parts about who may connect: the choice, the code, the guessing warning, the count.
     void build_code_row(QVBoxLayout* column);
     void choose_access(int index);
+    // "Phone can't connect?" as a link that opens the checks.
+    QLabel* make_help_link(QWidget* parent, const char* name);
+    void open_checks();
     void show_access();
     // What the QR code holds at `address`.
     std::string qr_text(const std::string& address) const;
@@ -78,6 +87,7 @@ private:
     QLabel* guessing_label_ = nullptr;
     QLabel* recent_label_ = nullptr;
     DevicesDialog* devices_dialog_ = nullptr;
+    ConnectionChecksDialog* checks_dialog_ = nullptr;
     std::string shown_address_;
     // The address the user picked, kept while the PC has it; unset means the best one.
     std::optional<std::uint32_t> chosen_;

@@ -42,7 +42,8 @@ bool same_texts(const std::vector<SharedText>& a, const std::vector<SharedText>&
 // Whether the window would show `a` and `b` alike.
 bool same_listing(const FolderSnapshot& a, const FolderSnapshot& b)
 {
-    return a.retention == b.retention && a.arrival_notices == b.arrival_notices && same_files(a.received, b.received) &&
+    return a.retention == b.retention && a.arrival_notices == b.arrival_notices &&
+           a.auto_copy_texts == b.auto_copy_texts && same_files(a.received, b.received) &&
            same_files(a.shared, b.shared) && same_texts(a.texts, b.texts);
 }
 

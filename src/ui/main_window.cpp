@@ -22,6 +22,7 @@
 #include "ui/facilities.h"
 #include "ui/folder_jobs.h"
 #include "ui/guarded.h"
+#include "ui/inbox_card.h"
 #include "ui/qt_text.h"
 #include "ui/received_panel.h"
 #include "ui/rounded_button.h"
@@ -122,16 +123,16 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
     send_panel_ = new SendPanel(left_column, *jobs_, dialogs_);
     left_layout->addWidget(send_panel_);
     left_layout->addStretch(1);
-    received_panel_ = new ReceivedPanel(right_column, folders, *jobs_, dialogs_);
-    right_layout->addWidget(received_panel_, 3);
+    inbox_ = new InboxCard(right_column, folders, *jobs_, dialogs_);
+    received_panel_ = inbox_->received();
+    texts_panel_ = inbox_->texts();
+    right_layout->addWidget(inbox_, 1);
     if (transfers.events) {
-        // Between the two cards while there is something to show; the layout's spacing comes
-        // and goes with it.
+        // Under the inbox while there is something to show; the layout's spacing comes and goes
+        // with it.
         activity_panel_ = new ActivityPanel(right_column, *transfers.events);
         right_layout->addWidget(activity_panel_);
     }
-    texts_panel_ = new TextsPanel(right_column, folders, *jobs_, dialogs_);
-    right_layout->addWidget(texts_panel_, 2);
 
     // The panels meet only here: the send panel's status line speaks for all of them.
     connect(received_panel_, &ReceivedPanel::status_changed, send_panel_, &SendPanel::set_status);
@@ -153,6 +154,7 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
                                        : std::shared_ptr<DesktopNotifier>(make_desktop_notifier(windowIcon()));
         connect(notifier_.get(), &DesktopNotifier::clicked, this, &MainWindow::bring_to_front);
         connect(activity_panel_, &ActivityPanel::upload_finished, this, &MainWindow::on_upload_finished);
+        connect(texts_panel_, &TextsPanel::texts_arrived, this, &MainWindow::on_texts_arrived);
         connect(activity_panel_, &ActivityPanel::download_finished, send_panel_,
                 [this](const QString& folder, const QString& name, const QString& line) {
                     if (folder == "shared")
@@ -171,10 +173,14 @@ QLayout* MainWindow::build_header(const ResourceFolders& resources)
     // Icon and title on the left, version and two buttons on the right.
     auto* header = new QHBoxLayout();
     header->setSpacing(0);
-    if (auto image = read_icon(resources, HEADER_ICON_SIDE)) {
+    // In the screen's own pixels, so that it stays sharp at any display scale.
+    const qreal pixel_ratio = devicePixelRatioF();
+    if (auto image = read_icon(resources, qRound(HEADER_ICON_SIDE * pixel_ratio))) {
         auto* icon = new QLabel(this);
         icon->setObjectName("header_icon");
-        icon->setPixmap(QPixmap::fromImage(*image));
+        QPixmap picture = QPixmap::fromImage(*image);
+        picture.setDevicePixelRatio(pixel_ratio);
+        icon->setPixmap(picture);
         icon->setFixedSize(HEADER_ICON_SIDE, HEADER_ICON_SIDE);
         header->addWidget(icon, 0, Qt::AlignVCenter);
         header->addSpacing(12);
@@ -212,7 +218,7 @@ void MainWindow::show_snapshot(const FolderSnapshot& snapshot)
 {
     received_panel_->show_snapshot(snapshot);
     send_panel_->show_snapshot(snapshot);
-    texts_panel_->show_texts(snapshot.texts);
+    texts_panel_->show_snapshot(snapshot);
 }
 
 void MainWindow::on_upload_finished(const QStringList& saved_names, const QString& client_address)
@@ -227,6 +233,14 @@ void MainWindow::on_upload_finished(const QStringList& saved_names, const QStrin
                              : QString("%1 files from %2: %3").arg(saved_names.size()).arg(client_address,
                                                                                           saved_names.join(", "));
     notifier_->notify("Files received", text);
+}
+
+void MainWindow::on_texts_arrived(int count, const QString& summary, bool copied)
+{
+    if (isActiveWindow() || !received_panel_->arrival_notices_wanted())
+        return;
+    const QString title = count == 1 ? QString("Text received") : QString("%1 texts received").arg(count);
+    notifier_->notify(title, copied ? summary + "\nCopied to the clipboard" : summary);
 }
 
 void MainWindow::show_overall_progress(int percent)

@@ -18,6 +18,7 @@ class ActivityPanel;
 class DesktopNotifier;
 class Dialogs;
 class FolderJobs;
+class InboxCard;
 struct FolderSnapshot;
 class ReceivedPanel;
 class TransferEvents;
@@ -31,7 +32,8 @@ struct TransferWatch {
 };
 
 // The program's one top-level window: a header with the name, the version and the update
-// check, the connection and send panels on the left and the received panel on the right.
+// check, the connection and send panels on the left, and on the right what the phone sent (files
+// and texts, under tabs) over the transfers under way.
 // Its lists are read again every few seconds, off its thread. Closing it stops the server and
 // ends the event loop.
 class MainWindow final : public QWidget {
@@ -65,6 +67,7 @@ private:
     QLayout* build_header(const ResourceFolders& resources);
     void show_snapshot(const FolderSnapshot& snapshot);
     void on_upload_finished(const QStringList& saved_names, const QString& client_address);
+    void on_texts_arrived(int count, const QString& summary, bool copied);
     void show_overall_progress(int percent);
 
     const DataFolders folders_;
@@ -77,6 +80,7 @@ private:
     QTimer refresh_timer_;
     ConnectionPanel* connection_panel_;
     SendPanel* send_panel_;
+    InboxCard* inbox_;
     ReceivedPanel* received_panel_;
     TextsPanel* texts_panel_;
     ActivityPanel* activity_panel_ = nullptr;

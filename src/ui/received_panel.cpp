@@ -59,26 +59,16 @@ QTreeView* make_file_list(QWidget* parent, TransferFolderModel* model)
 }  // namespace
 
 ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, FolderJobs& jobs, Dialogs& dialogs)
-    : QFrame(parent), folders_(folders), jobs_(jobs), dialogs_(dialogs)
+    : QWidget(parent), folders_(folders), jobs_(jobs), dialogs_(dialogs)
 {
-    setObjectName("received_card");
-    style_card(this);
+    setObjectName("received_panel");
+    paint_background(this, colors().panel);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 16, 18, 18);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-
-    auto* top_row = new QHBoxLayout();
-    auto* title_block = new QVBoxLayout();
-    title_block->setSpacing(2);
-    title_block->addWidget(make_label(this, "Received from Device", 21, true));
-    title_block->addWidget(make_label(this, "Files sent from your smart device will appear here automatically.",
-                                      10, false, colors().muted));
-    top_row->addLayout(title_block, 1);
-    auto* tag = make_label(this, "received", 9, false, colors().muted, colors().chip);
-    tag->setContentsMargins(11, 5, 11, 5);
-    top_row->addWidget(tag, 0, Qt::AlignVCenter);
-    column->addLayout(top_row);
+    column->addWidget(make_label(this, "Files sent from your smart device will appear here automatically.", 10, false,
+                                 colors().muted));
     column->addSpacing(12);
 
     auto* tools = new QHBoxLayout();
@@ -95,19 +85,6 @@ ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, Folder
         tools->addWidget(button);
     }
     tools->addStretch(1);
-    notices_ = new QCheckBox("Notify when files arrive", this);
-    notices_->setObjectName("arrival_notices_toggle");
-    notices_->setFont(QFont("Segoe UI", 9));
-    notices_->setToolTip("A desktop notice when the phone sends files while this window is in the background");
-    // The card's text colour is its border's; the box takes the list's colours.
-    QPalette palette = notices_->palette();
-    palette.setColor(QPalette::WindowText, colors().muted);
-    palette.setColor(QPalette::Base, colors().panel2);
-    palette.setColor(QPalette::Text, colors().fg);
-    palette.setColor(QPalette::Window, colors().panel);
-    notices_->setPalette(palette);
-    connect(notices_, &QCheckBox::toggled, this, [this](bool on) { run_guarded([this, on] { choose_notices(on); }); });
-    tools->addWidget(notices_);
     column->addLayout(tools);
     column->addSpacing(12);
 
@@ -123,6 +100,14 @@ ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, Folder
     list_->installEventFilter(this);
     list_->viewport()->installEventFilter(this);
     column->addWidget(list_, 1);
+
+    // Under the list: the buttons above fill the row at the window's smallest width.
+    column->addSpacing(8);
+    notices_ = make_check_box(this, "Notify when files arrive",
+                              "A desktop notice when the phone sends files or texts while this window is in the background");
+    notices_->setObjectName("arrival_notices_toggle");
+    connect(notices_, &QCheckBox::toggled, this, [this](bool on) { run_guarded([this, on] { choose_notices(on); }); });
+    column->addWidget(notices_, 0, Qt::AlignRight);
 }
 
 bool ReceivedPanel::eventFilter(QObject* watched, QEvent* event)
@@ -140,7 +125,7 @@ bool ReceivedPanel::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QFrame::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReceivedPanel::show_snapshot(const FolderSnapshot& snapshot)

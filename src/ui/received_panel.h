@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include <QFrame>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 
@@ -20,10 +20,10 @@ class FolderJobs;
 class QTreeView;
 class TransferFolderModel;
 
-// The "Received from Device" card: the received files newest first, buttons to open and
+// The "Received from Device" page: the received files newest first, buttons to open and
 // delete them, and the auto-cleanup chooser. It shows what the folder jobs list and asks them
 // to delete; each action takes the paths of the rows selected.
-class ReceivedPanel final : public QFrame {
+class ReceivedPanel final : public QWidget {
     Q_OBJECT
 public:
     ReceivedPanel(QWidget* parent, const DataFolders& folders, FolderJobs& jobs, Dialogs& dialogs);

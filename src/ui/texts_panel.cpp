@@ -1,5 +1,6 @@
 #include "ui/texts_panel.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 
 #include "core/clock.h"
 #include "core/paired_devices.h"
+#include "core/settings.h"
 #include "core/shared_texts.h"
 #include "ui/dialogs.h"
 #include "ui/folder_jobs.h"
@@ -25,6 +27,8 @@ constexpr int ID_ROLE = Qt::UserRole;
 constexpr int TEXT_ROLE = Qt::UserRole + 1;
 // A row shows the start of a long text; Copy takes all of it.
 constexpr int SHOWN_CHARACTERS = 280;
+// A notice tells only of the start of one.
+constexpr int SUMMARY_CHARACTERS = 80;
 
 QString source_text(const SharedText& text)
 {
@@ -47,31 +51,34 @@ QString row_text(const SharedText& text)
 }  // namespace
 
 TextsPanel::TextsPanel(QWidget* parent, const DataFolders& folders, FolderJobs& jobs, Dialogs& dialogs)
-    : QFrame(parent), folders_(folders), jobs_(jobs), dialogs_(dialogs)
+    : QWidget(parent), folders_(folders), jobs_(jobs), dialogs_(dialogs)
 {
-    setObjectName("texts_card");
-    style_card(this);
+    setObjectName("texts_panel");
+    paint_background(this, colors().panel);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 14, 18, 16);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(make_label(this, "Links and notes from your smart device, and what you send to it.", 10, false,
+                                 colors().muted));
+    column->addSpacing(12);
 
-    auto* top_row = new QHBoxLayout();
-    top_row->setSpacing(8);
-    auto* title_block = new QVBoxLayout();
-    title_block->setSpacing(2);
-    title_block->addWidget(make_label(this, "Texts", 16, true));
-    title_block->addWidget(make_label(this, "Links and notes from your smart device, and what you send to it.", 10,
-                                      false, colors().muted));
-    top_row->addLayout(title_block, 1);
+    auto* tools = new QHBoxLayout();
+    tools->setSpacing(8);
     copy_button_ = make_button(this, "Copy", [this] { copy_selected(); }, 80);
     copy_button_->setObjectName("copy_text_button");
     open_button_ = make_button(this, "Open Link", [this] { open_selected(); }, 100, ButtonKind::subtle);
     open_button_->setObjectName("open_link_button");
-    top_row->addWidget(copy_button_, 0, Qt::AlignVCenter);
-    top_row->addWidget(open_button_, 0, Qt::AlignVCenter);
-    column->addLayout(top_row);
-    column->addSpacing(10);
+    tools->addWidget(copy_button_);
+    tools->addWidget(open_button_);
+    tools->addStretch(1);
+    auto_copy_ = make_check_box(this, "Copy texts from the phone automatically",
+                                "Each text that arrives goes to the clipboard at once; links are never opened by themselves");
+    auto_copy_->setObjectName("auto_copy_toggle");
+    connect(auto_copy_, &QCheckBox::toggled, this, [this](bool on) { run_guarded([this, on] { choose_auto_copy(on); }); });
+    tools->addWidget(auto_copy_);
+    column->addLayout(tools);
+    column->addSpacing(12);
 
     list_ = new QListWidget(this);
     list_->setObjectName("texts_list");
@@ -99,14 +106,23 @@ TextsPanel::TextsPanel(QWidget* parent, const DataFolders& folders, FolderJobs& 
     selection_changed();
 }
 
-void TextsPanel::show_texts(const std::vector<SharedText>& texts)
+void TextsPanel::show_snapshot(const FolderSnapshot& snapshot)
 {
+    {
+        // The setting as stored; showing it saves nothing.
+        const QSignalBlocker quiet(auto_copy_);
+        auto_copy_->setChecked(snapshot.auto_copy_texts);
+    }
+    const std::vector<SharedText>& texts = snapshot.texts;
     QStringList ids;
     for (const auto& text : texts)
         ids << qt_text(text.id);
     // Rows are rebuilt only when the texts changed, so a selection or a scroll stays put.
-    if (ids == shown_ids_)
+    if (listed_once_ && ids == shown_ids_)
         return;
+    if (listed_once_)
+        take_arrivals(texts);
+    listed_once_ = true;
     const QString selected = list_->currentItem() ? list_->currentItem()->data(ID_ROLE).toString() : QString();
     list_->clear();
     for (const auto& text : texts) {
@@ -118,6 +134,42 @@ void TextsPanel::show_texts(const std::vector<SharedText>& texts)
     }
     shown_ids_ = ids;
     selection_changed();
+}
+
+void TextsPanel::take_arrivals(const std::vector<SharedText>& texts)
+{
+    std::vector<const SharedText*> arrived;
+    for (const auto& text : texts) {
+        if (text.source != "pc" && !shown_ids_.contains(qt_text(text.id)))
+            arrived.push_back(&text);
+    }
+    if (arrived.empty())
+        return;
+    // Newest first: the clipboard holds one text, the last one sent.
+    const SharedText& newest = *arrived.front();
+    const QString sender = source_text(newest);
+    QString start = qt_text(newest.text).simplified();
+    if (start.size() > SUMMARY_CHARACTERS)
+        start = start.left(SUMMARY_CHARACTERS) + "…";
+    const bool copy = auto_copy_->isChecked();
+    if (copy) {
+        QGuiApplication::clipboard()->setText(qt_text(newest.text));
+        emit status_changed("Text " + sender + " copied to the clipboard.");
+    } else {
+        emit status_changed(arrived.size() == 1 ? "A text arrived " + sender + "."
+                                                : QString("%1 texts arrived.").arg(arrived.size()));
+    }
+    emit texts_arrived(static_cast<int>(arrived.size()), sender + ": " + start, copy);
+}
+
+void TextsPanel::choose_auto_copy(bool on)
+{
+    try {
+        update_config(folders_, [on](Settings& config) { set_auto_copy_texts(config, on); });
+        jobs_.settings_changed();
+    } catch (const std::exception& e) {
+        dialogs_.error("Save failed", QString::fromUtf8(e.what()));
+    }
 }
 
 QString TextsPanel::selected_text() const

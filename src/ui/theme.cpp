@@ -1,6 +1,7 @@
 #include "ui/theme.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
@@ -126,6 +127,21 @@ QLabel* make_label(QWidget* parent, const QString& text, int size, bool bold, QC
         widget->setMaximumWidth(max_width);
     }
     return widget;
+}
+
+QCheckBox* make_check_box(QWidget* parent, const QString& text, const QString& tooltip)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setFont(QFont("Segoe UI", 9));
+    box->setToolTip(tooltip);
+    // The card's text colour is its border's; the box takes the list's colours.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, colors().muted);
+    palette.setColor(QPalette::Base, colors().panel2);
+    palette.setColor(QPalette::Text, colors().fg);
+    palette.setColor(QPalette::Window, colors().panel);
+    box->setPalette(palette);
+    return box;
 }
 
 RoundedButton* make_button(QWidget* parent, const QString& text, std::function<void()> command, int width,

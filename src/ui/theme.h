@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QWidget;
@@ -50,6 +51,9 @@ void style_card(QFrame* frame);
 // the text within that many pixels.
 QLabel* make_label(QWidget* parent, const QString& text, int size = 11, bool bold = false, QColor color = {},
                    QColor bg = {}, int max_width = 0);
+
+// A check box in Segoe UI 9 pt, muted, for a switch beside a card's buttons.
+QCheckBox* make_check_box(QWidget* parent, const QString& text, const QString& tooltip);
 
 enum class ButtonKind {
     primary,  // light fill, dark text

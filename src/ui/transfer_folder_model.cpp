@@ -51,19 +51,25 @@ void TransferFolderModel::set_files(const std::vector<ListedFile>& files)
         end = begin;
     }
 
-    // Files that came, inserted run by run where they stand in `files`.
-    std::unordered_set<Key> shown;
-    shown.reserve(files_.size() - last - first);
-    for (std::size_t row = first; row < files_.size() - last; ++row)
-        shown.insert(key(files_[row]));
+    // Files that came, inserted run by run where they stand in `files`. Which they are is
+    // settled first: inserting moves the rows that the keys point into.
+    std::vector<bool> came(new_end - first);
+    {
+        std::unordered_set<Key> shown;
+        shown.reserve(files_.size() - last - first);
+        for (std::size_t row = first; row < files_.size() - last; ++row)
+            shown.insert(key(files_[row]));
+        for (std::size_t i = first; i < new_end; ++i)
+            came[i - first] = !shown.count(key(files[i]));
+    }
     for (std::size_t i = first, row = first; i < new_end;) {
-        if (shown.count(key(files[i]))) {
+        if (!came[i - first]) {
             ++i;
             ++row;
             continue;
         }
         const std::size_t run = i;
-        while (i < new_end && !shown.count(key(files[i])))
+        while (i < new_end && came[i - first])
             ++i;
         const auto count = static_cast<std::ptrdiff_t>(i - run);
         beginInsertRows({}, static_cast<int>(row), static_cast<int>(row) + static_cast<int>(count) - 1);

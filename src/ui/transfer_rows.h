@@ -34,7 +34,7 @@ class TransferRows final {
 public:
     // How long a row stays once its transfer ended.
     static constexpr std::chrono::seconds FINISHED_KEPT{20};
-    static constexpr std::chrono::seconds FAILED_KEPT{120};
+    static constexpr std::chrono::seconds FAILED_KEPT{60};
 
     // Applies one event; the row it changed, if any.
     const TransferRow* apply(const TransferEvent& event);

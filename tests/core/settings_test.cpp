@@ -204,3 +204,29 @@ TEST_F(SettingsTest, ChangeThatThrowsWritesNothing)
                  std::runtime_error);
     EXPECT_EQ(read_file(folders.config_file()), before);
 }
+
+// A switch holds only when its member is a JSON boolean; anything else reads as its default.
+TEST(Settings, SwitchesReadTheirDefaultUnlessTheyHoldABoolean)
+{
+    struct Case {
+        const char* config;
+        bool notices;
+        bool auto_copy;
+    };
+    const Case cases[] = {
+        {R"({})", true, false},
+        {R"({"arrival_notices": false, "auto_copy_texts": true})", false, true},
+        {R"({"arrival_notices": true, "auto_copy_texts": false})", true, false},
+        {R"({"arrival_notices": "no", "auto_copy_texts": "yes"})", true, false},
+        {R"({"arrival_notices": 0, "auto_copy_texts": 1})", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.config);
+        const Settings config = Settings::parse(c.config);
+        EXPECT_EQ(arrival_notices_enabled(config), c.notices);
+        EXPECT_EQ(auto_copy_texts_enabled(config), c.auto_copy);
+    }
+    Settings config = default_config();
+    set_auto_copy_texts(config, true);
+    EXPECT_EQ(config["auto_copy_texts"], true);
+}

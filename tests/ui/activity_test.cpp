@@ -5,9 +5,12 @@
 #include <thread>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <QListView>
+#include <QListWidget>
 #include <QTreeView>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>
@@ -308,4 +311,75 @@ TEST_F(ActivityTest, ANoticeTellsOfFilesThatArriveOnlyWhileTheWindowIsInTheBackg
     upload("quiet.txt");
     ASSERT_TRUE(QTest::qWaitFor([&] { return received_row_exists("quiet.txt"); }, 3000));
     EXPECT_EQ(notifier->notices.size(), 1);
+}
+
+namespace {
+
+// Rows of `list` seen whole, without scrolling.
+int whole_rows_in_view(const QTreeView* list)
+{
+    int rows = 0;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        if (list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0))))
+            ++rows;
+    }
+    return rows;
+}
+
+}  // namespace
+
+// At the window's first size the received list keeps room for 8 rows, and for 6 while a
+// file moves and texts came.
+TEST_F(ActivityTest, TheReceivedListKeepsItsRoomWhileAFileMovesAndTextsCome)
+{
+    for (int i = 0; i < 20; ++i)
+        write_file(folders.received() / ("photo " + std::to_string(i) + ".jpg"), "x");
+    write_file(folders.shared() / "movie.mp4", std::string(24 << 20, 'm'));
+    open_window();
+    ASSERT_EQ(window->size(), QSize(1180, 760));
+    auto* list = window->findChild<QTreeView*>("received_list");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount() == 20; }, 5000));
+    EXPECT_GE(whole_rows_in_view(list), 8);
+
+    for (const char* text : {R"({"text": "first"})", R"({"text": "https://example.com/2"})"})
+        ASSERT_EQ(post("/api/texts", text, {{"Content-Type", "application/json"}}).result(), http::status::created);
+    SlowDownload download(port, "/download/shared/movie.mp4");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return some_row(halfway); }, 10000)) << row_texts().join("\n").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QListWidget*>("texts_list")->count() == 2; }, 5000));
+    EXPECT_GE(whole_rows_in_view(list), 6);
+}
+
+TEST_F(ActivityTest, TextsFromThePhoneGoToTheClipboardOnlyWhenChosenAndTheChoiceIsKept)
+{
+    const auto send_text = [&](const std::string& json) {
+        ASSERT_EQ(post("/api/texts", json, {{"Content-Type", "application/json"}}).result(), http::status::created);
+    };
+    const auto texts_shown = [&] { return window->findChild<QListWidget*>("texts_list")->count(); };
+    open_window();
+    QGuiApplication::clipboard()->setText("the user's own");
+    send_text(R"({"text": "first"})");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts_shown() == 1; }, 5000));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "the user's own");
+    auto* toggle = window->findChild<QCheckBox*>("auto_copy_toggle");
+    EXPECT_FALSE(toggle->isChecked());
+
+    toggle->setChecked(true);
+    EXPECT_TRUE(auto_copy_texts_enabled(load_config(folders)));
+    deactivate();
+    send_text(R"({"text": "https://example.com/ticket"})");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == "https://example.com/ticket"; },
+                                5000));
+    EXPECT_EQ(notifier->notices,
+              QStringList{"Text received: from 127.0.0.1: https://example.com/ticket\nCopied to the clipboard"});
+    EXPECT_TRUE(dialogs.opened.empty()) << "a link is never opened by itself";
+    EXPECT_EQ(window->findChild<QLabel*>("unseen_texts_badge")->text(), "2 new");
+
+    // Kept for the next start, where the texts already there are not copied again.
+    window.reset();
+    QGuiApplication::clipboard()->setText("the user's own");
+    open_window();
+    toggle = window->findChild<QCheckBox*>("auto_copy_toggle");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toggle->isChecked(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts_shown() == 2; }, 5000));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "the user's own");
 }

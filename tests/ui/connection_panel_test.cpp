@@ -1,3 +1,4 @@
+#include <atomic>
 #include <memory>
 
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include "support/temp_folders.h"
 #include "core/settings.h"
 #include "ui/connection_panel.h"
+#include "ui/qr_image.h"
 #include "ui/rounded_button.h"
 
 namespace http = boost::beast::http;
@@ -29,22 +31,6 @@ namespace {
 const LocalAddress WIFI{0xC0A80114, "Wi-Fi", "Intel(R) Wi-Fi 6 AX201", AdapterKind::wifi, true};
 const LocalAddress ETHERNET{0x0A000005, "Ethernet", "Realtek PCIe GbE", AdapterKind::ethernet, false};
 const LocalAddress DOCKER{0xAC110001, "docker0", "", AdapterKind::ethernet, false};
-
-// Whether `image` shows the symbol of `text`: the centre of every module is
-// sampled from the 118-pixel picture.
-bool image_encodes(const QImage& image, const QString& text)
-{
-    const QrMatrix matrix = make_qr_matrix(text.toStdString());
-    const double module = image.width() / double(matrix.size() + 2 * QR_QUIET_ZONE);
-    for (int y = 0; y < matrix.size(); ++y) {
-        for (int x = 0; x < matrix.size(); ++x) {
-            const QPoint centre(int((x + QR_QUIET_ZONE + 0.5) * module), int((y + QR_QUIET_ZONE + 0.5) * module));
-            if ((qGray(image.pixel(centre)) < 128) != matrix.dark(x, y))
-                return false;
-        }
-    }
-    return true;
-}
 
 // The panel on its own, fed by addresses and a server state that the test sets.
 class ConnectionPanelTest : public ::testing::Test {
@@ -278,3 +264,35 @@ TEST_F(ServiceLinkTest, WhoCanConnectIsSavedTheCodeShowsOnlyForPrivateModeAndDev
 }
 
 }  // namespace
+
+// "Phone can't connect?" asks the checks for the address shown and the server as it stands,
+// off the window's thread, and shows each with what to do; opened again, it asks again.
+TEST_F(ConnectionPanelTest, PhoneCantConnectShowsTheChecksForTheAddressShown)
+{
+    addresses = {WIFI, DOCKER};
+    std::atomic<int> asked = 0;
+    std::string asked_for;
+    PhoneLinkSources sources{[this] { return addresses; }};
+    sources.check_connection = [&](const std::string& address, ListenState listening) {
+        asked_for = address + (listening == ListenState::serving ? " serving" : " not serving");
+        ++asked;
+        return std::vector<ConnectionCheck>{
+            {"The address shown", ConnectionCheck::Outcome::passed, "192.168.1.20 (Wi-Fi) is fine.", ""},
+            {"ufw", ConnectionCheck::Outcome::failed, "ufw is enabled.", "sudo ufw allow 4862/tcp"}};
+    };
+    panel = std::make_unique<ConnectionPanel>(nullptr, std::move(sources));
+    panel->show();
+    emit find<QLabel>("connection_help_link")->linkActivated("checks");
+    auto* dialog = panel->findChild<QDialog*>("connection_checks_dialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->findChildren<QLabel*>("connection_check").size() == 2; }, 5000));
+    EXPECT_EQ(asked_for, "192.168.1.20 serving");
+    const auto rows = dialog->findChildren<QLabel*>("connection_check");
+    EXPECT_TRUE(rows[1]->text().contains("sudo ufw allow 4862/tcp")) << rows[1]->text().toStdString();
+    EXPECT_EQ(dialog->findChild<QLabel*>("checks_state")->text(), "Something below may keep phones away.");
+
+    dialog->hide();
+    emit find<QLabel>("connection_help_link")->linkActivated("checks");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 2; }, 5000));
+}

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -11,6 +13,8 @@
 #include <QTimer>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QLabel>
 #include <QScrollArea>
 #include <QTest>
 #include <QTreeView>
@@ -29,6 +33,7 @@
 #include "ui/folder_jobs.h"
 #include "ui/list_rows.h"
 #include "ui/main_window.h"
+#include "ui/qr_image.h"
 #include "ui/received_panel.h"
 #include "ui/rounded_button.h"
 #include "ui/theme.h"
@@ -194,6 +199,8 @@ TEST_F(MainWindowTest, FileStoredByTheServerAppearsWithinOneRefresh)
 TEST_F(MainWindowTest, TextsFromThePhoneShowCopyAndOpenAndTextsFromThePcReachThePhone)
 {
     open_window();
+    find<QPushButton>("texts_tab")->click();
+    ASSERT_TRUE(find<QListWidget>("texts_list")->isVisible());
     ASSERT_EQ(post("/api/texts", R"({"text": "the boarding pass: https://example.com/pass?id=7."})",
                    {{"Content-Type", "application/json"}})
                   .result(),
@@ -347,7 +354,7 @@ TEST_F(MainWindowTest, SelectionSurvivesARefresh)
     window->folder_jobs().refresh();
     settle();
     EXPECT_EQ(rows().size(), 3);
-    EXPECT_EQ(find<ReceivedPanel>("received_card")->selected_names(), QStringList{"b.txt"});
+    EXPECT_EQ(find<ReceivedPanel>("received_panel")->selected_names(), QStringList{"b.txt"});
 }
 
 TEST_F(MainWindowTest, OpenSelectedOpensOnlyTheTopmostAndReportsAMissingFile)
@@ -476,4 +483,75 @@ TEST_F(MainWindowTest, ActionsReachTheFileOfTheSelectedRow)
     EXPECT_FALSE(fs::exists(folders.received() / "what?.txt"));
     EXPECT_EQ(read_file(first), "first");
 #endif
+}
+
+namespace {
+
+// Widgets shown inside `parent` that stick out of it, overlap a shown sibling, or are buttons
+// too narrow for their text; a scroll area's content may be larger than its view, which clips it.
+void find_misplaced(const QWidget* parent, QStringList& misplaced)
+{
+    std::vector<const QWidget*> shown;
+    for (const QObject* object : parent->children()) {
+        const auto* child = qobject_cast<const QWidget*>(object);
+        if (child && child->isVisible() && !child->isWindow())
+            shown.push_back(child);
+    }
+    const bool clipping = parent->parentWidget() && qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const QWidget* child = shown[i];
+        const QString name = child->objectName().isEmpty() ? child->metaObject()->className() : child->objectName();
+        if (!clipping && !parent->rect().contains(child->geometry()))
+            misplaced << name + " outside its parent";
+        if (const auto* button = qobject_cast<const QAbstractButton*>(child);
+            button && button->width() < button->sizeHint().width())
+            misplaced << name + " cut";
+        for (std::size_t k = i + 1; k < shown.size(); ++k) {
+            if (child->geometry().intersects(shown[k]->geometry()))
+                misplaced << name + " over " + shown[k]->objectName() + shown[k]->metaObject()->className();
+        }
+        find_misplaced(child, misplaced);
+    }
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, AtTheSmallestSizeNothingOverlapsOrLeavesItsParent)
+{
+    for (int i = 0; i < 20; ++i)
+        write_file(folders.received() / ("photo " + std::to_string(i) + ".jpg"), "x");
+    open_window();
+    window->resize(980, 640);
+    for (const char* tab : {"received_tab", "texts_tab"}) {
+        SCOPED_TRACE(tab);
+        find<QPushButton>(tab)->click();
+        QApplication::processEvents();
+        QStringList misplaced;
+        find_misplaced(window.get(), misplaced);
+        EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join("\n").toStdString();
+    }
+}
+
+// At the display scale the process runs with (QT_SCALE_FACTOR: CTest runs this at 1, 1.5 and
+// 2), the QR code and the header icon are drawn in the screen's own pixels, never a small
+// picture scaled up, and the QR code still reads as the address. A picture of the window is
+// left in the working folder.
+TEST_F(MainWindowTest, AtAnyDisplayScaleTheQrCodeReadsAndTheIconIsSharp)
+{
+    const LocalAddress wifi{0xC0A80114, "Wi-Fi", "Intel(R) Wi-Fi 6 AX201", platform::AdapterKind::wifi, true};
+    window = std::make_unique<MainWindow>(folders, resources, [] {}, &dialogs,
+                                          PhoneLinkSources{[&] { return std::vector{wifi}; }});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    settle();
+    const qreal ratio = window->devicePixelRatioF();
+    window->grab().save(QString("window-at-scale-%1.png").arg(ratio));
+
+    const QPixmap qr = find<QLabel>("qr_label")->pixmap();
+    EXPECT_EQ(qr.devicePixelRatio(), ratio);
+    EXPECT_EQ(qr.width(), qRound(qr.deviceIndependentSize().width() * ratio));
+    EXPECT_TRUE(image_encodes(qr.toImage(), "http://192.168.1.20:4862/phone"));
+    const QPixmap icon = find<QLabel>("header_icon")->pixmap();
+    EXPECT_EQ(icon.devicePixelRatio(), ratio);
+    EXPECT_EQ(icon.width(), qRound(50 * ratio));
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/firewall.h"
+#include "link/address_rank.h"
+
+// What the checks of "Phone can't connect?" look at, gathered by the caller.
+struct ConnectionFacts {
+    enum class Port { serving, taken, refused };
+    enum class System { linux_desktop, windows };
+
+    System system = System::linux_desktop;
+    std::vector<LocalAddress> addresses;  // the PC's addresses, ranked
+    std::string chosen;                   // the address the phone is shown, dotted; "" when none
+    unsigned short port = 0;
+    Port listening = Port::serving;
+    platform::FirewalldAnswer firewalld;
+    bool ufw_enabled = false;
+    std::optional<platform::WindowsFirewallAnswer> windows_firewall;
+    std::optional<bool> answers_at_chosen;  // the program's own request to the chosen address; none when not made
+    bool phone_seen = false;                // a device other than this PC reached the page
+    bool phones_had_time = true;            // false just after start, when none could have come yet
+};
+
+struct ConnectionCheck {
+    enum class Outcome { passed, failed, skipped };
+    std::string name;    // what is checked, in a few words
+    Outcome outcome = Outcome::skipped;
+    std::string found;   // what the check found, in plain words
+    std::string advice;  // what to do about it; empty when there is nothing to do
+};
+
+// The checks, in the order a user would go through them: the address, a VPN, the port, the
+// firewall (firewalld, ufw or Windows'), whether the PC answers at its own address, and
+// whether a phone has come at all. Checks that do not apply to this system are left out.
+std::vector<ConnectionCheck> check_connection(const ConnectionFacts& facts);
+
+// Whether every check that ran passed.
+bool all_passed(const std::vector<ConnectionCheck>& checks);
