@@ -151,7 +151,8 @@ int run_doctor(PhoneLinkService& service)
             std::cout << "        " << check.advice << "\n";
     }
     const bool passed = all_passed(checks);
-    std::cout << (passed ? "Nothing found that keeps phones away." : "Something above may keep phones away.") << std::endl;
+    std::cout << (passed ? "Nothing found that keeps phones away." : "Something above may keep phones away.")
+              << std::endl;
     service.stop();
     return passed ? 0 : 1;
 }

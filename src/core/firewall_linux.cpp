@@ -195,7 +195,8 @@ FirewalldAnswer ask_firewalld(const std::string& adapter, unsigned short port, c
         return answer;
     answer.zone = *zone;
 
-    const auto port_open = boolean_of(call(connection.get(), ZONE_INTERFACE, "queryPort", {*zone, std::to_string(port), "tcp"}));
+    const auto port_open =
+        boolean_of(call(connection.get(), ZONE_INTERFACE, "queryPort", {*zone, std::to_string(port), "tcp"}));
     if (!port_open)
         return answer;
     if (!*port_open) {
@@ -204,7 +205,8 @@ FirewalldAnswer ask_firewalld(const std::string& adapter, unsigned short port, c
             return answer;
         for (const std::string& service : *services) {
             // A service whose settings cannot be read lets nothing in that this could tell.
-            const auto covers = service_covers(call(connection.get(), FIREWALLD, "getServiceSettings2", {service}), port);
+            const auto covers =
+                service_covers(call(connection.get(), FIREWALLD, "getServiceSettings2", {service}), port);
             if (covers && *covers) {
                 answer.service = service;
                 break;

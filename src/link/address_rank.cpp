@@ -72,6 +72,13 @@ bool is_virtual_adapter(const LocalAddress& address)
            SHARED_BLOCK.contains(address.ipv4);
 }
 
+const LocalAddress* address_at(const std::vector<LocalAddress>& addresses, std::string_view dotted)
+{
+    const auto found = std::find_if(addresses.begin(), addresses.end(),
+                                    [&](const LocalAddress& address) { return dotted_address(address.ipv4) == dotted; });
+    return found == addresses.end() ? nullptr : &*found;
+}
+
 std::string dotted_address(std::uint32_t ipv4)
 {
     return std::to_string(ipv4 >> 24) + "." + std::to_string((ipv4 >> 16) & 0xFF) + "." +

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/network_adapters.h"
@@ -18,6 +19,9 @@ struct LocalAddress {
 // Whether the address is on a container, virtual machine, VPN or mesh network adapter, which
 // a phone on the Wi-Fi cannot reach, by the adapter's kind, name or description.
 bool is_virtual_adapter(const LocalAddress& address);
+
+// The one of `addresses` at `dotted` ("192.168.1.20"); null when none is.
+const LocalAddress* address_at(const std::vector<LocalAddress>& addresses, std::string_view dotted);
 
 // "192.168.1.20".
 std::string dotted_address(std::uint32_t ipv4);

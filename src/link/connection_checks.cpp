@@ -6,17 +6,10 @@ namespace {
 
 using Outcome = ConnectionCheck::Outcome;
 
-const LocalAddress* find_address(const std::vector<LocalAddress>& addresses, const std::string& dotted)
-{
-    const auto found = std::find_if(addresses.begin(), addresses.end(),
-                                    [&](const LocalAddress& address) { return dotted_address(address.ipv4) == dotted; });
-    return found == addresses.end() ? nullptr : &*found;
-}
-
 ConnectionCheck address_check(const ConnectionFacts& facts)
 {
     ConnectionCheck check{"The address shown", Outcome::passed, "", ""};
-    const LocalAddress* chosen = find_address(facts.addresses, facts.chosen);
+    const LocalAddress* chosen = address_at(facts.addresses, facts.chosen);
     if (!chosen) {
         check.outcome = Outcome::failed;
         check.found = "The PC has no network address a phone could use.";
@@ -84,7 +77,8 @@ ConnectionCheck firewalld_check(const ConnectionFacts& facts)
         return check;
     }
     check.outcome = Outcome::failed;
-    check.found = "firewalld blocks port " + port + ": the zone " + answer.zone + " allows neither it nor a service that covers it.";
+    check.found = "firewalld blocks port " + port + ": the zone " + answer.zone +
+                  " allows neither it nor a service that covers it.";
     check.advice = "sudo firewall-cmd --zone=" + answer.zone + " --add-port=" + port +
                    "/tcp --permanent && sudo firewall-cmd --reload";
     return check;

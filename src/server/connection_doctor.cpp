@@ -79,16 +79,15 @@ ConnectionFacts gather_connection_facts(PhoneLinkService& service, ListenState l
         break;
     }
 
-    const auto shown = std::find_if(facts.addresses.begin(), facts.addresses.end(),
-                                    [&](const LocalAddress& address) { return dotted_address(address.ipv4) == chosen; });
+    const LocalAddress* shown = address_at(facts.addresses, chosen);
     if (facts.system == ConnectionFacts::System::windows) {
         facts.windows_firewall = platform::ask_windows_firewall(facts.port);
     } else {
-        if (shown != facts.addresses.end())
+        if (shown)
             facts.firewalld = platform::ask_firewalld(shown->adapter, facts.port, sources.firewalld_bus);
         facts.ufw_enabled = platform::ufw_enabled(sources.ufw_config);
     }
-    if (shown != facts.addresses.end() && listening == ListenState::serving)
+    if (shown && listening == ListenState::serving)
         facts.answers_at_chosen = answers_at(chosen, facts.port);
     facts.phone_seen = a_phone_came(service.access().visitors(), facts.addresses);
     facts.phones_had_time = phones_had_time;

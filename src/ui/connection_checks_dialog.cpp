@@ -96,7 +96,8 @@ void ConnectionChecksDialog::check_again()
         try {
             checks = run();
         } catch (const std::exception& e) {
-            checks = {{"The checks", ConnectionCheck::Outcome::failed, std::string("They could not run: ") + e.what(), ""}};
+            checks = {{"The checks", ConnectionCheck::Outcome::failed,
+                       std::string("They could not run: ") + e.what(), ""}};
         }
         replies.post([this, checks = std::move(checks)] { show_checks(checks); });
     });

@@ -104,7 +104,8 @@ ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, Folder
     // Under the list: the buttons above fill the row at the window's smallest width.
     column->addSpacing(8);
     notices_ = make_check_box(this, "Notify when files arrive",
-                              "A desktop notice when the phone sends files or texts while this window is in the background");
+                              "A desktop notice when the phone sends files or texts while this window is in the "
+                              "background");
     notices_->setObjectName("arrival_notices_toggle");
     connect(notices_, &QCheckBox::toggled, this, [this](bool on) { run_guarded([this, on] { choose_notices(on); }); });
     column->addWidget(notices_, 0, Qt::AlignRight);

@@ -73,9 +73,11 @@ TextsPanel::TextsPanel(QWidget* parent, const DataFolders& folders, FolderJobs& 
     tools->addWidget(open_button_);
     tools->addStretch(1);
     auto_copy_ = make_check_box(this, "Copy texts from the phone automatically",
-                                "Each text that arrives goes to the clipboard at once; links are never opened by themselves");
+                                "Each text that arrives goes to the clipboard at once; links are never opened by "
+                                "themselves");
     auto_copy_->setObjectName("auto_copy_toggle");
-    connect(auto_copy_, &QCheckBox::toggled, this, [this](bool on) { run_guarded([this, on] { choose_auto_copy(on); }); });
+    connect(auto_copy_, &QCheckBox::toggled, this,
+            [this](bool on) { run_guarded([this, on] { choose_auto_copy(on); }); });
     tools->addWidget(auto_copy_);
     column->addLayout(tools);
     column->addSpacing(12);

@@ -266,7 +266,8 @@ TEST_F(ServiceLinkTest, WhoCanConnectIsSavedTheCodeShowsOnlyForPrivateModeAndDev
 }  // namespace
 
 // "Phone can't connect?" asks the checks for the address shown and the server as it stands,
-// off the window's thread, and shows each with what to do; opened again, it asks again.
+// off the window's thread, and shows each with what to do; opened again, it asks again. A
+// picture of the list is left in the working folder.
 TEST_F(ConnectionPanelTest, PhoneCantConnectShowsTheChecksForTheAddressShown)
 {
     addresses = {WIFI, DOCKER};
@@ -286,11 +287,18 @@ TEST_F(ConnectionPanelTest, PhoneCantConnectShowsTheChecksForTheAddressShown)
     auto* dialog = panel->findChild<QDialog*>("connection_checks_dialog");
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->findChildren<QLabel*>("connection_check").size() == 2; }, 5000));
+    const auto shown_rows = [&] {
+        int shown = 0;
+        for (const QLabel* row : dialog->findChildren<QLabel*>("connection_check"))
+            shown += row->isVisible() ? 1 : 0;
+        return shown;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown_rows() == 2; }, 5000));
     EXPECT_EQ(asked_for, "192.168.1.20 serving");
     const auto rows = dialog->findChildren<QLabel*>("connection_check");
     EXPECT_TRUE(rows[1]->text().contains("sudo ufw allow 4862/tcp")) << rows[1]->text().toStdString();
     EXPECT_EQ(dialog->findChild<QLabel*>("checks_state")->text(), "Something below may keep phones away.");
+    dialog->grab().save("connection-checks.png");
 
     dialog->hide();
     emit find<QLabel>("connection_help_link")->linkActivated("checks");
