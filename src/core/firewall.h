@@ -33,7 +33,8 @@ bool ufw_enabled(const std::filesystem::path& config = "/etc/ufw/ufw.conf");
 // Windows' firewall as it stands for this program (Windows only).
 struct WindowsFirewallAnswer {
     bool public_network = false;  // a connected network has the Public profile
-    bool firewall_on = false;     // the firewall is on for the current profiles
+    // The firewall is on for the current profiles; unknown when the system does not say.
+    std::optional<bool> firewall_on;
     // An enabled inbound rule allows this program or the port; unknown when the rules could
     // not be listed.
     std::optional<bool> program_allowed;

@@ -154,15 +154,16 @@ std::optional<WindowsFirewallAnswer> ask_windows_firewall(unsigned short port)
     if (FAILED(CoCreateInstance(__uuidof(NetFwPolicy2), nullptr, CLSCTX_INPROC_SERVER, __uuidof(INetFwPolicy2),
                                 policy.put_void())))
         return std::nullopt;
-    long profiles = 0;
-    if (FAILED(policy->get_CurrentProfileTypes(&profiles)))
-        return std::nullopt;
     WindowsFirewallAnswer answer;
     answer.public_network = any_public_network();
+    // Where the system does not say which profiles apply (Wine), all of them are looked at.
+    long profiles = NET_FW_PROFILE2_ALL;
+    if (FAILED(policy->get_CurrentProfileTypes(&profiles)))
+        profiles = NET_FW_PROFILE2_ALL;
     for (const auto profile : {NET_FW_PROFILE2_DOMAIN, NET_FW_PROFILE2_PRIVATE, NET_FW_PROFILE2_PUBLIC}) {
         VARIANT_BOOL on = VARIANT_FALSE;
-        if ((profiles & profile) && SUCCEEDED(policy->get_FirewallEnabled(profile, &on)) && on == VARIANT_TRUE)
-            answer.firewall_on = true;
+        if ((profiles & profile) && SUCCEEDED(policy->get_FirewallEnabled(profile, &on)))
+            answer.firewall_on = answer.firewall_on.value_or(false) || on == VARIANT_TRUE;
     }
 
     Com<INetFwRules> rules;

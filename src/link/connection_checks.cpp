@@ -103,7 +103,7 @@ ConnectionCheck windows_firewall_check(const ConnectionFacts& facts)
         return check;
     }
     const platform::WindowsFirewallAnswer& answer = *facts.windows_firewall;
-    if (!answer.firewall_on) {
+    if (answer.firewall_on == false) {
         check.found = "The firewall is off.";
         return check;
     }

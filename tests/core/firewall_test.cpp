@@ -23,6 +23,16 @@
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+
+// The real calls, on the system the test runs on: they answer, as far as the system can say.
+TEST(WindowsFirewall, TheSystemAnswers)
+{
+    EXPECT_TRUE(platform::ask_windows_firewall(4862).has_value());
+}
+
+#else
+
 using FirewallTest = TempFoldersTest;
 
 TEST_F(FirewallTest, UfwCountsAsEnabledOnlyWhenItsFileSaysSo)
@@ -41,16 +51,6 @@ TEST_F(FirewallTest, UfwCountsAsEnabledOnlyWhenItsFileSaysSo)
     }
     EXPECT_FALSE(platform::ufw_enabled(temp / "missing.conf"));
 }
-
-#ifdef _WIN32
-
-// The real calls, on the system the test runs on: they answer, whatever the answer is.
-TEST(WindowsFirewall, TheSystemAnswers)
-{
-    EXPECT_TRUE(platform::ask_windows_firewall(4862).has_value());
-}
-
-#else
 
 namespace {
 

@@ -97,6 +97,10 @@ const Case CASES[] = {
          f.system = ConnectionFacts::System::windows;
          f.windows_firewall = platform::WindowsFirewallAnswer{false, true, std::nullopt};
      }, "Windows Firewall", Outcome::skipped, ""},
+    {"Windows that says nothing of its firewall, as under Wine", [](ConnectionFacts& f) {
+         f.system = ConnectionFacts::System::windows;
+         f.windows_firewall = platform::WindowsFirewallAnswer{false, std::nullopt, std::nullopt};
+     }, "Windows Firewall", Outcome::skipped, ""},
     {"Windows with the firewall off", [](ConnectionFacts& f) {
          f.system = ConnectionFacts::System::windows;
          f.windows_firewall = platform::WindowsFirewallAnswer{true, false, false};
