@@ -6,13 +6,23 @@ import net from "node:net";
 import os from "node:os";
 import path from "node:path";
 
-// A port that nothing listens on now, so that these tests run beside each other.
+// A port that nothing listens on now, on any address, so that these tests run beside each
+// other. It is drawn below the range the system hands out for port 0 and for outgoing
+// connections, so that no other test's socket takes it before the program binds it.
 export async function freePort() {
-  const server = net.createServer();
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  const { port } = server.address();
-  await new Promise((resolve) => server.close(resolve));
-  return port;
+  for (let attempt = 0; attempt < 200; ++attempt) {
+    const port = 20000 + Math.floor(Math.random() * 12000);
+    const server = net.createServer();
+    const listening = await new Promise((resolve) => {
+      server.once("error", () => resolve(false));
+      server.listen(port, "0.0.0.0", () => resolve(true));
+    });
+    if (listening) {
+      await new Promise((resolve) => server.close(resolve));
+      return port;
+    }
+  }
+  throw new Error("no free port below the system's own range");
 }
 
 export const PORT = await freePort();
