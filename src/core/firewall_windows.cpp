@@ -5,6 +5,7 @@
 #include <netlistmgr.h>
 #include <oleauto.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <string>
 
