@@ -18,17 +18,16 @@ class TextsPanel;
 class InboxCard final : public QFrame {
     Q_OBJECT
 public:
-    enum class Page { received, texts };
-
     InboxCard(QWidget* parent, const DataFolders& folders, FolderJobs& jobs, Dialogs& dialogs);
 
     ReceivedPanel* received() const { return received_; }
     TextsPanel* texts() const { return texts_; }
 
+private:
+    enum class Page { received, texts };
+
     void show_page(Page page);
     Page page() const;
-
-private:
     void count_unseen(int arrived);
 
     QPushButton* received_tab_;

@@ -123,10 +123,10 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
     send_panel_ = new SendPanel(left_column, *jobs_, dialogs_);
     left_layout->addWidget(send_panel_);
     left_layout->addStretch(1);
-    inbox_ = new InboxCard(right_column, folders, *jobs_, dialogs_);
-    received_panel_ = inbox_->received();
-    texts_panel_ = inbox_->texts();
-    right_layout->addWidget(inbox_, 1);
+    auto* inbox = new InboxCard(right_column, folders, *jobs_, dialogs_);
+    received_panel_ = inbox->received();
+    texts_panel_ = inbox->texts();
+    right_layout->addWidget(inbox, 1);
     if (transfers.events) {
         // Under the inbox while there is something to show; the layout's spacing comes and goes
         // with it.

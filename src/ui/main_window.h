@@ -18,7 +18,6 @@ class ActivityPanel;
 class DesktopNotifier;
 class Dialogs;
 class FolderJobs;
-class InboxCard;
 struct FolderSnapshot;
 class ReceivedPanel;
 class TransferEvents;
@@ -80,7 +79,6 @@ private:
     QTimer refresh_timer_;
     ConnectionPanel* connection_panel_;
     SendPanel* send_panel_;
-    InboxCard* inbox_;
     ReceivedPanel* received_panel_;
     TextsPanel* texts_panel_;
     ActivityPanel* activity_panel_ = nullptr;
