@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <atomic>
-#include <latch>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -175,15 +175,18 @@ TEST_F(SettingsTest, ConcurrentChangesOfDifferentMembersAreAllKept)
 {
     for (int round = 0; round < 200; ++round) {
         save_config(folders, Settings{{"auto_cleanup", "10m"}, {"arrival_notices", true}});
-        std::latch start(2);
+        // A promise, not std::latch: mingw's libstdc++ can miss a latch's wake-up and hang.
+        std::promise<void> go;
+        const std::shared_future<void> start = go.get_future().share();
         std::thread retention([&] {
-            start.arrive_and_wait();
+            start.wait();
             update_config(folders, [](Settings& config) { set_retention(config, Retention::one_hour); });
         });
         std::thread notices([&] {
-            start.arrive_and_wait();
+            start.wait();
             update_config(folders, [](Settings& config) { set_arrival_notices(config, false); });
         });
+        go.set_value();
         retention.join();
         notices.join();
         const Settings config = load_config(folders);
