@@ -5,6 +5,7 @@
 # them and bin/ holds links to them.
 install(TARGETS tandrel-free tandrel-free-headless RUNTIME DESTINATION lib/tandrel-free)
 install(DIRECTORY templates img DESTINATION lib/tandrel-free)
+install(DIRECTORY translations/page DESTINATION lib/tandrel-free/translations)
 
 if(UNIX AND NOT APPLE)
     install(CODE "

@@ -2,6 +2,6 @@
 
 #include "core/platform.h"
 
-ResourceFolders ResourceFolders::in(const std::filesystem::path& root) { return {root / "templates", root / "img"}; }
+ResourceFolders ResourceFolders::in(const std::filesystem::path& root) { return {root / "templates", root / "img", root / "translations"}; }
 
 ResourceFolders ResourceFolders::beside_executable() { return in(platform::executable_folder()); }

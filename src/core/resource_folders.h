@@ -3,10 +3,11 @@
 #include <filesystem>
 
 // The read-only folders the program ships beside its executable: `templates` (the phone
-// page) and `img` (the icons).
+// page), `img` (the icons) and `translations` (the page's texts in each language).
 struct ResourceFolders {
     std::filesystem::path templates;
     std::filesystem::path img;
+    std::filesystem::path translations;
 
     // The folders inside `root`.
     static ResourceFolders in(const std::filesystem::path& root);

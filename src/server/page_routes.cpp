@@ -5,6 +5,7 @@
 #include "link/qr_code.h"
 #include "server/file_response.h"
 #include "server/phone_page.h"
+#include "server/request_language.h"
 #include "server/routes.h"
 
 namespace {
@@ -23,15 +24,18 @@ Response icon_response(const ResourceFolders& resources, const char* name, std::
 
 }  // namespace
 
-Response phone_page(const DataFolders& folders, const ResourceFolders& resources, const Request& request)
+Response phone_page(const DataFolders& folders, const ResourceFolders& resources, const PageCatalogues& texts,
+                    const Request& request)
 {
+    const PageTexts& language = request_page_texts(texts, request);
     const auto files = cleanup_and_list_transfer_files(folders);
     const Settings config = load_config(folders);
     const PageRequest page_request{std::string(request.header[http::field::host]),
                                    std::string(request.header.target())};
     Response response = text_response(http::status::ok, "text/html; charset=utf-8",
-                                      render_phone_page(resources, files, config, page_request));
+                                      render_phone_page(resources, files, config, page_request, texts, language));
     response.header.set(http::field::cache_control, "no-store");
+    mark_page_language(response, request, language);
     return response;
 }
 

@@ -7,6 +7,7 @@
 #include "core/constants.h"
 #include "server/device_cookie.h"
 #include "server/phone_page.h"
+#include "server/request_language.h"
 
 namespace mustache = kainjow::mustache;
 
@@ -40,17 +41,17 @@ bool paired_already(DeviceAccess& access, const Request& request)
 }
 
 // The page's own texts for what the last try came to; nothing a client writes is shown.
-std::string code_page_message(std::string_view target)
+std::string code_page_message(std::string_view target, const PageTexts& texts)
 {
     const std::string why = query_value(target, "m");
     if (why == "wrong")
-        return "That is not the code on the PC. Check it and try again.";
+        return texts.text("code_wrong");
     if (why == "old")
-        return "That QR code was replaced on the PC. Scan the new one, or enter the code shown there.";
+        return texts.text("code_replaced");
     return {};
 }
 
-std::string render_code_page(const ResourceFolders& resources, const std::string& message)
+std::string render_code_page(const ResourceFolders& resources, const PageTexts& texts, const std::string& message)
 {
     mustache::mustache page(read_template(resources, "pair.html"));
     if (!page.is_valid())
@@ -60,6 +61,9 @@ std::string render_code_page(const ResourceFolders& resources, const std::string
     values.set("app_display_name", std::string(APP_DISPLAY_NAME));
     values.set("has_message", !message.empty());
     values.set("message", message);
+    values.set("lang", texts.tag());
+    values.set("dir", texts.direction());
+    values.set("t", texts.template_texts());
     std::string html = page.render(values);
     if (!page.is_valid())
         throw std::runtime_error("cannot render template: " + page.error_message());
@@ -88,12 +92,16 @@ std::string typed_code(std::string_view body)
 
 }  // namespace
 
-void register_pairing_routes(Router& router, DeviceAccess& access, const ResourceFolders& resources)
+void register_pairing_routes(Router& router, DeviceAccess& access, const ResourceFolders& resources,
+                             std::shared_ptr<const PageCatalogues> texts)
 {
-    router.add_page("/pair", [&access, resources](const Request& request) { return code_page(access, resources, request); },
-                    RouteAccess::anyone);
+    router.add_page(
+        "/pair",
+        [&access, resources, texts](const Request& request) { return code_page(access, resources, *texts, request); },
+        RouteAccess::anyone);
     router.add_form(
-        "/pair", [&access, resources](const Request& request) { return pair_with_code(access, resources, request); },
+        "/pair",
+        [&access, resources, texts](const Request& request) { return pair_with_code(access, resources, *texts, request); },
         RouteAccess::anyone);
     router.add_page("/pair/{token}", [&access](const Request& request) { return pair_with_token(access, request); },
                     RouteAccess::anyone);
@@ -110,17 +118,22 @@ Response pair_with_token(DeviceAccess& access, const Request& request)
     return see_other("/pair?m=old");
 }
 
-Response code_page(DeviceAccess& access, const ResourceFolders& resources, const Request& request)
+Response code_page(DeviceAccess& access, const ResourceFolders& resources, const PageCatalogues& texts,
+                   const Request& request)
 {
     if (access.mode() != AccessMode::paired || paired_already(access, request))
         return see_other(PHONE_PAGE);
+    const PageTexts& language = request_page_texts(texts, request);
     Response response = text_response(http::status::ok, "text/html; charset=utf-8",
-                                      render_code_page(resources, code_page_message(request.header.target())));
+                                      render_code_page(resources, language,
+                                                       code_page_message(request.header.target(), language)));
     response.header.set(http::field::cache_control, "no-store");
+    mark_page_language(response, request, language);
     return response;
 }
 
-Response pair_with_code(DeviceAccess& access, const ResourceFolders& resources, const Request& request)
+Response pair_with_code(DeviceAccess& access, const ResourceFolders& resources, const PageCatalogues& texts,
+                        const Request& request)
 {
     if (access.mode() != AccessMode::paired || paired_already(access, request))
         return see_other(PHONE_PAGE);
@@ -134,10 +147,12 @@ Response pair_with_code(DeviceAccess& access, const ResourceFolders& resources, 
         break;
     }
     const auto minutes = (answer.retry_after.count() + 59) / 60;
+    const PageTexts& language = request_page_texts(texts, request);
     Response response = text_response(
         http::status::too_many_requests, "text/html; charset=utf-8",
-        render_code_page(resources, "Too many wrong codes from this device. Try again in " + std::to_string(minutes) +
-                                        (minutes == 1 ? " minute." : " minutes.")));
+        render_code_page(resources, language,
+                         language.count_text("code_too_many", static_cast<std::uint64_t>(minutes))));
+    mark_page_language(response, request, language);
     response.header.set(http::field::retry_after, std::to_string(answer.retry_after.count()));
     response.header.set(http::field::cache_control, "no-store");
     return response;

@@ -37,8 +37,9 @@ PhoneLinkService::PhoneLinkService(DataFolders folders, ResourceFolders resource
     folders_.create();
     remove_stale_incoming_files(folders_);
     access_ = std::make_unique<DeviceAccess>(folders_.devices_file(), configured_access(load_config(folders_)));
-    register_pairing_routes(*router_, *access_, resources_);
-    register_routes(*router_, folders_, resources_, disk_free_space, [this] { return shown_qr_url(); });
+    const auto texts = PageCatalogues::load(resources_.translations / "page", std::cerr);
+    register_pairing_routes(*router_, *access_, resources_, texts);
+    register_routes(*router_, folders_, resources_, texts, disk_free_space, [this] { return shown_qr_url(); });
     router_->report_transfers_to(transfer_events_.get());
     router_->guard_with(access_.get());
     server_ = std::make_unique<BackgroundServer>(*router_, "0.0.0.0", port_);

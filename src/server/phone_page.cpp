@@ -1,5 +1,6 @@
 #include "server/phone_page.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -58,8 +59,9 @@ json retention_json()
 // every row twice more, and a page of ten thousand files would cost three times over.
 class PageContext final : public mustache::context<std::string> {
 public:
-    PageContext(const mustache::data& values, const mustache::data& shared_files, const mustache::data& received_files)
-        : context(&values), shared_files_(shared_files), received_files_(received_files)
+    PageContext(const mustache::data& values, const mustache::data& shared_files, const mustache::data& received_files,
+                const mustache::data& texts)
+        : context(&values), shared_files_(shared_files), received_files_(received_files), texts_(texts)
     {
     }
 
@@ -69,12 +71,16 @@ public:
             return &shared_files_;
         if (name == "received_files")
             return &received_files_;
+        // {{t.key}}: a text of the page's language, looked up where it was made at start.
+        if (name.starts_with("t."))
+            return texts_.get(name.substr(2));
         return context::get(name);
     }
 
 private:
     const mustache::data& shared_files_;
     const mustache::data& received_files_;
+    const mustache::data& texts_;
 };
 
 // Where the renderer writes: straight into the page's text.
@@ -87,14 +93,14 @@ struct TextSink {
     }
 };
 
-mustache::data file_rows(const std::vector<FileInfo>& files, std::string_view folder)
+mustache::data file_rows(const std::vector<FileInfo>& files, std::string_view folder, const PageTexts& texts)
 {
     mustache::data rows(mustache::data::type::list);
     for (const auto& info : files) {
         mustache::data row;
         row.set("name", info.name);
-        row.set("size_label", info.size_label);
-        row.set("time_label", local_time_label(info.mtime));
+        row.set("size_label", texts.size_text(info.size));
+        row.set("time_label", texts.time_text(info.mtime));
         row.set("download_url", "/download/" + std::string(folder) + "/" + percent_encode(info.name));
         rows.push_back(row);
     }
@@ -130,26 +136,26 @@ std::string form_upload_location(FormUploadResult result, std::size_t files)
     return "/phone?upload=failed";
 }
 
-std::string form_upload_message(std::string_view target)
+std::string form_upload_message(std::string_view target, const PageTexts& texts)
 {
     const std::string sent = query_value(target, "sent");
     if (!sent.empty() && sent.size() <= 5 && sent.find_first_not_of("0123456789") == std::string::npos) {
         const auto count = std::stoul(sent);
         if (count >= 1 && count <= MAX_REPORTED_FILES)
-            return count == 1 ? "1 file sent to the PC." : std::to_string(count) + " files sent to the PC.";
+            return texts.count_text("form_sent", count);
     }
     const std::string upload = query_value(target, "upload");
     if (upload == "none")
-        return "Choose one or more files first.";
+        return texts.text("form_no_files");
     if (upload == "full")
-        return "The PC does not have room for these files. Nothing was sent.";
+        return texts.text("form_no_room");
     if (upload == "failed")
-        return "The PC could not store the files. Try again.";
+        return texts.text("form_failed");
     return {};
 }
 
-std::string render_phone_page(const ResourceFolders& resources, const TransferListing& files,
-                              const Settings& config, const PageRequest& request)
+std::string render_phone_page(const ResourceFolders& resources, const TransferListing& files, const Settings& config,
+                              const PageRequest& request, const PageCatalogues& catalogues, const PageTexts& texts)
 {
     const auto& shared_files = files.shared;
     const std::string source = read_template(resources, "phone.html");
@@ -161,7 +167,8 @@ std::string render_phone_page(const ResourceFolders& resources, const TransferLi
     const std::string key(retention_period(chosen).key);
     mustache::list choices;
     for (const auto& period : RETENTION_PERIODS) {
-        mustache::object item{{"key", std::string(period.key)}, {"label", std::string(period.label)}};
+        const std::string period_key(period.key);
+        mustache::object item{{"key", period_key}, {"label", texts.text("retention_" + period_key)}};
         item["selected"] = mustache::data(period.retention == chosen ? mustache::data::type::bool_true
                                                                      : mustache::data::type::bool_false);
         choices.push_back(item);
@@ -170,7 +177,7 @@ std::string render_phone_page(const ResourceFolders& resources, const TransferLi
     mustache::data values;
     values.set("has_shared_files", !shared_files.empty());
     values.set("has_received_files", !files.received.empty());
-    const std::string form_result = form_upload_message(request.path);
+    const std::string form_result = form_upload_message(request.path, texts);
     values.set("has_form_result", !form_result.empty());
     values.set("form_result", form_result);
     values.set("config", mustache::object{{"auto_cleanup", key}});
@@ -180,6 +187,22 @@ std::string render_phone_page(const ResourceFolders& resources, const TransferLi
     values.set("app_version", std::string(APP_VERSION));
     values.set("apps_url", APPS_URL);
     values.set("request", mustache::object{{"host", request.host}, {"path", request.path}});
+    values.set("lang", texts.tag());
+    values.set("dir", texts.direction());
+    // The address keeps its own direction, so the text around it is cut where it goes.
+    const std::string connected = texts.text("connected_to");
+    const auto host_at = std::min(connected.find("{host}"), connected.size());
+    values.set("connected_before", connected.substr(0, host_at));
+    values.set("connected_after", connected.substr(std::min(host_at + 6, connected.size())));
+    values.set("cleanup_note", texts.text("cleanup_note_" + key));
+    mustache::list languages;
+    for (const auto& tag : catalogues.tags()) {
+        mustache::object item{{"tag", tag}, {"name", catalogues.texts(tag).name()}};
+        item["selected"] = mustache::data(tag == texts.tag() ? mustache::data::type::bool_true
+                                                             : mustache::data::type::bool_false);
+        languages.push_back(item);
+    }
+    values.set("languages", languages);
     std::string state = R"({"shared_files":)";
     state += file_infos_json_text(shared_files);
     state += R"(,"received_files":)";
@@ -188,12 +211,14 @@ std::string render_phone_page(const ResourceFolders& resources, const TransferLi
     state += json_text(config);
     state += R"(,"retention":)";
     state += json_text(retention_json());
+    state += R"(,"texts":)";
+    state += texts.script_json();
     state += '}';
     values.set("state_json", script_json(state));
 
-    const mustache::data shared_rows = file_rows(shared_files, "shared");
-    const mustache::data received_rows = file_rows(files.received, "received");
-    PageContext context(values, shared_rows, received_rows);
+    const mustache::data shared_rows = file_rows(shared_files, "shared", texts);
+    const mustache::data received_rows = file_rows(files.received, "received", texts);
+    PageContext context(values, shared_rows, received_rows, texts.template_texts());
     std::string html;
     html.reserve(source.size() + (shared_files.size() + files.received.size()) * 600);
     TextSink sink{html};

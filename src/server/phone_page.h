@@ -9,6 +9,7 @@
 #include "core/file_info.h"
 #include "core/resource_folders.h"
 #include "core/settings.h"
+#include "server/page_texts.h"
 
 // The template `name` of `resources`. Throws std::runtime_error when it cannot be read.
 std::string read_template(const ResourceFolders& resources, const char* name);
@@ -28,12 +29,13 @@ struct PageRequest {
 enum class FormUploadResult { sent, no_files, no_room, failed };
 std::string form_upload_location(FormUploadResult result, std::size_t files = 0);
 
-// The page's text for the result that `target` names, or "" when it names none.
-std::string form_upload_message(std::string_view target);
+// The page's text, in `texts`, for the result that `target` names, or "" when it names none.
+std::string form_upload_message(std::string_view target, const PageTexts& texts);
 
-// Renders phone.html of `resources` with both lists of files, the settings, the product name,
-// the applications page and the request. Every value is HTML-escaped; the page's script state
-// is JSON that cannot end its script element. Throws std::runtime_error when the template is
-// missing or broken.
-std::string render_phone_page(const ResourceFolders& resources, const TransferListing& files,
-                              const Settings& config, const PageRequest& request);
+// Renders phone.html of `resources` in the language of `texts` with both lists of files, the
+// settings, the product name, the applications page, the request and a choice among the
+// languages of `catalogues`. Every value is HTML-escaped; the page's script state is JSON
+// that cannot end its script element. Throws std::runtime_error when the template is missing
+// or broken.
+std::string render_phone_page(const ResourceFolders& resources, const TransferListing& files, const Settings& config,
+                              const PageRequest& request, const PageCatalogues& catalogues, const PageTexts& texts);

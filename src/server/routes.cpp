@@ -5,7 +5,7 @@
 #include "server/resumable_routes.h"
 
 void register_routes(Router& router, const DataFolders& folders, const ResourceFolders& resources,
-                     FreeSpace free_space, PhoneUrlSource phone_url)
+                     std::shared_ptr<const PageCatalogues> texts, FreeSpace free_space, PhoneUrlSource phone_url)
 {
     using http::verb;
     // Each handler gets what it reads and writes along with the request.
@@ -20,7 +20,9 @@ void register_routes(Router& router, const DataFolders& folders, const ResourceF
     // the icons that the code page shows.
     router.add_page("/", root, RouteAccess::anyone);
     router.add_page("/phone",
-                    [folders, resources](const Request& request) { return phone_page(folders, resources, request); });
+                    [folders, resources, texts](const Request& request) {
+                        return phone_page(folders, resources, *texts, request);
+                    });
     router.add_page("/qr", [phone_url](const Request& request) { return qr_code(phone_url, request); });
     router.add_page("/favicon.ico", with_resources(favicon), RouteAccess::anyone);
     router.add_page("/app-icon.png", with_resources(app_icon_png), RouteAccess::anyone);

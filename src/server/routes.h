@@ -6,6 +6,7 @@
 #include "core/data_folders.h"
 #include "core/free_space.h"
 #include "core/resource_folders.h"
+#include "server/page_texts.h"
 #include "server/router.h"
 
 // The phone page's address that the PC shows now; called from the server's threads.
@@ -15,16 +16,20 @@ using PhoneUrlSource = std::function<std::string()>;
 std::string best_phone_url();
 
 // Registers every route of the device interface on `router`, in table order. The routes
-// keep copies of `folders` and `resources`; uploads that cannot fit in what `free_space`
-// reports are refused with 507; /qr encodes what `phone_url` gives.
+// keep copies of `folders`, `resources` and `texts`, the page's languages; uploads that
+// cannot fit in what `free_space` reports are refused with 507; /qr encodes what `phone_url`
+// gives.
 void register_routes(Router& router, const DataFolders& folders, const ResourceFolders& resources,
-                     FreeSpace free_space = disk_free_space, PhoneUrlSource phone_url = best_phone_url);
+                     std::shared_ptr<const PageCatalogues> texts, FreeSpace free_space = disk_free_space,
+                     PhoneUrlSource phone_url = best_phone_url);
 
 // GET /: a plain status text for a person who opens the PC's address in a browser.
 Response root(const Request& request);
 
-// GET /phone, GET /qr, GET /favicon.ico, GET /app-icon.png: the phone page and its images.
-Response phone_page(const DataFolders& folders, const ResourceFolders& resources, const Request& request);
+// GET /phone, GET /qr, GET /favicon.ico, GET /app-icon.png: the phone page, in the language
+// the request asks for, and its images.
+Response phone_page(const DataFolders& folders, const ResourceFolders& resources, const PageCatalogues& texts,
+                    const Request& request);
 Response qr_code(const PhoneUrlSource& phone_url, const Request& request);
 Response favicon(const ResourceFolders& resources, const Request& request);
 Response app_icon_png(const ResourceFolders& resources, const Request& request);

@@ -9,8 +9,9 @@ export const WIDTH = 390;
 export const HEIGHT = 844;
 const BROWSER_ENV = { ...process.env, LANG: "C.UTF-8" };
 
-// Chromium as a phone: touch, a phone's pixel ratio.
-async function openChromium({ script = true } = {}) {
+// Chromium as a phone: touch, a phone's pixel ratio, and the phone's languages when given
+// ("pt-PT"), which it sends as Accept-Language.
+async function openChromium({ script = true, locale } = {}) {
   const { chromium } = await import("playwright-core");
   const browser = await chromium.launch({
     executablePath: "/usr/bin/chromium", env: BROWSER_ENV,
@@ -19,7 +20,7 @@ async function openChromium({ script = true } = {}) {
   });
   const context = await browser.newContext({
     viewport: { width: WIDTH, height: HEIGHT }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-    javaScriptEnabled: script,
+    javaScriptEnabled: script, ...(locale ? { locale } : {}),
   });
   const tab = await context.newPage();
   const errors = [];

@@ -245,7 +245,7 @@ test("a 120-character name fits at 390 px in both lists and while it is sent", a
     assert.ok(cancel <= 390, `Cancel ends at ${cancel} px`);
     const bar = await page.$("#bar");
     assert.match(await bar.getAttribute("aria-valuenow"), /^[0-9]+$/);
-    assert.match(await bar.getAttribute("aria-valuetext"), /^[0-9]+ %, .* of 2\.0 MB$/);
+    assert.match(await bar.getAttribute("aria-valuetext"), /^[0-9]+%, .* of 2\.0 MB$/);
     await page.click("#cancel");
     await page.waitForSelector("#report.bad");
   } finally {

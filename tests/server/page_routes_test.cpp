@@ -96,7 +96,7 @@ TEST_F(PageTest, PageListsSharedFilesAsEscapedTextAfterTheCleanup)
     EXPECT_NE(page.find("\"name\":\"a\\u0026\\u003cb\\u003e.txt\""), std::string::npos);
     EXPECT_NE(page.find("\"name\":\"\\u003cimg src=x onerror=alert(1)\\u003e.txt\""), std::string::npos);
     EXPECT_NE(page.find("href=\"/download/shared/%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E.txt\""), std::string::npos);
-    EXPECT_NE(page.find("Connected to 192.168.1.20:4862"), std::string::npos);
+    EXPECT_NE(page.find("Connected to <bdi>192.168.1.20:4862</bdi>"), std::string::npos);
     EXPECT_EQ(page.find("aged.txt"), std::string::npos);
     EXPECT_FALSE(fs::exists(folders.shared() / "aged.txt"));
     EXPECT_NE(page.find("data-key=\"10m\" aria-pressed=\"true\""), std::string::npos);
@@ -159,6 +159,50 @@ TEST_F(PageTest, AFormPostWithoutScriptComesBackToThePageWithItsResult)
     for (const std::string target : {"/phone", "/phone?sent=0", "/phone?sent=abc", "/phone?upload=%3Cb%3Ehi",
                                      "/phone?sent=99999999999"})
         EXPECT_EQ(get(target).body().find("id=\"form-result\""), std::string::npos) << target;
+}
+
+// The page speaks the language the browser asks for, from the first byte: the lang and dir
+// attributes, the texts, the no-script result, the sizes and the picker; a language picked
+// at the foot is kept in a cookie that wins over the header.
+TEST_F(PageTest, PageComesInTheBrowsersLanguageAndThePickedOneIsKept)
+{
+    write_file(folders.shared() / "clip.mov", std::string(1536, 'x'));
+    struct Case {
+        HeaderList headers;
+        std::string target;
+        std::string html;
+        std::string text;
+    };
+    const PageTexts& polish = page_texts->texts("pl");
+    const Case cases[] = {
+        {{}, "/phone", "<html lang=\"en\" dir=\"ltr\">", "<h2>Send to PC"},
+        {{{"Accept-Language", "de-DE,de;q=0.9,en;q=0.8"}}, "/phone", "<html lang=\"de\" dir=\"ltr\">", "1,5 KB"},
+        {{{"Accept-Language", "ar-EG"}}, "/phone", "<html lang=\"ar\" dir=\"rtl\">",
+         "<option value=\"ar\" lang=\"ar\" selected>"},
+        {{{"Accept-Language", "zh-TW"}}, "/phone", "<html lang=\"en\"", "<h2>Send to PC"},
+        {{{"Accept-Language", "pl"}}, "/phone?sent=3", "<html lang=\"pl\"",
+         ">" + polish.count_text("form_sent", 3) + "</p>"},
+        {{{"Accept-Language", "de"}, {"Cookie", "tandrel_device=x; tandrel_lang=fr"}}, "/phone", "<html lang=\"fr\"",
+         page_texts->texts("fr").text("send_title")},
+        {{{"Accept-Language", "de"}, {"Cookie", "tandrel_lang=fr"}}, "/phone?lang=ja", "<html lang=\"ja\"",
+         page_texts->texts("ja").text("send_title")},
+    };
+    for (const auto& c : cases) {
+        HttpReply reply = get(c.target, c.headers);
+        ASSERT_EQ(reply.result(), http::status::ok) << c.target;
+        EXPECT_EQ(reply[http::field::vary], "Accept-Language, Cookie");
+        EXPECT_NE(reply.body().find(c.html), std::string::npos) << c.html;
+        EXPECT_NE(reply.body().find(c.text), std::string::npos) << c.text;
+    }
+    EXPECT_NE(page_texts->texts("pl").count_text("form_sent", 3), page_texts->texts("pl").count_text("form_sent", 5));
+
+    // Picking a language sets the cookie; an unknown one sets nothing.
+    HttpReply picked = get("/phone?lang=pt-BR");
+    EXPECT_NE(picked.body().find("<html lang=\"pt-BR\""), std::string::npos);
+    EXPECT_EQ(picked[http::field::set_cookie].substr(0, 19), "tandrel_lang=pt-BR;");
+    HttpReply unknown = get("/phone?lang=xx", {{"Accept-Language", "it"}});
+    EXPECT_NE(unknown.body().find("<html lang=\"it\""), std::string::npos);
+    EXPECT_EQ(unknown[http::field::set_cookie], "");
 }
 
 TEST_F(PageTest, HostileHostHeaderIsEscaped)

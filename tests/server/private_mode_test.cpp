@@ -38,7 +38,7 @@ protected:
     {
         if (!access)
             access = std::make_unique<DeviceAccess>(folders.devices_file(), AccessMode::paired);
-        register_pairing_routes(routes, *access, resources);
+        register_pairing_routes(routes, *access, resources, page_texts);
         routes.guard_with(access.get());
     }
 

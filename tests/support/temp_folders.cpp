@@ -33,7 +33,7 @@ void TempFoldersTest::SetUp()
     temp = make_unique_folder(fs::temp_directory_path(), "tandrel-test-");
     const fs::path resource_root = temp / "resources";
     fs::create_directory(resource_root);
-    for (const char* folder : {"templates", "img"})
+    for (const char* folder : {"templates", "img", "translations"})
         fs::copy(fs::path(TANDREL_SOURCE_DIR) / folder, resource_root / folder, fs::copy_options::recursive);
     resources = ResourceFolders::in(resource_root);
     folders = DataFolders::of_home(temp);

@@ -1,5 +1,7 @@
 #include "support/test_server.h"
 
+#include <iostream>
+
 #include "server/routes.h"
 
 void ServerTest::SetUp()
@@ -23,7 +25,8 @@ void ServerTest::restart()
 void ServerTest::start()
 {
     router = Router();
-    register_routes(router, folders, resources, free_space);
+    page_texts = PageCatalogues::load(resources.translations / "page", std::cerr);
+    register_routes(router, folders, resources, page_texts, free_space);
     add_test_routes(router);
     router.report_transfers_to(transfer_events);
     server = std::make_unique<HttpServer>(router, "127.0.0.1", 0, limits);

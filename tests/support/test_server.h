@@ -6,6 +6,7 @@
 
 #include "core/free_space.h"
 #include "server/http_server.h"
+#include "server/page_texts.h"
 #include "server/router.h"
 #include "support/http_client.h"
 #include "support/temp_folders.h"
@@ -28,6 +29,7 @@ protected:
     HttpReply post(const std::string& target, const std::string& body, const HeaderList& headers = {});
 
     Router router;
+    std::shared_ptr<const PageCatalogues> page_texts;
     ServerLimits limits;  // a fixture may change them before SetUp
     FreeSpace free_space = disk_free_space;  // likewise
     TransferEvents* transfer_events = nullptr;  // where transfers are reported; likewise

@@ -125,7 +125,7 @@ TEST_F(PortTakenTest, APortHeldByAnotherProgramIsSaidInPlaceOfTheQrCodeUntilItIs
     const unsigned short port = holder->local_endpoint().port();
 
     Router router;
-    register_routes(router, folders, resources);
+    register_routes(router, folders, resources, PageCatalogues::load(resources.translations / "page", std::cerr));
     BackgroundServer server(router, "127.0.0.1", port);
     ASSERT_EQ(server.try_start(), ListenState::port_in_use);
 

@@ -1,0 +1,110 @@
+#include <array>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "server/page_language_choice.h"
+#include "server/plural_rules.h"
+
+namespace {
+
+const std::vector<std::string> SHIPPED = {"en", "de", "fr", "es", "pt-BR", "it", "pl",
+                                          "ru", "tr", "zh-Hans", "ja", "ko", "ar"};
+
+}  // namespace
+
+TEST(PageLanguageChoice, NegotiationTable)
+{
+    struct Case {
+        const char* accept_language;
+        const char* cookie;
+        const char* expected;
+    };
+    const std::string long_header = [] {
+        std::string header;
+        while (header.size() < 4096)
+            header += "xx-YY;q=0.5, ";
+        return header + "it;q=0.4";
+    }();
+    const std::array cases{
+        Case{"es-ES,pt-BR;q=0.9", "", "es"},
+        Case{"pt-PT", "", "pt-BR"},
+        Case{"zh-Hant-TW,en;q=0.5", "", "en"},
+        Case{"zh-TW", "", "en"},
+        Case{"zh-HK,ja;q=0.8", "", "ja"},
+        Case{"zh-CN", "", "zh-Hans"},
+        Case{"zh", "", "zh-Hans"},
+        Case{"zh-Hans-SG", "", "zh-Hans"},
+        // The exact tag of a later language is not preferred over the base of an earlier one.
+        Case{"fr-CA,pt-BR", "", "fr"},
+        // Order by q value, whatever the order written.
+        Case{"de;q=0.3,ko;q=0.9,fr;q=0.5", "", "ko"},
+        Case{"de;q=0, fr", "", "fr"},
+        Case{"nl, sv;q=0.8, pl;q=0.7", "", "pl"},
+        Case{"*", "", "en"},
+        Case{"*, de;q=0.5", "", "de"},
+        Case{"", "", "en"},
+        Case{"DE-at", "", "de"},
+        Case{"PT_br", "", "pt-BR"},
+        Case{"ar-EG,ar;q=0.9,en;q=0.8", "", "ar"},
+        Case{"ru, ru, ru;q=0.1", "", "ru"},
+        Case{";;;,,,=q;q=x", "", "en"},
+        Case{"de;q=2, tr;q=abc, it", "", "it"},
+        Case{"1de, d e, de-, -de, ja", "", "ja"},
+        Case{"\xff\xfe, tr", "", "tr"},
+        Case{long_header.c_str(), "", "it"},
+        // The cookie wins over the header, when it names a language that is there.
+        Case{"de", "fr", "fr"},
+        Case{"de", "pt-br", "pt-BR"},
+        Case{"de", "nl", "de"},
+        Case{"de", "zh-TW", "de"},
+        Case{"", "<script>", "en"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(choose_page_language(c.accept_language, c.cookie, SHIPPED), c.expected)
+            << "Accept-Language: " << c.accept_language << ", cookie: " << c.cookie;
+}
+
+// Examples from the CLDR plural rules of each shipped language.
+TEST(PluralForms, CldrExamples)
+{
+    struct Case {
+        const char* language;
+        std::vector<unsigned> counts;
+        PluralForm form;
+    };
+    const std::array cases{
+        Case{"en", {1}, PluralForm::one},
+        Case{"en", {0, 2, 11, 101}, PluralForm::other},
+        Case{"de", {1}, PluralForm::one},
+        Case{"tr", {2}, PluralForm::other},
+        Case{"fr", {0, 1}, PluralForm::one},
+        Case{"fr", {2, 17, 999999}, PluralForm::other},
+        Case{"fr", {1000000, 2000000}, PluralForm::many},
+        Case{"pt-BR", {0, 1}, PluralForm::one},
+        Case{"es", {0, 2}, PluralForm::other},
+        Case{"es", {1}, PluralForm::one},
+        Case{"it", {1000000}, PluralForm::many},
+        Case{"pl", {1}, PluralForm::one},
+        Case{"pl", {2, 3, 4, 22, 24, 102}, PluralForm::few},
+        Case{"pl", {0, 5, 11, 12, 14, 21, 25, 112}, PluralForm::many},
+        Case{"ru", {1, 21, 101, 1001}, PluralForm::one},
+        Case{"ru", {2, 4, 22, 34}, PluralForm::few},
+        Case{"ru", {0, 5, 11, 12, 14, 19, 100, 111}, PluralForm::many},
+        Case{"ar", {0}, PluralForm::zero},
+        Case{"ar", {1}, PluralForm::one},
+        Case{"ar", {2}, PluralForm::two},
+        Case{"ar", {3, 10, 103, 110}, PluralForm::few},
+        Case{"ar", {11, 26, 99, 111}, PluralForm::many},
+        Case{"ar", {100, 101, 102, 200}, PluralForm::other},
+        Case{"zh-Hans", {0, 1, 2}, PluralForm::other},
+        Case{"ja", {1}, PluralForm::other},
+        Case{"ko", {1}, PluralForm::other},
+    };
+    for (const auto& c : cases) {
+        for (const unsigned count : c.counts)
+            EXPECT_EQ(plural_form_name(plural_form(c.language, count)), plural_form_name(c.form))
+                << c.language << " " << count;
+    }
+}
