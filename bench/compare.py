@@ -608,6 +608,43 @@ http {{
 
         self.results["access"] = self.paired_runs({"listing": listing, "download": download})
 
+    def languages(self):
+        """The phone page in other languages beside English, 400 files listed, on one program
+        without a window."""
+        print("The phone page in each language...", file=sys.stderr)
+        home = Path(tempfile.mkdtemp(prefix="tandrel-languages-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None))
+        self.stack.callback(shutil.rmtree, home, ignore_errors=True)
+        data = home / "data"
+        for folder in ("shared", "received"):
+            (data / folder).mkdir(parents=True)
+            for i in range(200):
+                (data / folder / f"Urlaubsfoto {i:04}.jpg").write_bytes(b"x" * (i * 977 % 40000))
+        (data / "config.json").write_text(json.dumps({"auto_cleanup": "never"}))
+        port = free_port()
+        server = self.server("languages", [str(HEADLESS), "--port", str(port), "--data", str(data),
+                                            "--no-transfer-log"], port)
+        requests = 200
+
+        def page(tag):
+            def fetch(key):
+                seconds = listing_seconds(server.port, "/phone", requests,
+                                          {"Accept-Language": tag if key == "on" else "en"})
+                return {"rate": requests / seconds, "ms": 1000 * seconds / requests}
+            return fetch
+
+        self.results["languages"] = self.paired_runs({tag: page(tag) for tag in ("de", "pl", "ar", "ja")})
+
+    def report_languages(self):
+        r = self.results["languages"]
+        print(f"\nMedians of {self.runs * 3} paired runs of 200 requests each, 200 files in each list, the data "
+              "folder in memory; the ratio is the median of the pairs' time ratios, with the lowest and highest.\n")
+        print("| GET /phone | This language (ms) | English (ms) | Time ratio (language / English) | Goal |")
+        print("|---|---|---|---|---|")
+        for tag, result in r.items():
+            low, high = 1 / result["ratio_range"][1], 1 / result["ratio_range"][0]
+            print(f"| {tag} | {result['on']['ms']:.2f} | {result['off']['ms']:.2f} | {1 / result['ratio']:.3f} "
+                  f"({low:.2f}–{high:.2f}) | ≤ 1.05 |")
+
     def report_access(self):
         r = self.results["access"]
         print(f"\nMedians of {self.runs * 3} paired runs, the data folder in memory; the ratio is the median of "
@@ -702,9 +739,9 @@ http {{
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=5, help="runs of each measure (default 5)")
-    parser.add_argument("--only", choices=["reporting", "access"],
-                        help="only the cost of reporting transfers, or of checking who connects; neither needs the "
-                             "window nor the peers")
+    parser.add_argument("--only", choices=["reporting", "access", "languages"],
+                        help="only the cost of reporting transfers, of checking who connects, or of the page in "
+                             "other languages than English; none needs the window nor the peers")
     args = parser.parse_args()
     if answers(APP_PORT):
         sys.exit(f"Port {APP_PORT} is in use; stop the running copy first.")
@@ -722,12 +759,18 @@ def main():
                 bench.access()
             bench.report_access()
             return
+        if args.only == "languages":
+            with bench.stack:
+                bench.languages()
+            bench.report_languages()
+            return
         with bench.stack:
             bench.start()
             bench.downloads()
             bench.uploads()
             bench.reporting()
             bench.access()
+            bench.languages()
             bench.limits()
             bench.parallel()
             bench.doubled()
@@ -735,6 +778,7 @@ def main():
         bench.report()
         bench.report_reporting()
         bench.report_access()
+        bench.report_languages()
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -10,6 +10,7 @@
 #include "core/constants.h"
 #include "core/platform.h"
 #include "server/plural_rules.h"
+#include "server/script_json.h"
 
 namespace fs = std::filesystem;
 namespace mustache = kainjow::mustache;
@@ -124,12 +125,12 @@ PageTexts::PageTexts(json catalogue, const PageTexts* english)
             texts.set(key, value.get<std::string>());
     }
     template_texts_ = std::move(texts);
-    script_json_ = json{{"tag", tag_},
+    script_json_ = ::script_json(json{{"tag", tag_},
                         {"locale", locale},
                         {"dir", direction_},
                         {"units", size_units_},
                         {"strings", strings_}}
-                       .dump();
+                       .dump());
 }
 
 const json* PageTexts::entry(std::string_view key) const

@@ -39,7 +39,8 @@ public:
 
     // The plain texts, for {{t.key}} in a template; no placeholders left but per-request ones.
     const kainjow::mustache::data& template_texts() const { return template_texts_; }
-    // What the page's script needs, as JSON: tag, locale, direction, units and every text.
+    // What the page's script needs, as JSON that is safe inside a script element: tag,
+    // locale, direction, units and every text.
     const std::string& script_json() const { return script_json_; }
 
     // Keys of the English catalogue this one lacks, filled from English.

@@ -13,6 +13,7 @@
 #include "server/content_disposition.h"
 #include "server/file_list_json.h"
 #include "server/http_response.h"
+#include "server/script_json.h"
 
 namespace mustache = kainjow::mustache;
 using json = nlohmann::ordered_json;
@@ -27,23 +28,6 @@ std::string read_template(const ResourceFolders& resources, const char* name)
 }
 
 namespace {
-
-// JSON placed inside a script element: "<", ">" and "&" only occur in strings, where their
-// \u escapes mean the same, and without them no text can close the element.
-std::string script_json(std::string_view value)
-{
-    std::string text;
-    text.reserve(value.size());
-    for (char c : value) {
-        switch (c) {
-        case '<': text += "\\u003c"; break;
-        case '>': text += "\\u003e"; break;
-        case '&': text += "\\u0026"; break;
-        default: text += c;
-        }
-    }
-    return text;
-}
 
 json retention_json()
 {
@@ -212,9 +196,11 @@ std::string render_phone_page(const ResourceFolders& resources, const TransferLi
     state += R"(,"retention":)";
     state += json_text(retention_json());
     state += R"(,"texts":)";
-    state += texts.script_json();
-    state += '}';
-    values.set("state_json", script_json(state));
+    // The language's texts are made safe for the script element once, when they are read.
+    std::string state_json = script_json(state);
+    state_json += texts.script_json();
+    state_json += '}';
+    values.set("state_json", std::move(state_json));
 
     const mustache::data shared_rows = file_rows(shared_files, "shared", texts);
     const mustache::data received_rows = file_rows(files.received, "received", texts);
