@@ -6,6 +6,8 @@
 install(TARGETS tandrel-free tandrel-free-headless RUNTIME DESTINATION lib/tandrel-free)
 install(DIRECTORY templates img DESTINATION lib/tandrel-free)
 install(DIRECTORY translations/page DESTINATION lib/tandrel-free/translations)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/translations/window DESTINATION lib/tandrel-free/translations
+        FILES_MATCHING PATTERN "*.qm")
 
 if(UNIX AND NOT APPLE)
     install(CODE "

@@ -4,16 +4,19 @@
 #include <stdexcept>
 
 #include <QApplication>
+#include <QLocale>
 
 #include "core/app_options.h"
 #include "core/constants.h"
 #include "core/platform.h"
+#include "core/settings.h"
 #include "link/local_address.h"
 #include "server/connection_doctor.h"
 #include "server/phone_link_service.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/single_instance.h"
+#include "ui/window_language.h"
 
 int main(int argc, char** argv)
 {
@@ -61,6 +64,16 @@ int main(int argc, char** argv)
     // Bound before the window shows an address. When another program holds the port, the
     // window says so and tries again.
     service->try_start();
+
+    try {
+        const ResourceFolders& resources = service->resources();
+        apply_window_language(resources,
+                              choose_window_language(QLocale::system().uiLanguages(),
+                                                     qt_text(configured_language(load_config(service->folders()))),
+                                                     window_languages(resources)));
+    } catch (const std::exception& e) {
+        std::cerr << APP_DISPLAY_NAME << " speaks English, as its settings cannot be read: " << e.what() << "\n";
+    }
 
     std::unique_ptr<MainWindow> window;
     try {

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Starts the real program on a virtual screen with a few received files and texts, lets a phone
 # download a shared file, send a text and start a slow upload, and saves a picture of its
-# window. QT_SCALE_FACTOR, when set, is the display scale (1.5 for 150 %).
-# Usage: [QT_SCALE_FACTOR=1.5] tools/window_screenshot.sh [output.png, default docs/window.png]
+# window. QT_SCALE_FACTOR, when set, is the display scale (1.5 for 150 %); TANDREL_LANGUAGE,
+# when set, the window's language ("de", "ar").
+# Usage: [QT_SCALE_FACTOR=1.5] [TANDREL_LANGUAGE=de] tools/window_screenshot.sh [output.png, default docs/window.png]
 set -eu
 cd "$(dirname "$0")/.."
 out=${1:-docs/window.png}
@@ -29,6 +30,10 @@ shared="$work/Documents/Tandrel Free/shared"
 mkdir -p "$shared"
 head -c 180000 /dev/zero > "$shared/museum map.pdf"
 head -c 40000000 /dev/zero > "$work/beach sunset.mov"
+
+if [ -n "${TANDREL_LANGUAGE:-}" ]; then
+    printf '{"auto_cleanup": "10m", "language": "%s"}\n' "$TANDREL_LANGUAGE" > "$work/Documents/Tandrel Free/config.json"
+fi
 
 now=$(date +%s)
 cat > "$work/Documents/Tandrel Free/texts.json" <<JSON

@@ -15,5 +15,6 @@ FolderSnapshot take_folder_snapshot(const DataFolders& folders)
     snapshot.retention = configured_retention(config);
     snapshot.arrival_notices = arrival_notices_enabled(config);
     snapshot.auto_copy_texts = auto_copy_texts_enabled(config);
+    snapshot.language = configured_language(config);
     return snapshot;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/data_folders.h"
@@ -16,6 +17,7 @@ struct FolderSnapshot {
     Retention retention = DEFAULT_RETENTION;
     bool arrival_notices = true;
     bool auto_copy_texts = false;
+    std::string language;  // the window's language as set; "" for the system's
 };
 
 // Cleans up both transfer folders and the texts by the stored retention, then reads what is

@@ -17,6 +17,7 @@ constexpr const char* RETENTION_MEMBER = "auto_cleanup";
 constexpr const char* NOTICES_MEMBER = "arrival_notices";
 constexpr const char* ACCESS_MEMBER = "access";
 constexpr const char* AUTO_COPY_MEMBER = "auto_copy_texts";
+constexpr const char* LANGUAGE_MEMBER = "language";
 
 std::string default_key() { return std::string(retention_period(DEFAULT_RETENTION).key); }
 
@@ -137,6 +138,20 @@ bool auto_copy_texts_enabled(const Settings& config)
 }
 
 void set_auto_copy_texts(Settings& config, bool enabled) { config[AUTO_COPY_MEMBER] = enabled; }
+
+std::string configured_language(const Settings& config)
+{
+    const auto member = config.find(LANGUAGE_MEMBER);
+    return member != config.end() && member->is_string() ? member->get<std::string>() : std::string();
+}
+
+void set_language(Settings& config, std::string_view tag)
+{
+    if (tag.empty())
+        config.erase(LANGUAGE_MEMBER);
+    else
+        config[LANGUAGE_MEMBER] = std::string(tag);
+}
 
 AccessMode configured_access(const Settings& config)
 {

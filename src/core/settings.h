@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +29,12 @@ void set_retention(Settings& config, Retention retention);
 // on unless it holds false.
 bool arrival_notices_enabled(const Settings& config);
 void set_arrival_notices(Settings& config, bool enabled);
+
+// The language the user picked for the window: `language`, a tag such as "de" or "pt-BR";
+// "" when the window follows the system.
+std::string configured_language(const Settings& config);
+// Sets it, or with "" removes it.
+void set_language(Settings& config, std::string_view tag);
 
 // Whether a text that arrives from the phone goes straight to the clipboard:
 // `auto_copy_texts`, off unless it holds true.

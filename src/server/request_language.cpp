@@ -2,7 +2,7 @@
 
 #include "core/text.h"
 #include "server/device_cookie.h"
-#include "server/page_language_choice.h"
+#include "core/language_choice.h"
 #include "server/phone_page.h"
 
 namespace {
@@ -19,7 +19,7 @@ const PageTexts& request_page_texts(const PageCatalogues& catalogues, const Requ
     if (chosen.empty())
         chosen = cookie_value(request.header[http::field::cookie], LANGUAGE_COOKIE).value_or("");
     return catalogues.texts(
-        choose_page_language(request.header[http::field::accept_language], chosen, catalogues.tags()));
+        choose_language(request.header[http::field::accept_language], chosen, catalogues.tags()));
 }
 
 void mark_page_language(Response& page, const Request& request, const PageTexts& texts)

@@ -45,7 +45,7 @@ ActivityPanel::ActivityPanel(QWidget* parent, TransferEvents& events) : QFrame(p
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 8, 18, 10);
     column->setSpacing(4);
-    column->addWidget(make_label(this, "Transfers", 11, true));
+    column->addWidget(make_label(this, tr("Transfers"), 11, true));
     row_layout_ = new QVBoxLayout();
     row_layout_->setSpacing(3);
     column->addLayout(row_layout_);

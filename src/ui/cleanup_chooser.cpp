@@ -20,12 +20,14 @@ CleanupChooser::CleanupChooser(QWidget* parent, std::function<void(Retention)> o
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(make_label(this, "Auto Cleanup", 9, true, colors().muted), 0,
-                   Qt::AlignVCenter);
+    auto* title = make_label(this, tr("Auto Cleanup"), 9, true, colors().muted);
+    // A longer translation takes two lines rather than hiding under the buttons.
+    title->setWordWrap(true);
+    row->addWidget(title, 0, Qt::AlignVCenter);
     row->addSpacing(10);
     for (const auto& period : RETENTION_PERIODS) {
         const Retention retention = period.retention;
-        auto* button = new ChoiceButton(this, qt_text(period.label), [on_choose, retention] { on_choose(retention); },
+        auto* button = new ChoiceButton(this, label(retention), [on_choose, retention] { on_choose(retention); },
                                         button_width(retention));
         button->setObjectName("cleanup_" + qt_text(period.key));
         row->addWidget(button, 0, Qt::AlignVCenter);
@@ -33,6 +35,18 @@ CleanupChooser::CleanupChooser(QWidget* parent, std::function<void(Retention)> o
         buttons_[retention] = button;
     }
     row->addStretch(1);
+}
+
+QString CleanupChooser::label(Retention retention)
+{
+    switch (retention) {
+    case Retention::ten_minutes: return tr("10 min");
+    case Retention::thirty_minutes: return tr("30 min");
+    case Retention::one_hour: return tr("1 hour");
+    case Retention::one_day: return tr("24 hours");
+    case Retention::never: break;
+    }
+    return tr("never");
 }
 
 void CleanupChooser::show_chosen(Retention retention)

@@ -38,14 +38,14 @@ ConnectionChecksDialog::ConnectionChecksDialog(QWidget* parent, std::function<Ru
     : QDialog(parent), prepare_(std::move(prepare)), replies_(this)
 {
     setObjectName("connection_checks_dialog");
-    setWindowTitle("Phone can't connect?");
+    setWindowTitle(tr("Phone can't connect?"));
     resize(560, 520);
     paint_background(this, colors().bg);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 16, 18, 16);
     column->setSpacing(10);
-    column->addWidget(make_label(this, "Phone can't connect?", 14, true, QColor(), colors().bg));
+    column->addWidget(make_label(this, tr("Phone can't connect?"), 14, true, QColor(), colors().bg));
     state_ = make_label(this, QString(), 9, false, colors().muted, colors().bg, 520);
     state_->setObjectName("checks_state");
     column->addWidget(state_);
@@ -64,7 +64,7 @@ ConnectionChecksDialog::ConnectionChecksDialog(QWidget* parent, std::function<Ru
     scroller->setWidget(list);
     column->addWidget(scroller, 1);
 
-    again_ = make_button(this, "Check again", [this] { check_again(); }, 132, ButtonKind::subtle);
+    again_ = make_button(this, tr("Check again"), [this] { check_again(); }, 132, ButtonKind::subtle);
     again_->setObjectName("check_again_button");
     column->addWidget(again_, 0, Qt::AlignRight);
 }
@@ -89,7 +89,7 @@ void ConnectionChecksDialog::check_again()
         worker_.join();
     checking_ = true;
     again_->setEnabled(false);
-    state_->setText("Checking…");
+    state_->setText(tr("Checking…"));
     // The reply runs on the dialog's thread, and only while the dialog is there.
     worker_ = std::thread([this, run = prepare_(), replies = replies_] {
         std::vector<ConnectionCheck> checks;
@@ -107,9 +107,9 @@ void ConnectionChecksDialog::show_checks(const std::vector<ConnectionCheck>& che
 {
     checking_ = false;
     again_->setEnabled(true);
-    state_->setText(all_passed(checks) ? "Nothing found that keeps phones away. If the phone still cannot open the "
-                                         "page, check that it is on the same Wi-Fi as this PC."
-                                       : "Something below may keep phones away.");
+    state_->setText(all_passed(checks) ? tr("Nothing found that keeps phones away. If the phone still cannot open the "
+                                            "page, check that it is on the same Wi-Fi as this PC.")
+                                       : tr("Something below may keep phones away."));
     while (rows_->count() > 1) {
         QLayoutItem* item = rows_->takeAt(0);
         delete item->widget();

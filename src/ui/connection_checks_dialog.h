@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "link/connection_checks.h"
@@ -17,6 +18,8 @@ class RoundedButton;
 // it found and what to do. They run off the window's thread each time the dialog opens, and
 // again on "Check again".
 class ConnectionChecksDialog final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(ConnectionChecksDialog)
+
 public:
     // Runs the checks; called off the window's thread.
     using RunChecks = std::function<std::vector<ConnectionCheck>()>;

@@ -29,19 +29,21 @@ constexpr int QR_SIDE = 118;
 // adapters and trying the port take well under a millisecond.
 constexpr int WATCH_MS = 3000;
 
-const QString NO_NETWORK = "No network: connect this PC to Wi-Fi or to the phone's hotspot";
-const char* const PORT_IN_USE = "Port %1 is in use by another program, so phones cannot connect. "
-                                "Close that program; this window keeps trying.";
-const char* const CANNOT_LISTEN = "Phones cannot connect: this PC does not let the program listen on port %1. "
-                                  "This window keeps trying.";
+const char* const NO_NETWORK =
+    QT_TRANSLATE_NOOP("ConnectionPanel", "No network: connect this PC to Wi-Fi or to the phone's hotspot");
+const char* const PORT_IN_USE = QT_TRANSLATE_NOOP("ConnectionPanel", "Port %1 is in use by another program, so phones cannot connect. "
+                                "Close that program; this window keeps trying.");
+const char* const CANNOT_LISTEN = QT_TRANSLATE_NOOP("ConnectionPanel",
+                                                   "Phones cannot connect: this PC does not let the program listen on "
+                                                   "port %1. This window keeps trying.");
 
 // The code, the guessing warning and the count of devices change while nothing else does.
 constexpr int ACCESS_WATCH_MS = 1000;
 // How long the window warns that someone guessed at the code.
 constexpr auto GUESSING_SHOWN = std::chrono::minutes(10);
 
-const char* const ANYONE = "Anyone on this network";
-const char* const ONLY_LET_IN = "Only devices I let in";
+const char* const ANYONE = QT_TRANSLATE_NOOP("ConnectionPanel", "Anyone on this network");
+const char* const ONLY_LET_IN = QT_TRANSLATE_NOOP("ConnectionPanel", "Only devices I let in");
 
 // The symbol with its quiet zone, one pixel a module, scaled without smoothing so that
 // module edges stay sharp for the camera; drawn in the screen's own pixels at any display scale.
@@ -75,7 +77,7 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 16, 18, 16);
     column->setSpacing(0);
-    column->addWidget(make_label(this, "Smart Device Connection", 17, true));
+    column->addWidget(make_label(this, tr("Smart Device Connection"), 17, true));
     column->addSpacing(10);
 
     // The QR row, or in its place a message when phones cannot connect.
@@ -91,6 +93,7 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
     paint_background(qr_area, QColor("#ffffff"));
     qr_label_ = new QLabel(qr_area);
     qr_label_->setObjectName("qr_label");
+    qr_label_->setLayoutDirection(Qt::LeftToRight);
     qr_label_->setGeometry(7, 7, QR_SIDE, QR_SIDE);
     qr_label_->setAlignment(Qt::AlignCenter);
     qr_label_->setWordWrap(true);
@@ -100,15 +103,15 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
     auto* text_column = new QVBoxLayout();
     text_column->setSpacing(0);
     text_column->addWidget(
-        make_label(qr_row, "Scan this QR code with your smart device.", 9, false, QColor(), QColor(), 170));
+        make_label(qr_row, tr("Scan this QR code with your smart device."), 9, false, QColor(), QColor(), 170));
     text_column->addSpacing(8);
-    text_column->addWidget(make_label(qr_row, "Same Wi-Fi or tethering is required.",
+    text_column->addWidget(make_label(qr_row, tr("Same Wi-Fi or tethering is required."),
                                       9, false, colors().muted, QColor(), 170));
     if (sources_.access) {
         text_column->addSpacing(4);
         recent_label_ = make_label(qr_row, QString(), 8, false, colors().muted);
         recent_label_->setObjectName("recent_devices");
-        recent_label_->setToolTip("Phones and browsers that used the page lately");
+        recent_label_->setToolTip(tr("Phones and browsers that used the page lately"));
         text_column->addWidget(recent_label_);
     }
     if (sources_.check_connection) {
@@ -118,8 +121,8 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
     text_column->addStretch(1);
     chooser_ = new QComboBox(qr_row);
     chooser_->setObjectName("address_chooser");
-    chooser_->setToolTip("The network the phone is on");
-    chooser_->setAccessibleName("Address for the phone");
+    chooser_->setToolTip(tr("The network the phone is on"));
+    chooser_->setAccessibleName(tr("Address for the phone"));
     chooser_->setFont(QFont("Segoe UI", 9));
     chooser_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     chooser_->setMinimumContentsLength(12);
@@ -148,10 +151,12 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
 
     address_field_ = new QLineEdit(this);
     address_field_->setObjectName("address_field");
+    // An address reads left to right in every language.
+    address_field_->setLayoutDirection(Qt::LeftToRight);
     address_field_->setReadOnly(true);
     address_field_->setFont(QFont("Consolas", 9));
     address_field_->setFrame(false);
-    address_field_->setPlaceholderText("No address for phones yet");
+    address_field_->setPlaceholderText(tr("No address for phones yet"));
     address_field_->setStyleSheet(QString("QLineEdit { background: #050505; color: %1; border: 0; padding: 8px 4px; "
                                           "selection-background-color: #314a60; }")
                                       .arg(colors().accent.name()));
@@ -161,7 +166,7 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
     column->addSpacing(12);
 
     auto* refresh_button = make_button(
-        this, "Refresh QR",
+        this, tr("Refresh QR"),
         [this] {
             // A new QR code shuts out whoever has only seen the old one.
             if (sources_.access && sources_.access->mode() == AccessMode::paired)
@@ -178,12 +183,12 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
         row->addWidget(refresh_button);
         access_chooser_ = new QComboBox(this);
         access_chooser_->setObjectName("access_chooser");
-        access_chooser_->setAccessibleName("Who can connect");
-        access_chooser_->setToolTip("Who can connect. On a shared Wi-Fi, let in only the phones that scanned this "
-                                    "QR code or typed the code shown under the address.");
+        access_chooser_->setAccessibleName(tr("Who can connect"));
+        access_chooser_->setToolTip(tr("Who can connect. On a shared Wi-Fi, let in only the phones that scanned this "
+                                       "QR code or typed the code shown under the address."));
         access_chooser_->setFont(QFont("Segoe UI", 9));
-        access_chooser_->addItem(ANYONE);
-        access_chooser_->addItem(ONLY_LET_IN);
+        access_chooser_->addItem(tr(ANYONE));
+        access_chooser_->addItem(tr(ONLY_LET_IN));
         access_chooser_->setCurrentIndex(sources_.access->mode() == AccessMode::paired ? 1 : 0);
         connect(access_chooser_, &QComboBox::activated, this, [this](int index) { choose_access(index); });
         row->addWidget(access_chooser_, 1);
@@ -206,14 +211,14 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
 
 QLabel* ConnectionPanel::make_help_link(QWidget* parent, const char* name)
 {
-    auto* link = new QLabel(QString("<a href=\"checks\" style=\"color: %1\">Phone can't connect?</a>")
-                                .arg(colors().accent.name()),
+    auto* link = new QLabel(QString("<a href=\"checks\" style=\"color: %1\">%2</a>")
+                                .arg(colors().accent.name(), tr("Phone can't connect?").toHtmlEscaped()),
                             parent);
     link->setObjectName(name);
     link->setFont(QFont("Segoe UI", 9));
     link->setTextFormat(Qt::RichText);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    link->setToolTip("Checks what may keep phones from opening the page, and says what to do");
+    link->setToolTip(tr("Checks what may keep phones from opening the page, and says what to do"));
     connect(link, &QLabel::linkActivated, this, [this] { open_checks(); });
     return link;
 }
@@ -246,7 +251,7 @@ void ConnectionPanel::build_code_row(QVBoxLayout* column)
     code_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(code_label_, 1);
     auto* devices_button = make_button(
-        code_row_, "Devices…",
+        code_row_, tr("Devices…"),
         [this] {
             if (!devices_dialog_)
                 devices_dialog_ = new DevicesDialog(this, sources_.access->devices());
@@ -256,10 +261,10 @@ void ConnectionPanel::build_code_row(QVBoxLayout* column)
         },
         88, ButtonKind::subtle);
     devices_button->setObjectName("devices_button");
-    devices_button->setToolTip("The devices let in, each with Remove");
+    devices_button->setToolTip(tr("The devices let in, each with Remove"));
     row->addWidget(devices_button);
     column->addWidget(code_row_);
-    guessing_label_ = make_label(this, "Someone on the network is guessing the code", 9, false, colors().warn,
+    guessing_label_ = make_label(this, tr("Someone on the network is guessing the code"), 9, false, colors().warn,
                                  QColor(), 336);
     guessing_label_->setObjectName("guessing_warning");
     column->addWidget(guessing_label_);
@@ -284,15 +289,14 @@ void ConnectionPanel::show_access()
     const bool paired_only = access.mode() == AccessMode::paired;
     if (paired_only) {
         const std::string code = access.pairing().code(Pairing::Clock::now());
-        code_label_->setText(QString("Code for a typed address: %1 %2")
+        code_label_->setText(tr("Code for a typed address: %1 %2")
                                  .arg(qt_text(code.substr(0, 3)), qt_text(code.substr(3))));
     }
     code_row_->setVisible(paired_only);
     const auto guessing = access.pairing().last_guessing();
     guessing_label_->setVisible(paired_only && guessing && Pairing::Clock::now() - *guessing < GUESSING_SHOWN);
     const auto recent = access.recent_count();
-    recent_label_->setText(recent == 1 ? QString("1 device in the last 10 min")
-                                       : QString("%1 devices in the last 10 min").arg(recent));
+    recent_label_->setText(tr("%n device(s) in the last 10 min", nullptr, recent));
     // The QR code follows the mode and the token.
     if (!shown_address_.empty() && qt_text(qr_text(shown_address_)) != shown_qr_)
         show_address(shown_address_);
@@ -309,15 +313,15 @@ void ConnectionPanel::refresh()
 {
     switch (sources_.listen()) {
     case ListenState::port_in_use:
-        return show_message(QString(PORT_IN_USE).arg(sources_.port));
+        return show_message(tr(PORT_IN_USE).arg(sources_.port));
     case ListenState::cannot_listen:
-        return show_message(QString(CANNOT_LISTEN).arg(sources_.port));
+        return show_message(tr(CANNOT_LISTEN).arg(sources_.port));
     case ListenState::serving:
         break;
     }
     const auto addresses = sources_.addresses();
     if (addresses.empty())
-        return show_message(NO_NETWORK);
+        return show_message(tr(NO_NETWORK));
     show_addresses(addresses);
 }
 

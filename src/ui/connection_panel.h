@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QString>
 
@@ -54,6 +55,8 @@ struct PhoneLinkSources {
 // place of the QR code when phones cannot connect. Below, who may connect: anyone on the
 // network, or only devices let in, with the code to type and the list of devices.
 class ConnectionPanel final : public QFrame {
+    Q_DECLARE_TR_FUNCTIONS(ConnectionPanel)
+
 public:
     ConnectionPanel(QWidget* parent, PhoneLinkSources sources);
 

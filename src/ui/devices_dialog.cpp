@@ -16,17 +16,17 @@
 DevicesDialog::DevicesDialog(QWidget* parent, PairedDevices& devices) : QDialog(parent), devices_(devices)
 {
     setObjectName("devices_dialog");
-    setWindowTitle("Devices let in");
+    setWindowTitle(tr("Devices let in"));
     resize(560, 360);
     paint_background(this, colors().bg);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 16, 18, 16);
     column->setSpacing(10);
-    column->addWidget(make_label(this, "Devices let in", 14, true, QColor(), colors().bg));
+    column->addWidget(make_label(this, tr("Devices let in"), 14, true, QColor(), colors().bg));
     column->addWidget(make_label(this,
-                                 "These phones and browsers scanned the QR code or typed the code. "
-                                 "A device you remove must do so again.",
+                                 tr("These phones and browsers scanned the QR code or typed the code. "
+                                    "A device you remove must do so again."),
                                  9, false, colors().muted, colors().bg, 520));
 
     list_ = new QTreeWidget(this);
@@ -41,11 +41,11 @@ DevicesDialog::DevicesDialog(QWidget* parent, PairedDevices& devices) : QDialog(
                              .arg(colors().panel2.name(), colors().fg.name(), colors().line.name()));
     column->addWidget(list_, 1);
 
-    empty_ = make_label(this, "No device has been let in yet.", 10, false, colors().muted, colors().bg);
+    empty_ = make_label(this, tr("No device has been let in yet."), 10, false, colors().muted, colors().bg);
     empty_->setObjectName("no_devices");
     column->addWidget(empty_);
 
-    auto* remove_all_button = make_button(this, "Remove all", [this] { remove_all(); }, 132, ButtonKind::danger);
+    auto* remove_all_button = make_button(this, tr("Remove all"), [this] { remove_all(); }, 132, ButtonKind::danger);
     remove_all_button->setObjectName("remove_all_devices");
     column->addWidget(remove_all_button, 0, Qt::AlignRight);
 
@@ -62,7 +62,7 @@ void DevicesDialog::refresh()
         auto* item = new QTreeWidgetItem(list_, {qt_text(device.name), qt_text(device.last_address), seen, QString()});
         item->setData(0, Qt::UserRole, qt_text(device.id));
         const QString id = qt_text(device.id);
-        auto* remove_button = make_button(list_, "Remove", [this, id] { remove(id); }, 90, ButtonKind::subtle);
+        auto* remove_button = make_button(list_, tr("Remove"), [this, id] { remove(id); }, 90, ButtonKind::subtle);
         remove_button->setObjectName("remove_device");
         list_->setItemWidget(item, 3, remove_button);
     }

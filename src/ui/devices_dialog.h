@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class PairedDevices;
@@ -9,6 +10,8 @@ class QTreeWidget;
 // The devices let in while only they may connect: name, address and when each was last
 // seen, each with "Remove", and "Remove all". A removed device's next request is turned away.
 class DevicesDialog final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(DevicesDialog)
+
 public:
     DevicesDialog(QWidget* parent, PairedDevices& devices);
 

@@ -31,9 +31,9 @@ std::optional<QString> QtDialogs::open_file(const QString& title)
 std::optional<QString> QtDialogs::open_path(const QString& path)
 {
     if (!QFileInfo::exists(path))
-        return QString("%1 does not exist.").arg(path);
+        return tr("%1 does not exist.").arg(path);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return QString("No application could open %1.").arg(path);
+        return tr("No application could open %1.").arg(path);
     return std::nullopt;
 }
 

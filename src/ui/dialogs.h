@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -28,6 +29,8 @@ public:
 
 // The real thing: message boxes and the file dialog belong to `parent`.
 class QtDialogs final : public Dialogs {
+    Q_DECLARE_TR_FUNCTIONS(QtDialogs)
+
 public:
     explicit QtDialogs(QWidget* parent) : parent_(parent) {}
 

@@ -43,7 +43,7 @@ bool same_texts(const std::vector<SharedText>& a, const std::vector<SharedText>&
 bool same_listing(const FolderSnapshot& a, const FolderSnapshot& b)
 {
     return a.retention == b.retention && a.arrival_notices == b.arrival_notices &&
-           a.auto_copy_texts == b.auto_copy_texts && same_files(a.received, b.received) &&
+           a.auto_copy_texts == b.auto_copy_texts && a.language == b.language && same_files(a.received, b.received) &&
            same_files(a.shared, b.shared) && same_texts(a.texts, b.texts);
 }
 

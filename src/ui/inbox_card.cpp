@@ -44,8 +44,8 @@ InboxCard::InboxCard(QWidget* parent, const DataFolders& folders, FolderJobs& jo
 
     auto* tabs = new QHBoxLayout();
     tabs->setSpacing(0);
-    received_tab_ = make_tab(this, "Received from Device", "received_tab");
-    texts_tab_ = make_tab(this, "Texts", "texts_tab");
+    received_tab_ = make_tab(this, tr("Received from Device"), "received_tab");
+    texts_tab_ = make_tab(this, tr("Texts"), "texts_tab");
     tabs->addWidget(received_tab_, 0, Qt::AlignBottom);
     tabs->addSpacing(24);
     tabs->addWidget(texts_tab_, 0, Qt::AlignBottom);
@@ -56,7 +56,7 @@ InboxCard::InboxCard(QWidget* parent, const DataFolders& folders, FolderJobs& jo
     unseen_badge_->hide();
     tabs->addWidget(unseen_badge_, 0, Qt::AlignVCenter);
     tabs->addStretch(1);
-    folder_tag_ = make_label(this, "received", 9, false, colors().muted, colors().chip);
+    folder_tag_ = make_label(this, tr("received"), 9, false, colors().muted, colors().chip);
     folder_tag_->setContentsMargins(11, 5, 11, 5);
     tabs->addWidget(folder_tag_, 0, Qt::AlignVCenter);
     column->addLayout(tabs);
@@ -93,6 +93,6 @@ InboxCard::Page InboxCard::page() const
 void InboxCard::count_unseen(int arrived)
 {
     unseen_ = page() == Page::texts ? 0 : unseen_ + arrived;
-    unseen_badge_->setText(QString("%1 new").arg(unseen_));
+    unseen_badge_->setText(tr("%1 new").arg(unseen_));
     unseen_badge_->setVisible(unseen_ > 0);
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@
 #include "ui/texts_panel.h"
 #include "ui/theme.h"
 #include "ui/update_check.h"
+#include "ui/window_language.h"
 
 namespace {
 
@@ -188,8 +190,11 @@ QLayout* MainWindow::build_header(const ResourceFolders& resources)
     auto* title_block = new QVBoxLayout();
     title_block->setSpacing(0);
     title_block->addWidget(make_label(this, qt_text(APP_NAME), 27, true, QColor(), colors().bg));
-    title_block->addWidget(make_label(this, "QR file transfer between smart devices and Windows.",
-                                      10, false, colors().muted, colors().bg));
+    auto* subtitle = make_label(this, tr("QR file transfer between smart devices and Windows."), 10, false,
+                                colors().muted, colors().bg);
+    // A longer translation takes a second line rather than pushing the buttons together.
+    subtitle->setWordWrap(true);
+    title_block->addWidget(subtitle);
     header->addLayout(title_block, 1);
     header->addSpacing(18);
 
@@ -201,7 +206,9 @@ QLayout* MainWindow::build_header(const ResourceFolders& resources)
     version->setObjectName("version_label");
     utility_row->addWidget(version, 0, Qt::AlignVCenter);
     utility_row->addSpacing(10);
-    auto* updates = make_button(this, "Check for Updates", [this] { check_for_updates(); }, 154, ButtonKind::subtle);
+    utility_row->addWidget(make_language_chooser(resources), 0, Qt::AlignVCenter);
+    utility_row->addSpacing(8);
+    auto* updates = make_button(this, tr("Check for Updates"), [this] { check_for_updates(); }, 154, ButtonKind::subtle);
     updates->setObjectName("check_updates_button");
     utility_row->addWidget(updates, 0, Qt::AlignVCenter);
     utility_row->addSpacing(8);
@@ -214,8 +221,31 @@ QLayout* MainWindow::build_header(const ResourceFolders& resources)
     return header;
 }
 
+QComboBox* MainWindow::make_language_chooser(const ResourceFolders& resources)
+{
+    auto* chooser = new QComboBox(this);
+    chooser->setObjectName("language_chooser");
+    chooser->setAccessibleName(tr("Language"));
+    chooser->setToolTip(tr("The window's language, from the next start"));
+    chooser->setFont(QFont("Segoe UI", 9));
+    chooser->addItem(tr("System language"), QString());
+    for (const QString& tag : window_languages(resources))
+        chooser->addItem(language_name(tag), tag);
+    connect(chooser, &QComboBox::activated, this, [this, chooser](int index) {
+        run_guarded([&] {
+            const QString tag = chooser->itemData(index).toString();
+            update_config(folders_, [&](Settings& config) { set_language(config, tag.toStdString()); });
+            jobs_->settings_changed();
+            send_panel_->set_status(tr("The window changes its language on the next start."));
+        });
+    });
+    language_chooser_ = chooser;
+    return chooser;
+}
+
 void MainWindow::show_snapshot(const FolderSnapshot& snapshot)
 {
+    language_chooser_->setCurrentIndex(std::max(language_chooser_->findData(qt_text(snapshot.language)), 0));
     received_panel_->show_snapshot(snapshot);
     send_panel_->show_snapshot(snapshot);
     texts_panel_->show_snapshot(snapshot);
@@ -229,18 +259,18 @@ void MainWindow::on_upload_finished(const QStringList& saved_names, const QStrin
     if (!received_panel_->arrival_notices_wanted())
         return;
     const QString text = saved_names.size() == 1
-                             ? QString("%1 from %2").arg(saved_names.front(), client_address)
-                             : QString("%1 files from %2: %3").arg(saved_names.size()).arg(client_address,
+                             ? tr("%1 from %2").arg(saved_names.front(), client_address)
+                             : tr("%n files from %1: %2", nullptr, static_cast<int>(saved_names.size())).arg(client_address,
                                                                                           saved_names.join(", "));
-    notifier_->notify("Files received", text);
+    notifier_->notify(tr("Files received"), text);
 }
 
 void MainWindow::on_texts_arrived(int count, const QString& summary, bool copied)
 {
     if (isActiveWindow() || !received_panel_->arrival_notices_wanted())
         return;
-    const QString title = count == 1 ? QString("Text received") : QString("%1 texts received").arg(count);
-    notifier_->notify(title, copied ? summary + "\nCopied to the clipboard" : summary);
+    const QString title = count == 1 ? tr("Text received") : tr("%n texts received", nullptr, count);
+    notifier_->notify(title, copied ? summary + "\n" + tr("Copied to the clipboard") : summary);
 }
 
 void MainWindow::show_overall_progress(int percent)
@@ -259,7 +289,7 @@ void MainWindow::bring_to_front()
 
 void MainWindow::check_for_updates()
 {
-    send_panel_->set_status("Checking for updates...");
+    send_panel_->set_status(tr("Checking for updates..."));
     ::check_for_updates(this, update_url_, [this](const UpdateReport& report) { show_update_report(report); });
 }
 

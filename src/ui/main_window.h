@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -36,6 +38,8 @@ struct TransferWatch {
 // Its lists are read again every few seconds, off its thread. Closing it stops the server and
 // ends the event loop.
 class MainWindow final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     // `dialogs` answers the window's questions (its own message boxes when null);
     // `stop_server` is called once, when the window closes; `link` tells the connection
@@ -65,6 +69,8 @@ protected:
 private:
     QLayout* build_header(const ResourceFolders& resources);
     void show_snapshot(const FolderSnapshot& snapshot);
+    // The header's choice of language: the system's, or one the window speaks.
+    QComboBox* make_language_chooser(const ResourceFolders& resources);
     void on_upload_finished(const QStringList& saved_names, const QString& client_address);
     void on_texts_arrived(int count, const QString& summary, bool copied);
     void show_overall_progress(int percent);
@@ -79,6 +85,7 @@ private:
     QTimer refresh_timer_;
     ConnectionPanel* connection_panel_;
     SendPanel* send_panel_;
+    QComboBox* language_chooser_ = nullptr;
     ReceivedPanel* received_panel_;
     TextsPanel* texts_panel_;
     ActivityPanel* activity_panel_ = nullptr;

@@ -67,18 +67,18 @@ ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, Folder
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(make_label(this, "Files sent from your smart device will appear here automatically.", 10, false,
+    column->addWidget(make_label(this, tr("Files sent from your smart device will appear here automatically."), 10, false,
                                  colors().muted));
     column->addSpacing(12);
 
     auto* tools = new QHBoxLayout();
     tools->setSpacing(8);
     const std::pair<RoundedButton*, const char*> buttons[] = {
-        {make_button(this, "Open Folder", [this] { open_folder(); }, 112, ButtonKind::subtle), "open_folder_button"},
-        {make_button(this, "Open Selected", [this] { open_selected(); }, 124), "open_selected_button"},
-        {make_button(this, "Delete Selected", [this] { delete_selected(); }, 128, ButtonKind::danger),
+        {make_button(this, tr("Open Folder"), [this] { open_folder(); }, 112, ButtonKind::subtle), "open_folder_button"},
+        {make_button(this, tr("Open Selected"), [this] { open_selected(); }, 124), "open_selected_button"},
+        {make_button(this, tr("Delete Selected"), [this] { delete_selected(); }, 128, ButtonKind::danger),
          "delete_selected_button"},
-        {make_button(this, "Delete All", [this] { delete_all(); }, 94, ButtonKind::danger), "delete_all_button"},
+        {make_button(this, tr("Delete All"), [this] { delete_all(); }, 94, ButtonKind::danger), "delete_all_button"},
     };
     for (const auto& [button, name] : buttons) {
         button->setObjectName(name);
@@ -103,9 +103,9 @@ ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, Folder
 
     // Under the list: the buttons above fill the row at the window's smallest width.
     column->addSpacing(8);
-    notices_ = make_check_box(this, "Notify when files arrive",
-                              "A desktop notice when the phone sends files or texts while this window is in the "
-                              "background");
+    notices_ = make_check_box(this, tr("Notify when files arrive"),
+                              tr("A desktop notice when the phone sends files or texts while this window is in the "
+                                 "background"));
     notices_->setObjectName("arrival_notices_toggle");
     connect(notices_, &QCheckBox::toggled, this, [this](bool on) { run_guarded([this, on] { choose_notices(on); }); });
     column->addWidget(notices_, 0, Qt::AlignRight);
@@ -222,12 +222,12 @@ void ReceivedPanel::open_selected()
     const fs::path& path = paths.front();
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(path, ec))) {
-        dialogs_.warning("File not found", "The selected file was not found.");
+        dialogs_.warning(tr("File not found"), tr("The selected file was not found."));
         jobs_.refresh();
         return;
     }
     if (auto failure = dialogs_.open_path(qt_path_text(path)))
-        dialogs_.error("Open failed", *failure);
+        dialogs_.error(tr("Open failed"), *failure);
 }
 
 void ReceivedPanel::delete_selected()
@@ -235,7 +235,7 @@ void ReceivedPanel::delete_selected()
     auto paths = selected_paths();
     if (paths.empty())
         return;
-    if (!dialogs_.question("Delete", QString("Delete %1 selected file(s)?").arg(paths.size())))
+    if (!dialogs_.question(tr("Delete"), tr("Delete %n selected file(s)?", nullptr, static_cast<int>(paths.size()))))
         return;
     jobs_.remove(std::move(paths));
 }
@@ -248,7 +248,7 @@ void ReceivedPanel::delete_all()
         paths.push_back(file.path);
     if (paths.empty())
         return;
-    if (!dialogs_.question("Delete All", "Delete all received files?"))
+    if (!dialogs_.question(tr("Delete All"), tr("Delete all received files?")))
         return;
     jobs_.remove(std::move(paths));
 }
@@ -256,7 +256,7 @@ void ReceivedPanel::delete_all()
 void ReceivedPanel::open_folder()
 {
     if (auto failure = dialogs_.open_path(qt_path_text(folders_.received())))
-        dialogs_.error("Open folder failed", *failure);
+        dialogs_.error(tr("Open folder failed"), *failure);
 }
 
 void ReceivedPanel::choose_retention(Retention retention)
@@ -264,7 +264,7 @@ void ReceivedPanel::choose_retention(Retention retention)
     update_config(folders_, [retention](Settings& config) { set_retention(config, retention); });
     chooser_->show_chosen(retention);
     jobs_.settings_changed();
-    emit status_changed("Auto cleanup: " + qt_text(retention_period(retention).label));
+    emit status_changed(tr("Auto cleanup: %1").arg(CleanupChooser::label(retention)));
 }
 
 void ReceivedPanel::choose_notices(bool on)
@@ -273,6 +273,6 @@ void ReceivedPanel::choose_notices(bool on)
         update_config(folders_, [on](Settings& config) { set_arrival_notices(config, on); });
         jobs_.settings_changed();
     } catch (const std::exception& e) {
-        dialogs_.error("Save failed", QString::fromUtf8(e.what()));
+        dialogs_.error(tr("Save failed"), QString::fromUtf8(e.what()));
     }
 }

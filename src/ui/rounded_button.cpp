@@ -1,5 +1,8 @@
 #include "ui/rounded_button.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -33,11 +36,20 @@ RoundedButton::RoundedButton(QWidget* parent, const QString& text, std::function
       text_(text),
       outer_bg_(parent ? parent->palette().color(parent->backgroundRole()) : colors().bg)
 {
-    setFixedSize(width, height);
+    // A translation longer than the English widens its button rather than being cut.
+    setFixedHeight(height);
+    setFixedWidth(std::max(width, sizeHint().width()));
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     show_fill(look_.fill);
+}
+
+QSize RoundedButton::sizeHint() const
+{
+    // Room for the text and, on each side, half the height, where the rounded ends are.
+    const int text_width = QFontMetrics(font_).horizontalAdvance(text_);
+    return {text_width + std::max(height(), 24), height()};
 }
 
 void RoundedButton::set_look(const ButtonLook& look)

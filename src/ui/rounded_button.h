@@ -32,6 +32,8 @@ public:
 
     const QString& text() const { return text_; }
     const ButtonLook& look() const { return look_; }
+    // The size that shows the whole text, clear of the rounded ends.
+    QSize sizeHint() const override;
     // The fill now shown: the hover fill under the pointer, else the normal one.
     QColor current_fill() const { return fill_; }
 

@@ -33,7 +33,7 @@ SendPanel::SendPanel(QWidget* parent, FolderJobs& jobs, Dialogs& dialogs)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 16, 18, 10);
     column->setSpacing(0);
-    column->addWidget(make_label(this, "Send PC → Device", 17, true));
+    column->addWidget(make_label(this, tr("Send PC → Device"), 17, true));
     column->addSpacing(4);
 
     drop_zone_ = new DropZone(this, colors().panel2, QColor("#18181b"), colors().fg, colors().line);
@@ -42,18 +42,18 @@ SendPanel::SendPanel(QWidget* parent, FolderJobs& jobs, Dialogs& dialogs)
     drop_zone_->setFixedHeight(DROP_ZONE_LINES * drop_zone_->fontMetrics().lineSpacing());
     drop_zone_->on_press = [this] { choose_file_to_share(); };
     if (DRAG_AND_DROP_AVAILABLE) {
-        drop_zone_->setText("Drop files here\n\nor click to choose files");
+        drop_zone_->setText(tr("Drop files here\n\nor click to choose files"));
         drop_zone_->setAcceptDrops(true);
         drop_zone_->on_drop = [this](const QStringList& paths) {
             try {
                 share_files(paths);
             } catch (const std::exception& e) {
-                dialogs_.error("Drop failed", QString::fromUtf8(e.what()));
+                dialogs_.error(tr("Drop failed"), QString::fromUtf8(e.what()));
             }
         };
     } else {
-        drop_zone_->setText("Click to choose files\n\nDragging files here needs drag-and-drop support, "
-                            "which this system does not offer.");
+        drop_zone_->setText(tr("Click to choose files\n\nDragging files here needs drag-and-drop support, "
+                               "which this system does not offer."));
     }
     column->addWidget(drop_zone_);
 
@@ -76,12 +76,12 @@ SendPanel::SendPanel(QWidget* parent, FolderJobs& jobs, Dialogs& dialogs)
     column->addWidget(shared_list_);
     column->addSpacing(6);
 
-    status_line_ = make_label(this, "Ready", 9, true, colors().warn);
+    status_line_ = make_label(this, tr("Ready"), 9, true, colors().warn);
     status_line_->setObjectName("status_line");
     status_line_->setWordWrap(false);
     column->addWidget(status_line_);
     column->addSpacing(6);
-    column->addWidget(make_label(this, "The selected file will appear on the smart device screen automatically.",
+    column->addWidget(make_label(this, tr("The selected file will appear on the smart device screen automatically."),
                                  9, false, colors().muted, QColor(), 320));
     connect(&jobs_, &FolderJobs::shared, this, &SendPanel::report_shared);
 }
@@ -121,7 +121,7 @@ void SendPanel::show_marks()
 
 void SendPanel::choose_file_to_share()
 {
-    if (const auto chosen = dialogs_.open_file("Choose a file to send to your device"))
+    if (const auto chosen = dialogs_.open_file(tr("Choose a file to send to your device")))
         share_files({*chosen});
 }
 
@@ -139,7 +139,7 @@ void SendPanel::share_files(const QStringList& paths)
 void SendPanel::report_shared(int sent, const QStringList& failures)
 {
     if (sent > 0)
-        set_status(QString("Sent to device screen: %1 file(s)").arg(sent));
+        set_status(tr("Sent to device screen: %n file(s)", nullptr, sent));
     if (!failures.isEmpty())
-        dialogs_.error("Copy failed", failures.mid(0, MAX_FAILURE_LINES).join("\n"));
+        dialogs_.error(tr("Copy failed"), failures.mid(0, MAX_FAILURE_LINES).join("\n"));
 }

@@ -33,10 +33,10 @@ constexpr int SUMMARY_CHARACTERS = 80;
 QString source_text(const SharedText& text)
 {
     if (text.source == "pc")
-        return "sent from this PC";
+        return TextsPanel::tr("sent from this PC");
     if (text.address.empty() && text.device.empty())
-        return "from the device";
-    return "from " + qt_text(sender_label(text.device, text.address));
+        return TextsPanel::tr("from the device");
+    return TextsPanel::tr("from %1").arg(qt_text(sender_label(text.device, text.address)));
 }
 
 QString row_text(const SharedText& text)
@@ -59,22 +59,22 @@ TextsPanel::TextsPanel(QWidget* parent, const DataFolders& folders, FolderJobs& 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(make_label(this, "Links and notes from your smart device, and what you send to it.", 10, false,
+    column->addWidget(make_label(this, tr("Links and notes from your smart device, and what you send to it."), 10, false,
                                  colors().muted));
     column->addSpacing(12);
 
     auto* tools = new QHBoxLayout();
     tools->setSpacing(8);
-    copy_button_ = make_button(this, "Copy", [this] { copy_selected(); }, 80);
+    copy_button_ = make_button(this, tr("Copy"), [this] { copy_selected(); }, 80);
     copy_button_->setObjectName("copy_text_button");
-    open_button_ = make_button(this, "Open Link", [this] { open_selected(); }, 100, ButtonKind::subtle);
+    open_button_ = make_button(this, tr("Open Link"), [this] { open_selected(); }, 100, ButtonKind::subtle);
     open_button_->setObjectName("open_link_button");
     tools->addWidget(copy_button_);
     tools->addWidget(open_button_);
     tools->addStretch(1);
-    auto_copy_ = make_check_box(this, "Copy texts from the phone automatically",
-                                "Each text that arrives goes to the clipboard at once; links are never opened by "
-                                "themselves");
+    auto_copy_ = make_check_box(this, tr("Copy texts from the phone automatically"),
+                                tr("Each text that arrives goes to the clipboard at once; links are never opened by "
+                                   "themselves"));
     auto_copy_->setObjectName("auto_copy_toggle");
     connect(auto_copy_, &QCheckBox::toggled, this,
             [this](bool on) { run_guarded([this, on] { choose_auto_copy(on); }); });
@@ -97,11 +97,11 @@ TextsPanel::TextsPanel(QWidget* parent, const DataFolders& folders, FolderJobs& 
     send_row->setSpacing(8);
     editor_ = new QPlainTextEdit(this);
     editor_->setObjectName("text_editor");
-    editor_->setPlaceholderText("Type or paste a text or link for the device");
+    editor_->setPlaceholderText(tr("Type or paste a text or link for the device"));
     editor_->setFixedHeight(52);
     editor_->setFont(QFont("Segoe UI", 10));
     send_row->addWidget(editor_, 1);
-    auto* send_button = make_button(this, "Send to Device", [this] { send(); }, 128);
+    auto* send_button = make_button(this, tr("Send to Device"), [this] { send(); }, 128);
     send_button->setObjectName("send_text_button");
     send_row->addWidget(send_button, 0, Qt::AlignVCenter);
     column->addLayout(send_row);
@@ -156,10 +156,10 @@ void TextsPanel::take_arrivals(const std::vector<SharedText>& texts)
     const bool copy = auto_copy_->isChecked();
     if (copy) {
         QGuiApplication::clipboard()->setText(qt_text(newest.text));
-        emit status_changed("Text " + sender + " copied to the clipboard.");
+        emit status_changed(tr("Text %1 copied to the clipboard.").arg(sender));
     } else {
-        emit status_changed(arrived.size() == 1 ? "A text arrived " + sender + "."
-                                                : QString("%1 texts arrived.").arg(arrived.size()));
+        emit status_changed(arrived.size() == 1 ? tr("A text arrived %1.").arg(sender)
+                                                : tr("%n texts arrived.", nullptr, static_cast<int>(arrived.size())));
     }
     emit texts_arrived(static_cast<int>(arrived.size()), sender + ": " + start, copy);
 }
@@ -170,7 +170,7 @@ void TextsPanel::choose_auto_copy(bool on)
         update_config(folders_, [on](Settings& config) { set_auto_copy_texts(config, on); });
         jobs_.settings_changed();
     } catch (const std::exception& e) {
-        dialogs_.error("Save failed", QString::fromUtf8(e.what()));
+        dialogs_.error(tr("Save failed"), QString::fromUtf8(e.what()));
     }
 }
 
@@ -191,18 +191,18 @@ void TextsPanel::copy_selected()
 {
     const QString text = selected_text();
     if (text.isEmpty()) {
-        emit status_changed("Select a text to copy first.");
+        emit status_changed(tr("Select a text to copy first."));
         return;
     }
     QGuiApplication::clipboard()->setText(text);
-    emit status_changed("Text copied.");
+    emit status_changed(tr("Text copied."));
 }
 
 void TextsPanel::open_selected()
 {
     const std::string link = first_web_link(selected_text().toStdString());
     if (link.empty()) {
-        emit status_changed("The selected text holds no web link.");
+        emit status_changed(tr("The selected text holds no web link."));
         return;
     }
     dialogs_.open_url(qt_text(link));
@@ -212,21 +212,21 @@ void TextsPanel::send()
 {
     const QString text = editor_->toPlainText();
     if (text.trimmed().isEmpty()) {
-        emit status_changed("Type a text to send first.");
+        emit status_changed(tr("Type a text to send first."));
         return;
     }
     std::string bytes = text.toStdString();
     if (bytes.size() > MAX_TEXT_BYTES) {
-        emit status_changed("A text can be at most 64 KiB.");
+        emit status_changed(tr("A text can be at most 64 KiB."));
         return;
     }
     try {
         add_text(folders_, std::move(bytes), "pc", "", now_seconds());
     } catch (const std::exception& error) {
-        emit status_changed(QString("The text could not be saved: ") + error.what());
+        emit status_changed(tr("The text could not be saved: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     editor_->clear();
     jobs_.refresh();
-    emit status_changed("Text sent to the device.");
+    emit status_changed(tr("Text sent to the device."));
 }

@@ -204,11 +204,11 @@ QVariant TransferFolderModel::headerData(int section, Qt::Orientation orientatio
     if (role == Qt::DisplayRole) {
         switch (section) {
         case name_column:
-            return QStringLiteral("File");
+            return tr("File");
         case size_column:
-            return QStringLiteral("Size");
+            return tr("Size");
         case modified_column:
-            return QStringLiteral("Modified");
+            return tr("Modified");
         }
     }
     if (role == Qt::TextAlignmentRole)

@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include <QAbstractButton>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,6 +40,7 @@
 #include "ui/received_panel.h"
 #include "ui/rounded_button.h"
 #include "ui/theme.h"
+#include "ui/window_language.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -503,9 +507,13 @@ void find_misplaced(const QWidget* parent, QStringList& misplaced)
         const QString name = child->objectName().isEmpty() ? child->metaObject()->className() : child->objectName();
         if (!clipping && !parent->rect().contains(child->geometry()))
             misplaced << name + " outside its parent";
-        if (const auto* button = qobject_cast<const QAbstractButton*>(child);
-            button && button->width() < button->sizeHint().width())
+        if ((qobject_cast<const QAbstractButton*>(child) || dynamic_cast<const RoundedButton*>(child)) &&
+            child->width() < child->sizeHint().width())
             misplaced << name + " cut";
+        if (const auto* label = qobject_cast<const QLabel*>(child); label && !label->wordWrap() &&
+                                                                   !label->text().isEmpty() &&
+                                                                   label->width() < label->sizeHint().width())
+            misplaced << name + " cut: " + label->text();
         for (std::size_t k = i + 1; k < shown.size(); ++k) {
             if (child->geometry().intersects(shown[k]->geometry()))
                 misplaced << name + " over " + shown[k]->objectName() + shown[k]->metaObject()->className();
@@ -530,6 +538,50 @@ TEST_F(MainWindowTest, AtTheSmallestSizeNothingOverlapsOrLeavesItsParent)
         find_misplaced(window.get(), misplaced);
         EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join("\n").toStdString();
     }
+}
+
+// In the language the process runs with (TANDREL_TEST_LANGUAGE: CTest runs this in English,
+// German with its long words, and Arabic from right to left), at the smallest size every
+// button shows its whole text and nothing overlaps; in Arabic the window is mirrored but the
+// QR code and the address read left to right. A picture of each is left in the working folder.
+TEST_F(MainWindowTest, InItsLanguageEveryButtonShowsItsWholeText)
+{
+    const char* wanted = std::getenv("TANDREL_TEST_LANGUAGE");
+    const QString tag = wanted ? wanted : "en";
+    ResourceFolders built = resources;
+    built.translations = TANDREL_BINARY_DIR "/translations";
+    ASSERT_TRUE(window_languages(built).contains(tag)) << tag.toStdString();
+    apply_window_language(built, tag);
+    const auto english = [] {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(QLocale::c());
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>())
+            QCoreApplication::removeTranslator(translator);
+    };
+    struct Restore {
+        std::function<void()> undo;
+        ~Restore() { undo(); }
+    } restore{english};
+
+    for (int i = 0; i < 12; ++i)
+        write_file(folders.received() / ("Urlaubsfoto " + std::to_string(i) + ".jpg"), "x");
+    open_window();
+    window->resize(980, 640);
+    const QString updates = find<RoundedButton>("check_updates_button")->text();
+    EXPECT_EQ(updates == "Check for Updates", tag == "en") << updates.toStdString();
+    for (const char* tab : {"received_tab", "texts_tab"}) {
+        SCOPED_TRACE(tab);
+        find<QPushButton>(tab)->click();
+        QApplication::processEvents();
+        window->grab().save(QString("window-%1-%2.png").arg(tag, tab));
+        QStringList misplaced;
+        find_misplaced(window.get(), misplaced);
+        EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join("\n").toStdString();
+    }
+    const bool mirrored = tag == "ar";
+    EXPECT_EQ(window->layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    EXPECT_EQ(find<QLineEdit>("address_field")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(find<QLabel>("qr_label")->layoutDirection(), Qt::LeftToRight);
 }
 
 // At the display scale the process runs with (QT_SCALE_FACTOR: CTest runs this at 1, 1.5 and

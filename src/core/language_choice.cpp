@@ -1,4 +1,4 @@
-#include "server/page_language_choice.h"
+#include "core/language_choice.h"
 
 #include <algorithm>
 #include <cctype>
@@ -108,8 +108,8 @@ std::vector<Wanted> wanted_languages(std::string_view header)
 
 }  // namespace
 
-std::string choose_page_language(std::string_view accept_language, std::string_view chosen,
-                                 std::span<const std::string> shipped)
+std::string choose_language(std::string_view accept_language, std::string_view chosen,
+                            std::span<const std::string> shipped)
 {
     std::vector<std::string> normal;
     normal.reserve(shipped.size());

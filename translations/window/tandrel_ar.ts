@@ -1,0 +1,518 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>ActivityPanel</name>
+    <message>
+        <source>Transfers</source>
+        <translation>عمليات النقل</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupChooser</name>
+    <message>
+        <source>Auto Cleanup</source>
+        <translation>التنظيف التلقائي</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 دقائق</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 دقيقة</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>ساعة</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 ساعة</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>أبدًا</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionChecksDialog</name>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>لا يستطيع الهاتف الاتصال؟</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>إعادة الفحص</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>جارٍ الفحص…</translation>
+    </message>
+    <message>
+        <source>Nothing found that keeps phones away. If the phone still cannot open the page, check that it is on the same Wi-Fi as this PC.</source>
+        <translation>لم يُعثر على شيء يمنع الهواتف من الاتصال. إذا ظل الهاتف غير قادر على فتح الصفحة، فتحقق من أنه متصل بشبكة Wi-Fi نفسها المتصل بها هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Something below may keep phones away.</source>
+        <translation>قد يمنع أحد الأمور أدناه الهواتف من الاتصال.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPanel</name>
+    <message>
+        <source>No network: connect this PC to Wi-Fi or to the phone&apos;s hotspot</source>
+        <translation>لا توجد شبكة: صِل هذا الكمبيوتر بشبكة Wi-Fi أو بنقطة اتصال الهاتف</translation>
+    </message>
+    <message>
+        <source>Port %1 is in use by another program, so phones cannot connect. Close that program; this window keeps trying.</source>
+        <translation>المنفذ %1 مستخدم من برنامج آخر، لذا لا تستطيع الهواتف الاتصال. أغلق ذلك البرنامج؛ تواصل هذه النافذة المحاولة.</translation>
+    </message>
+    <message>
+        <source>Phones cannot connect: this PC does not let the program listen on port %1. This window keeps trying.</source>
+        <translation>لا تستطيع الهواتف الاتصال: لا يسمح هذا الكمبيوتر للبرنامج بالاستماع على المنفذ %1. تواصل هذه النافذة المحاولة.</translation>
+    </message>
+    <message>
+        <source>Anyone on this network</source>
+        <translation>أي شخص على هذه الشبكة</translation>
+    </message>
+    <message>
+        <source>Only devices I let in</source>
+        <translation>الأجهزة التي أسمح بها فقط</translation>
+    </message>
+    <message>
+        <source>Smart Device Connection</source>
+        <translation>اتصال الجهاز</translation>
+    </message>
+    <message>
+        <source>Scan this QR code with your smart device.</source>
+        <translation>امسح رمز QR هذا بهاتفك أو جهازك اللوحي.</translation>
+    </message>
+    <message>
+        <source>Same Wi-Fi or tethering is required.</source>
+        <translation>يلزم الاتصال بشبكة Wi-Fi نفسها أو بنقطة اتصال الهاتف.</translation>
+    </message>
+    <message>
+        <source>Phones and browsers that used the page lately</source>
+        <translation>الهواتف والمتصفحات التي استخدمت الصفحة مؤخرًا</translation>
+    </message>
+    <message>
+        <source>The network the phone is on</source>
+        <translation>الشبكة المتصل بها الهاتف</translation>
+    </message>
+    <message>
+        <source>Address for the phone</source>
+        <translation>العنوان للهاتف</translation>
+    </message>
+    <message>
+        <source>No address for phones yet</source>
+        <translation>لا يوجد عنوان للهواتف بعد</translation>
+    </message>
+    <message>
+        <source>Refresh QR</source>
+        <translation>تحديث رمز QR</translation>
+    </message>
+    <message>
+        <source>Who can connect</source>
+        <translation>من يمكنه الاتصال</translation>
+    </message>
+    <message>
+        <source>Who can connect. On a shared Wi-Fi, let in only the phones that scanned this QR code or typed the code shown under the address.</source>
+        <translation>من يمكنه الاتصال. على شبكة Wi-Fi مشتركة، اسمح فقط للهواتف التي مسحت رمز QR هذا أو كتبت الرمز الظاهر تحت العنوان.</translation>
+    </message>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>لا يستطيع الهاتف الاتصال؟</translation>
+    </message>
+    <message>
+        <source>Checks what may keep phones from opening the page, and says what to do</source>
+        <translation>يفحص ما قد يمنع الهواتف من فتح الصفحة، ويوضح ما يجب فعله</translation>
+    </message>
+    <message>
+        <source>Devices…</source>
+        <translation>الأجهزة…</translation>
+    </message>
+    <message>
+        <source>The devices let in, each with Remove</source>
+        <translation>الأجهزة المسموح بها، ولكل منها زر «إزالة»</translation>
+    </message>
+    <message>
+        <source>Someone on the network is guessing the code</source>
+        <translation>شخص ما على الشبكة يحاول تخمين الرمز</translation>
+    </message>
+    <message>
+        <source>Code for a typed address: %1 %2</source>
+        <translation>الرمز عند كتابة العنوان يدويًا: %1&#xa0;%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) in the last 10 min</source>
+        <translation>
+            <numerusform>%n أجهزة في آخر 10 دقائق</numerusform>
+            <numerusform>%n جهاز في آخر 10 دقائق</numerusform>
+            <numerusform>%n جهازان في آخر 10 دقائق</numerusform>
+            <numerusform>%n أجهزة في آخر 10 دقائق</numerusform>
+            <numerusform>%n جهازًا في آخر 10 دقائق</numerusform>
+            <numerusform>%n جهاز في آخر 10 دقائق</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DevicesDialog</name>
+    <message>
+        <source>Devices let in</source>
+        <translation>الأجهزة المسموح بها</translation>
+    </message>
+    <message>
+        <source>These phones and browsers scanned the QR code or typed the code. A device you remove must do so again.</source>
+        <translation>مسحت هذه الهواتف والمتصفحات رمز QR أو كتبت الرمز. أي جهاز تزيله يجب أن يفعل ذلك مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>No device has been let in yet.</source>
+        <translation>لم يُسمح لأي جهاز بعد.</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>إزالة الكل</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+</context>
+<context>
+    <name>InboxCard</name>
+    <message>
+        <source>Received from Device</source>
+        <translation>المستلَم من الجهاز</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>النصوص</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>المستلَمة</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>جديدة: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>QR file transfer between smart devices and Windows.</source>
+        <translation>نقل الملفات عبر رمز QR بين الأجهزة الذكية وWindows.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>البحث عن تحديثات</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, from the next start</source>
+        <translation>لغة النافذة، بدءًا من التشغيل التالي</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>لغة النظام</translation>
+    </message>
+    <message>
+        <source>The window changes its language on the next start.</source>
+        <translation>ستتغير لغة النافذة عند التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files from %1: %2</source>
+        <translation>
+            <numerusform>%n ملفات من %1: %2</numerusform>
+            <numerusform>%n ملف من %1: %2</numerusform>
+            <numerusform>%n ملفان من %1: %2</numerusform>
+            <numerusform>%n ملفات من %1: %2</numerusform>
+            <numerusform>%n ملفًا من %1: %2</numerusform>
+            <numerusform>%n ملف من %1: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>تم استلام ملفات</translation>
+    </message>
+    <message>
+        <source>Text received</source>
+        <translation>تم استلام نص</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts received</source>
+        <translation>
+            <numerusform>تم استلام %n نصوص</numerusform>
+            <numerusform>تم استلام %n نص</numerusform>
+            <numerusform>تم استلام %n نصين</numerusform>
+            <numerusform>تم استلام %n نصوص</numerusform>
+            <numerusform>تم استلام %n نصًا</numerusform>
+            <numerusform>تم استلام %n نص</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard</source>
+        <translation>تم النسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>جارٍ البحث عن تحديثات...</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>No application could open %1.</source>
+        <translation>لم يتمكن أي تطبيق من فتح %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedPanel</name>
+    <message>
+        <source>Files sent from your smart device will appear here automatically.</source>
+        <translation>ستظهر هنا تلقائيًا الملفات المرسلة من جهازك.</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>حذف المحدد</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>حذف الكل</translation>
+    </message>
+    <message>
+        <source>Notify when files arrive</source>
+        <translation>الإشعار عند وصول ملفات</translation>
+    </message>
+    <message>
+        <source>A desktop notice when the phone sends files or texts while this window is in the background</source>
+        <translation>إشعار على سطح المكتب عندما يرسل الهاتف ملفات أو نصوصًا بينما تكون هذه النافذة في الخلفية</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>The selected file was not found.</source>
+        <translation>لم يُعثر على الملف المحدد.</translation>
+    </message>
+    <message>
+        <source>Open failed</source>
+        <translation>تعذّر الفتح</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n selected file(s)?</source>
+        <translation>
+            <numerusform>حذف %n ملفات محددة؟</numerusform>
+            <numerusform>حذف %n ملف محدد؟</numerusform>
+            <numerusform>حذف %n ملفين محددين؟</numerusform>
+            <numerusform>حذف %n ملفات محددة؟</numerusform>
+            <numerusform>حذف %n ملفًا محددًا؟</numerusform>
+            <numerusform>حذف %n ملف محدد؟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete all received files?</source>
+        <translation>حذف كل الملفات المستلَمة؟</translation>
+    </message>
+    <message>
+        <source>Open folder failed</source>
+        <translation>تعذّر فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Auto cleanup: %1</source>
+        <translation>التنظيف التلقائي: %1</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>تعذّر الحفظ</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>فتح المحدد</translation>
+    </message>
+</context>
+<context>
+    <name>SendPanel</name>
+    <message>
+        <source>Send PC → Device</source>
+        <translation>الكمبيوتر ← الجهاز</translation>
+    </message>
+    <message>
+        <source>Drop files here
+
+or click to choose files</source>
+        <translation>أفلت الملفات هنا
+
+أو انقر لاختيار ملفات</translation>
+    </message>
+    <message>
+        <source>Drop failed</source>
+        <translation>تعذّرت إضافة الملفات</translation>
+    </message>
+    <message>
+        <source>Click to choose files
+
+Dragging files here needs drag-and-drop support, which this system does not offer.</source>
+        <translation>انقر لاختيار ملفات
+
+يتطلب سحب الملفات إلى هنا دعم السحب والإفلات، وهو غير متوفر في هذا النظام.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>جاهز</translation>
+    </message>
+    <message>
+        <source>The selected file will appear on the smart device screen automatically.</source>
+        <translation>سيظهر الملف المحدد على شاشة الجهاز تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>Choose a file to send to your device</source>
+        <translation>اختر ملفًا لإرساله إلى جهازك</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent to device screen: %n file(s)</source>
+        <translation>
+            <numerusform>أُرسل إلى شاشة الجهاز: %n ملفات</numerusform>
+            <numerusform>أُرسل إلى شاشة الجهاز: %n ملف</numerusform>
+            <numerusform>أُرسل إلى شاشة الجهاز: %n ملفان</numerusform>
+            <numerusform>أُرسل إلى شاشة الجهاز: %n ملفات</numerusform>
+            <numerusform>أُرسل إلى شاشة الجهاز: %n ملفًا</numerusform>
+            <numerusform>أُرسل إلى شاشة الجهاز: %n ملف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy failed</source>
+        <translation>تعذّر النسخ</translation>
+    </message>
+</context>
+<context>
+    <name>TextsPanel</name>
+    <message>
+        <source>sent from this PC</source>
+        <translation>مُرسَل من هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>from the device</source>
+        <translation>من الجهاز</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>من %1</translation>
+    </message>
+    <message>
+        <source>Links and notes from your smart device, and what you send to it.</source>
+        <translation>روابط وملاحظات من جهازك، وما ترسله إليه.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>فتح الرابط</translation>
+    </message>
+    <message>
+        <source>Copy texts from the phone automatically</source>
+        <translation>نسخ النصوص الواردة من الهاتف تلقائيًا</translation>
+    </message>
+    <message>
+        <source>Each text that arrives goes to the clipboard at once; links are never opened by themselves</source>
+        <translation>يُنسخ كل نص يصل إلى الحافظة فورًا؛ ولا تُفتح الروابط من تلقاء نفسها أبدًا</translation>
+    </message>
+    <message>
+        <source>Type or paste a text or link for the device</source>
+        <translation>اكتب نصًا أو رابطًا للجهاز أو الصقه</translation>
+    </message>
+    <message>
+        <source>Send to Device</source>
+        <translation>إرسال للجهاز</translation>
+    </message>
+    <message>
+        <source>Text %1 copied to the clipboard.</source>
+        <translation>تم نسخ النص %1 إلى الحافظة.</translation>
+    </message>
+    <message>
+        <source>A text arrived %1.</source>
+        <translation>وصل نص %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts arrived.</source>
+        <translation>
+            <numerusform>وصلت %n نصوص.</numerusform>
+            <numerusform>وصل %n نص.</numerusform>
+            <numerusform>وصل %n نصان.</numerusform>
+            <numerusform>وصلت %n نصوص.</numerusform>
+            <numerusform>وصل %n نصًا.</numerusform>
+            <numerusform>وصل %n نص.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>تعذّر الحفظ</translation>
+    </message>
+    <message>
+        <source>Select a text to copy first.</source>
+        <translation>حدد نصًا لنسخه أولًا.</translation>
+    </message>
+    <message>
+        <source>Text copied.</source>
+        <translation>تم نسخ النص.</translation>
+    </message>
+    <message>
+        <source>The selected text holds no web link.</source>
+        <translation>لا يحتوي النص المحدد على رابط ويب.</translation>
+    </message>
+    <message>
+        <source>Type a text to send first.</source>
+        <translation>اكتب نصًا لإرساله أولًا.</translation>
+    </message>
+    <message>
+        <source>A text can be at most 64 KiB.</source>
+        <translation>لا يمكن أن يتجاوز حجم النص 64 كيلوبايت.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved: %1</source>
+        <translation>تعذّر حفظ النص: %1</translation>
+    </message>
+    <message>
+        <source>Text sent to the device.</source>
+        <translation>تم إرسال النص إلى الجهاز.</translation>
+    </message>
+</context>
+<context>
+    <name>TransferFolderModel</name>
+    <message>
+        <source>File</source>
+        <translation>الملف</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>آخر تعديل</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,494 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ActivityPanel</name>
+    <message>
+        <source>Transfers</source>
+        <translation>Übertragungen</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupChooser</name>
+    <message>
+        <source>Auto Cleanup</source>
+        <translation>Automatisch löschen</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 Min.</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 Min.</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Std.</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 Std.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionChecksDialog</name>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>Smartphone verbindet sich nicht?</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Nothing found that keeps phones away. If the phone still cannot open the page, check that it is on the same Wi-Fi as this PC.</source>
+        <translation>Nichts gefunden, was Smartphones fernhält. Wenn das Smartphone die Seite trotzdem nicht öffnen kann, prüfe, ob es im selben WLAN ist wie dieser PC.</translation>
+    </message>
+    <message>
+        <source>Something below may keep phones away.</source>
+        <translation>Einer der Punkte unten könnte Smartphones fernhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPanel</name>
+    <message>
+        <source>No network: connect this PC to Wi-Fi or to the phone&apos;s hotspot</source>
+        <translation>Kein Netzwerk: Verbinde diesen PC mit dem WLAN oder dem Hotspot des Smartphones</translation>
+    </message>
+    <message>
+        <source>Port %1 is in use by another program, so phones cannot connect. Close that program; this window keeps trying.</source>
+        <translation>Port %1 wird von einem anderen Programm belegt, daher können sich Smartphones nicht verbinden. Schließe dieses Programm; dieses Fenster versucht es weiter.</translation>
+    </message>
+    <message>
+        <source>Phones cannot connect: this PC does not let the program listen on port %1. This window keeps trying.</source>
+        <translation>Smartphones können sich nicht verbinden: Dieser PC erlaubt dem Programm nicht, auf Port %1 zu lauschen. Dieses Fenster versucht es weiter.</translation>
+    </message>
+    <message>
+        <source>Anyone on this network</source>
+        <translation>Jeder in diesem Netzwerk</translation>
+    </message>
+    <message>
+        <source>Only devices I let in</source>
+        <translation>Nur Geräte, die ich zulasse</translation>
+    </message>
+    <message>
+        <source>Smart Device Connection</source>
+        <translation>Smartphone verbinden</translation>
+    </message>
+    <message>
+        <source>Scan this QR code with your smart device.</source>
+        <translation>Scanne diesen QR-Code mit deinem Smartphone.</translation>
+    </message>
+    <message>
+        <source>Same Wi-Fi or tethering is required.</source>
+        <translation>Dasselbe WLAN oder Tethering ist nötig.</translation>
+    </message>
+    <message>
+        <source>Phones and browsers that used the page lately</source>
+        <translation>Smartphones und Browser, die die Seite kürzlich benutzt haben</translation>
+    </message>
+    <message>
+        <source>The network the phone is on</source>
+        <translation>Das Netzwerk, in dem das Smartphone ist</translation>
+    </message>
+    <message>
+        <source>Address for the phone</source>
+        <translation>Adresse für das Smartphone</translation>
+    </message>
+    <message>
+        <source>No address for phones yet</source>
+        <translation>Noch keine Adresse für Smartphones</translation>
+    </message>
+    <message>
+        <source>Refresh QR</source>
+        <translation>QR erneuern</translation>
+    </message>
+    <message>
+        <source>Who can connect</source>
+        <translation>Wer sich verbinden darf</translation>
+    </message>
+    <message>
+        <source>Who can connect. On a shared Wi-Fi, let in only the phones that scanned this QR code or typed the code shown under the address.</source>
+        <translation>Wer sich verbinden darf. In einem geteilten WLAN lass nur die Smartphones zu, die diesen QR-Code gescannt oder den Code unter der Adresse eingegeben haben.</translation>
+    </message>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>Smartphone verbindet sich nicht?</translation>
+    </message>
+    <message>
+        <source>Checks what may keep phones from opening the page, and says what to do</source>
+        <translation>Prüft, was Smartphones am Öffnen der Seite hindern kann, und sagt, was zu tun ist</translation>
+    </message>
+    <message>
+        <source>Devices…</source>
+        <translation>Geräte…</translation>
+    </message>
+    <message>
+        <source>The devices let in, each with Remove</source>
+        <translation>Die zugelassenen Geräte, jeweils mit „Entfernen“</translation>
+    </message>
+    <message>
+        <source>Someone on the network is guessing the code</source>
+        <translation>Jemand im Netzwerk versucht, den Code zu erraten</translation>
+    </message>
+    <message>
+        <source>Code for a typed address: %1 %2</source>
+        <translation>Code bei eingetippter Adresse: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) in the last 10 min</source>
+        <translation>
+            <numerusform>%n Gerät in den letzten 10 Min.</numerusform>
+            <numerusform>%n Geräte in den letzten 10 Min.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DevicesDialog</name>
+    <message>
+        <source>Devices let in</source>
+        <translation>Zugelassene Geräte</translation>
+    </message>
+    <message>
+        <source>These phones and browsers scanned the QR code or typed the code. A device you remove must do so again.</source>
+        <translation>Diese Smartphones und Browser haben den QR-Code gescannt oder den Code eingegeben. Ein Gerät, das du entfernst, muss das erneut tun.</translation>
+    </message>
+    <message>
+        <source>No device has been let in yet.</source>
+        <translation>Noch kein Gerät zugelassen.</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>InboxCard</name>
+    <message>
+        <source>Received from Device</source>
+        <translation>Vom Gerät empfangen</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>empfangen</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 neu</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>QR file transfer between smart devices and Windows.</source>
+        <translation>QR-Dateiübertragung zwischen Smartphones und Windows.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Updates suchen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, from the next start</source>
+        <translation>Die Sprache des Fensters, ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>The window changes its language on the next start.</source>
+        <translation>Das Fenster wechselt die Sprache beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files from %1: %2</source>
+        <translation>
+            <numerusform>%n Datei von %1: %2</numerusform>
+            <numerusform>%n Dateien von %1: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>Dateien empfangen</translation>
+    </message>
+    <message>
+        <source>Text received</source>
+        <translation>Text empfangen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts received</source>
+        <translation>
+            <numerusform>%n Text empfangen</numerusform>
+            <numerusform>%n Texte empfangen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Suche nach Updates…</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No application could open %1.</source>
+        <translation>Keine Anwendung konnte %1 öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedPanel</name>
+    <message>
+        <source>Files sent from your smart device will appear here automatically.</source>
+        <translation>Dateien, die du von deinem Smartphone sendest, erscheinen hier automatisch.</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Notify when files arrive</source>
+        <translation>Bei neuen Dateien benachrichtigen</translation>
+    </message>
+    <message>
+        <source>A desktop notice when the phone sends files or texts while this window is in the background</source>
+        <translation>Eine Desktop-Benachrichtigung, wenn das Smartphone Dateien oder Texte sendet, während dieses Fenster im Hintergrund ist</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The selected file was not found.</source>
+        <translation>Die ausgewählte Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Open failed</source>
+        <translation>Öffnen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n selected file(s)?</source>
+        <translation>
+            <numerusform>%n ausgewählte Datei löschen?</numerusform>
+            <numerusform>%n ausgewählte Dateien löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete all received files?</source>
+        <translation>Alle empfangenen Dateien löschen?</translation>
+    </message>
+    <message>
+        <source>Open folder failed</source>
+        <translation>Ordner öffnen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Auto cleanup: %1</source>
+        <translation>Automatisch löschen: %1</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Auswahl öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SendPanel</name>
+    <message>
+        <source>Send PC → Device</source>
+        <translation>PC → Gerät senden</translation>
+    </message>
+    <message>
+        <source>Drop files here
+
+or click to choose files</source>
+        <translation>Dateien hier ablegen
+
+oder klicken, um Dateien auszuwählen</translation>
+    </message>
+    <message>
+        <source>Drop failed</source>
+        <translation>Ablegen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Click to choose files
+
+Dragging files here needs drag-and-drop support, which this system does not offer.</source>
+        <translation>Klicken, um Dateien auszuwählen
+
+Zum Hineinziehen von Dateien wird Drag-and-Drop benötigt, was dieses System nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>The selected file will appear on the smart device screen automatically.</source>
+        <translation>Die ausgewählte Datei erscheint automatisch auf dem Bildschirm des Smartphones.</translation>
+    </message>
+    <message>
+        <source>Choose a file to send to your device</source>
+        <translation>Datei zum Senden an dein Gerät auswählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent to device screen: %n file(s)</source>
+        <translation>
+            <numerusform>An das Gerät gesendet: %n Datei</numerusform>
+            <numerusform>An das Gerät gesendet: %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy failed</source>
+        <translation>Kopieren fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>TextsPanel</name>
+    <message>
+        <source>sent from this PC</source>
+        <translation>von diesem PC gesendet</translation>
+    </message>
+    <message>
+        <source>from the device</source>
+        <translation>vom Gerät</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>von %1</translation>
+    </message>
+    <message>
+        <source>Links and notes from your smart device, and what you send to it.</source>
+        <translation>Links und Notizen von deinem Smartphone und an dein Smartphone.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Link öffnen</translation>
+    </message>
+    <message>
+        <source>Copy texts from the phone automatically</source>
+        <translation>Texte vom Smartphone automatisch kopieren</translation>
+    </message>
+    <message>
+        <source>Each text that arrives goes to the clipboard at once; links are never opened by themselves</source>
+        <translation>Jeder ankommende Text kommt sofort in die Zwischenablage; Links werden nie von selbst geöffnet</translation>
+    </message>
+    <message>
+        <source>Type or paste a text or link for the device</source>
+        <translation>Text oder Link für das Gerät eingeben oder einfügen</translation>
+    </message>
+    <message>
+        <source>Send to Device</source>
+        <translation>An Gerät senden</translation>
+    </message>
+    <message>
+        <source>Text %1 copied to the clipboard.</source>
+        <translation>Text %1 in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>A text arrived %1.</source>
+        <translation>Ein Text ist %1 angekommen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts arrived.</source>
+        <translation>
+            <numerusform>%n Text angekommen.</numerusform>
+            <numerusform>%n Texte angekommen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Select a text to copy first.</source>
+        <translation>Wähle zuerst einen Text zum Kopieren aus.</translation>
+    </message>
+    <message>
+        <source>Text copied.</source>
+        <translation>Text kopiert.</translation>
+    </message>
+    <message>
+        <source>The selected text holds no web link.</source>
+        <translation>Der ausgewählte Text enthält keinen Weblink.</translation>
+    </message>
+    <message>
+        <source>Type a text to send first.</source>
+        <translation>Gib zuerst einen Text zum Senden ein.</translation>
+    </message>
+    <message>
+        <source>A text can be at most 64 KiB.</source>
+        <translation>Ein Text darf höchstens 64 KiB groß sein.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved: %1</source>
+        <translation>Der Text konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Text sent to the device.</source>
+        <translation>Text an das Gerät gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>TransferFolderModel</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,494 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ActivityPanel</name>
+    <message>
+        <source>Transfers</source>
+        <translation>Transferts</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupChooser</name>
+    <message>
+        <source>Auto Cleanup</source>
+        <translation>Nettoyage automatique</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionChecksDialog</name>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>Le téléphone ne se connecte pas&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Revérifier</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Nothing found that keeps phones away. If the phone still cannot open the page, check that it is on the same Wi-Fi as this PC.</source>
+        <translation>Aucun obstacle trouvé pour les téléphones. Si le téléphone ne peut toujours pas ouvrir la page, vérifiez qu&apos;il est connecté au même Wi-Fi que ce PC.</translation>
+    </message>
+    <message>
+        <source>Something below may keep phones away.</source>
+        <translation>Un point ci-dessous peut empêcher les téléphones de se connecter.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPanel</name>
+    <message>
+        <source>No network: connect this PC to Wi-Fi or to the phone&apos;s hotspot</source>
+        <translation>Pas de réseau&#xa0;: connectez ce PC au Wi-Fi ou au partage de connexion du téléphone</translation>
+    </message>
+    <message>
+        <source>Port %1 is in use by another program, so phones cannot connect. Close that program; this window keeps trying.</source>
+        <translation>Le port %1 est utilisé par un autre programme, les téléphones ne peuvent donc pas se connecter. Fermez ce programme. Cette fenêtre continue d&apos;essayer.</translation>
+    </message>
+    <message>
+        <source>Phones cannot connect: this PC does not let the program listen on port %1. This window keeps trying.</source>
+        <translation>Les téléphones ne peuvent pas se connecter&#xa0;: ce PC ne permet pas au programme d&apos;écouter sur le port %1. Cette fenêtre continue d&apos;essayer.</translation>
+    </message>
+    <message>
+        <source>Anyone on this network</source>
+        <translation>Tout le monde sur ce réseau</translation>
+    </message>
+    <message>
+        <source>Only devices I let in</source>
+        <translation>Uniquement les appareils autorisés</translation>
+    </message>
+    <message>
+        <source>Smart Device Connection</source>
+        <translation>Connexion du téléphone</translation>
+    </message>
+    <message>
+        <source>Scan this QR code with your smart device.</source>
+        <translation>Scannez ce code QR avec votre téléphone.</translation>
+    </message>
+    <message>
+        <source>Same Wi-Fi or tethering is required.</source>
+        <translation>Le même Wi-Fi ou un partage de connexion est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Phones and browsers that used the page lately</source>
+        <translation>Téléphones et navigateurs ayant utilisé la page récemment</translation>
+    </message>
+    <message>
+        <source>The network the phone is on</source>
+        <translation>Le réseau sur lequel se trouve le téléphone</translation>
+    </message>
+    <message>
+        <source>Address for the phone</source>
+        <translation>Adresse pour le téléphone</translation>
+    </message>
+    <message>
+        <source>No address for phones yet</source>
+        <translation>Pas encore d&apos;adresse pour les téléphones</translation>
+    </message>
+    <message>
+        <source>Refresh QR</source>
+        <translation>Actualiser le QR</translation>
+    </message>
+    <message>
+        <source>Who can connect</source>
+        <translation>Qui peut se connecter</translation>
+    </message>
+    <message>
+        <source>Who can connect. On a shared Wi-Fi, let in only the phones that scanned this QR code or typed the code shown under the address.</source>
+        <translation>Qui peut se connecter. Sur un Wi-Fi partagé, n&apos;autorisez que les téléphones qui ont scanné ce code QR ou saisi le code affiché sous l&apos;adresse.</translation>
+    </message>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>Le téléphone ne se connecte pas&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Checks what may keep phones from opening the page, and says what to do</source>
+        <translation>Vérifie ce qui peut empêcher les téléphones d&apos;ouvrir la page, et indique quoi faire</translation>
+    </message>
+    <message>
+        <source>Devices…</source>
+        <translation>Appareils…</translation>
+    </message>
+    <message>
+        <source>The devices let in, each with Remove</source>
+        <translation>Les appareils autorisés, chacun avec «&#xa0;Retirer&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Someone on the network is guessing the code</source>
+        <translation>Quelqu&apos;un sur le réseau essaie de deviner le code</translation>
+    </message>
+    <message>
+        <source>Code for a typed address: %1 %2</source>
+        <translation>Code si l&apos;adresse est saisie&#xa0;: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) in the last 10 min</source>
+        <translation>
+            <numerusform>%n appareil ces 10 dernières minutes</numerusform>
+            <numerusform>%n appareils ces 10 dernières minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DevicesDialog</name>
+    <message>
+        <source>Devices let in</source>
+        <translation>Appareils autorisés</translation>
+    </message>
+    <message>
+        <source>These phones and browsers scanned the QR code or typed the code. A device you remove must do so again.</source>
+        <translation>Ces téléphones et navigateurs ont scanné le code QR ou saisi le code. Un appareil que vous retirez devra le refaire.</translation>
+    </message>
+    <message>
+        <source>No device has been let in yet.</source>
+        <translation>Aucun appareil autorisé pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Tout retirer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>InboxCard</name>
+    <message>
+        <source>Received from Device</source>
+        <translation>Reçus de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>reçus</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>Nouveaux&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>QR file transfer between smart devices and Windows.</source>
+        <translation>Transfert de fichiers par QR entre téléphones et Windows.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, from the next start</source>
+        <translation>Langue de la fenêtre, au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>The window changes its language on the next start.</source>
+        <translation>La fenêtre changera de langue au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files from %1: %2</source>
+        <translation>
+            <numerusform>%n fichier de %1&#xa0;: %2</numerusform>
+            <numerusform>%n fichiers de %1&#xa0;: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>Fichiers reçus</translation>
+    </message>
+    <message>
+        <source>Text received</source>
+        <translation>Texte reçu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts received</source>
+        <translation>
+            <numerusform>%n texte reçu</numerusform>
+            <numerusform>%n textes reçus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>No application could open %1.</source>
+        <translation>Aucune application n&apos;a pu ouvrir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedPanel</name>
+    <message>
+        <source>Files sent from your smart device will appear here automatically.</source>
+        <translation>Les fichiers envoyés depuis votre téléphone apparaissent ici automatiquement.</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Notify when files arrive</source>
+        <translation>Notifier à l&apos;arrivée de fichiers</translation>
+    </message>
+    <message>
+        <source>A desktop notice when the phone sends files or texts while this window is in the background</source>
+        <translation>Une notification sur le bureau quand le téléphone envoie des fichiers ou des textes pendant que cette fenêtre est en arrière-plan</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>The selected file was not found.</source>
+        <translation>Le fichier sélectionné est introuvable.</translation>
+    </message>
+    <message>
+        <source>Open failed</source>
+        <translation>Échec de l&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n selected file(s)?</source>
+        <translation>
+            <numerusform>Supprimer %n fichier sélectionné&#xa0;?</numerusform>
+            <numerusform>Supprimer les %n fichiers sélectionnés&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete all received files?</source>
+        <translation>Supprimer tous les fichiers reçus&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Open folder failed</source>
+        <translation>Échec de l&apos;ouverture du dossier</translation>
+    </message>
+    <message>
+        <source>Auto cleanup: %1</source>
+        <translation>Nettoyage automatique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>SendPanel</name>
+    <message>
+        <source>Send PC → Device</source>
+        <translation>Envoi PC → appareil</translation>
+    </message>
+    <message>
+        <source>Drop files here
+
+or click to choose files</source>
+        <translation>Déposez des fichiers ici
+
+ou cliquez pour en choisir</translation>
+    </message>
+    <message>
+        <source>Drop failed</source>
+        <translation>Échec du dépôt</translation>
+    </message>
+    <message>
+        <source>Click to choose files
+
+Dragging files here needs drag-and-drop support, which this system does not offer.</source>
+        <translation>Cliquez pour choisir des fichiers
+
+Pour glisser des fichiers ici, il faut le glisser-déposer, que ce système ne prend pas en charge.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>The selected file will appear on the smart device screen automatically.</source>
+        <translation>Le fichier sélectionné apparaîtra automatiquement sur l&apos;écran du téléphone.</translation>
+    </message>
+    <message>
+        <source>Choose a file to send to your device</source>
+        <translation>Choisissez un fichier à envoyer à votre appareil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent to device screen: %n file(s)</source>
+        <translation>
+            <numerusform>Envoyé à l&apos;appareil&#xa0;: %n fichier</numerusform>
+            <numerusform>Envoyés à l&apos;appareil&#xa0;: %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy failed</source>
+        <translation>Échec de la copie</translation>
+    </message>
+</context>
+<context>
+    <name>TextsPanel</name>
+    <message>
+        <source>sent from this PC</source>
+        <translation>envoyé depuis ce PC</translation>
+    </message>
+    <message>
+        <source>from the device</source>
+        <translation>de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <source>Links and notes from your smart device, and what you send to it.</source>
+        <translation>Liens et notes de votre téléphone, et ce que vous lui envoyez.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>Copy texts from the phone automatically</source>
+        <translation>Copier automatiquement les textes du téléphone</translation>
+    </message>
+    <message>
+        <source>Each text that arrives goes to the clipboard at once; links are never opened by themselves</source>
+        <translation>Chaque texte reçu va aussitôt dans le presse-papiers&#xa0;; les liens ne s&apos;ouvrent jamais d&apos;eux-mêmes</translation>
+    </message>
+    <message>
+        <source>Type or paste a text or link for the device</source>
+        <translation>Saisissez ou collez un texte ou un lien pour l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Send to Device</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Text %1 copied to the clipboard.</source>
+        <translation>Texte %1 copié dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>A text arrived %1.</source>
+        <translation>Un texte est arrivé %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts arrived.</source>
+        <translation>
+            <numerusform>%n texte arrivé.</numerusform>
+            <numerusform>%n textes arrivés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Select a text to copy first.</source>
+        <translation>Sélectionnez d&apos;abord un texte à copier.</translation>
+    </message>
+    <message>
+        <source>Text copied.</source>
+        <translation>Texte copié.</translation>
+    </message>
+    <message>
+        <source>The selected text holds no web link.</source>
+        <translation>Le texte sélectionné ne contient aucun lien web.</translation>
+    </message>
+    <message>
+        <source>Type a text to send first.</source>
+        <translation>Saisissez d&apos;abord un texte à envoyer.</translation>
+    </message>
+    <message>
+        <source>A text can be at most 64 KiB.</source>
+        <translation>Un texte ne peut pas dépasser 64 Kio.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved: %1</source>
+        <translation>Impossible d&apos;enregistrer le texte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Text sent to the device.</source>
+        <translation>Texte envoyé à l&apos;appareil.</translation>
+    </message>
+</context>
+<context>
+    <name>TransferFolderModel</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,494 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>ActivityPanel</name>
+    <message>
+        <source>Transfers</source>
+        <translation>Trasferimenti</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupChooser</name>
+    <message>
+        <source>Auto Cleanup</source>
+        <translation>Pulizia automatica</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ora</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 ore</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>mai</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionChecksDialog</name>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>Il telefono non si connette?</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Ricontrolla</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Controllo…</translation>
+    </message>
+    <message>
+        <source>Nothing found that keeps phones away. If the phone still cannot open the page, check that it is on the same Wi-Fi as this PC.</source>
+        <translation>Non è stato trovato nulla che blocchi i telefoni. Se il telefono non riesce ancora ad aprire la pagina, controlla che sia sulla stessa rete Wi-Fi di questo PC.</translation>
+    </message>
+    <message>
+        <source>Something below may keep phones away.</source>
+        <translation>Qualcosa qui sotto potrebbe bloccare i telefoni.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPanel</name>
+    <message>
+        <source>No network: connect this PC to Wi-Fi or to the phone&apos;s hotspot</source>
+        <translation>Nessuna rete: connetti questo PC al Wi-Fi o all&apos;hotspot del telefono</translation>
+    </message>
+    <message>
+        <source>Port %1 is in use by another program, so phones cannot connect. Close that program; this window keeps trying.</source>
+        <translation>La porta %1 è usata da un altro programma, quindi i telefoni non possono connettersi. Chiudi quel programma; questa finestra continua a riprovare.</translation>
+    </message>
+    <message>
+        <source>Phones cannot connect: this PC does not let the program listen on port %1. This window keeps trying.</source>
+        <translation>I telefoni non possono connettersi: questo PC non consente al programma di restare in ascolto sulla porta %1. Questa finestra continua a riprovare.</translation>
+    </message>
+    <message>
+        <source>Anyone on this network</source>
+        <translation>Chiunque su questa rete</translation>
+    </message>
+    <message>
+        <source>Only devices I let in</source>
+        <translation>Solo i dispositivi autorizzati</translation>
+    </message>
+    <message>
+        <source>Smart Device Connection</source>
+        <translation>Connessione telefono</translation>
+    </message>
+    <message>
+        <source>Scan this QR code with your smart device.</source>
+        <translation>Scansiona questo codice QR con il tuo telefono.</translation>
+    </message>
+    <message>
+        <source>Same Wi-Fi or tethering is required.</source>
+        <translation>Serve la stessa rete Wi-Fi o il tethering.</translation>
+    </message>
+    <message>
+        <source>Phones and browsers that used the page lately</source>
+        <translation>Telefoni e browser che hanno usato la pagina di recente</translation>
+    </message>
+    <message>
+        <source>The network the phone is on</source>
+        <translation>La rete a cui è connesso il telefono</translation>
+    </message>
+    <message>
+        <source>Address for the phone</source>
+        <translation>Indirizzo per il telefono</translation>
+    </message>
+    <message>
+        <source>No address for phones yet</source>
+        <translation>Ancora nessun indirizzo per i telefoni</translation>
+    </message>
+    <message>
+        <source>Refresh QR</source>
+        <translation>Aggiorna QR</translation>
+    </message>
+    <message>
+        <source>Who can connect</source>
+        <translation>Chi può connettersi</translation>
+    </message>
+    <message>
+        <source>Who can connect. On a shared Wi-Fi, let in only the phones that scanned this QR code or typed the code shown under the address.</source>
+        <translation>Chi può connettersi. Su una rete Wi-Fi condivisa, autorizza solo i telefoni che hanno scansionato questo codice QR o digitato il codice mostrato sotto l&apos;indirizzo.</translation>
+    </message>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>Il telefono non si connette?</translation>
+    </message>
+    <message>
+        <source>Checks what may keep phones from opening the page, and says what to do</source>
+        <translation>Controlla cosa può impedire ai telefoni di aprire la pagina e dice cosa fare</translation>
+    </message>
+    <message>
+        <source>Devices…</source>
+        <translation>Dispositivi…</translation>
+    </message>
+    <message>
+        <source>The devices let in, each with Remove</source>
+        <translation>I dispositivi autorizzati, ciascuno con “Rimuovi”</translation>
+    </message>
+    <message>
+        <source>Someone on the network is guessing the code</source>
+        <translation>Qualcuno sulla rete sta tentando di indovinare il codice</translation>
+    </message>
+    <message>
+        <source>Code for a typed address: %1 %2</source>
+        <translation>Codice per indirizzo digitato: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) in the last 10 min</source>
+        <translation>
+            <numerusform>%n dispositivo negli ultimi 10 min</numerusform>
+            <numerusform>%n dispositivi negli ultimi 10 min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DevicesDialog</name>
+    <message>
+        <source>Devices let in</source>
+        <translation>Dispositivi autorizzati</translation>
+    </message>
+    <message>
+        <source>These phones and browsers scanned the QR code or typed the code. A device you remove must do so again.</source>
+        <translation>Questi telefoni e browser hanno scansionato il codice QR o digitato il codice. Un dispositivo che rimuovi dovrà farlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>No device has been let in yet.</source>
+        <translation>Ancora nessun dispositivo autorizzato.</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Rimuovi tutti</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>InboxCard</name>
+    <message>
+        <source>Received from Device</source>
+        <translation>Dal dispositivo</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Testi</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>ricevuti</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>Nuovi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>QR file transfer between smart devices and Windows.</source>
+        <translation>Trasferimento file via QR tra telefoni e Windows.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, from the next start</source>
+        <translation>La lingua della finestra, dal prossimo avvio</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+    <message>
+        <source>The window changes its language on the next start.</source>
+        <translation>La finestra cambierà lingua al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 da %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files from %1: %2</source>
+        <translation>
+            <numerusform>%n file da %1: %2</numerusform>
+            <numerusform>%n file da %1: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>File ricevuti</translation>
+    </message>
+    <message>
+        <source>Text received</source>
+        <translation>Testo ricevuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts received</source>
+        <translation>
+            <numerusform>%n testo ricevuto</numerusform>
+            <numerusform>%n testi ricevuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard</source>
+        <translation>Copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Ricerca aggiornamenti…</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 non esiste.</translation>
+    </message>
+    <message>
+        <source>No application could open %1.</source>
+        <translation>Nessuna applicazione è riuscita ad aprire %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedPanel</name>
+    <message>
+        <source>Files sent from your smart device will appear here automatically.</source>
+        <translation>I file inviati dal tuo telefono compariranno qui automaticamente.</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Elimina tutti</translation>
+    </message>
+    <message>
+        <source>Notify when files arrive</source>
+        <translation>Notifica all&apos;arrivo di file</translation>
+    </message>
+    <message>
+        <source>A desktop notice when the phone sends files or texts while this window is in the background</source>
+        <translation>Una notifica sul desktop quando il telefono invia file o testi mentre questa finestra è in background</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>The selected file was not found.</source>
+        <translation>Il file selezionato non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>Open failed</source>
+        <translation>Apertura non riuscita</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n selected file(s)?</source>
+        <translation>
+            <numerusform>Eliminare %n file selezionato?</numerusform>
+            <numerusform>Eliminare %n file selezionati?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete all received files?</source>
+        <translation>Eliminare tutti i file ricevuti?</translation>
+    </message>
+    <message>
+        <source>Open folder failed</source>
+        <translation>Apertura cartella non riuscita</translation>
+    </message>
+    <message>
+        <source>Auto cleanup: %1</source>
+        <translation>Pulizia automatica: %1</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Apri</translation>
+    </message>
+</context>
+<context>
+    <name>SendPanel</name>
+    <message>
+        <source>Send PC → Device</source>
+        <translation>Invio PC → dispositivo</translation>
+    </message>
+    <message>
+        <source>Drop files here
+
+or click to choose files</source>
+        <translation>Trascina qui i file
+
+o fai clic per sceglierli</translation>
+    </message>
+    <message>
+        <source>Drop failed</source>
+        <translation>Trascinamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Click to choose files
+
+Dragging files here needs drag-and-drop support, which this system does not offer.</source>
+        <translation>Fai clic per scegliere i file
+
+Per trascinare qui i file serve il supporto al drag and drop, che questo sistema non offre.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>The selected file will appear on the smart device screen automatically.</source>
+        <translation>Il file selezionato comparirà automaticamente sullo schermo del telefono.</translation>
+    </message>
+    <message>
+        <source>Choose a file to send to your device</source>
+        <translation>Scegli un file da inviare al tuo dispositivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent to device screen: %n file(s)</source>
+        <translation>
+            <numerusform>Inviato al dispositivo: %n file</numerusform>
+            <numerusform>Inviati al dispositivo: %n file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy failed</source>
+        <translation>Copia non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>TextsPanel</name>
+    <message>
+        <source>sent from this PC</source>
+        <translation>inviato da questo PC</translation>
+    </message>
+    <message>
+        <source>from the device</source>
+        <translation>dal dispositivo</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>da %1</translation>
+    </message>
+    <message>
+        <source>Links and notes from your smart device, and what you send to it.</source>
+        <translation>Link e note dal tuo telefono, e ciò che gli invii.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Apri link</translation>
+    </message>
+    <message>
+        <source>Copy texts from the phone automatically</source>
+        <translation>Copia automaticamente i testi dal telefono</translation>
+    </message>
+    <message>
+        <source>Each text that arrives goes to the clipboard at once; links are never opened by themselves</source>
+        <translation>Ogni testo in arrivo va subito negli appunti; i link non si aprono mai da soli</translation>
+    </message>
+    <message>
+        <source>Type or paste a text or link for the device</source>
+        <translation>Scrivi o incolla un testo o un link per il dispositivo</translation>
+    </message>
+    <message>
+        <source>Send to Device</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Text %1 copied to the clipboard.</source>
+        <translation>Testo %1 copiato negli appunti.</translation>
+    </message>
+    <message>
+        <source>A text arrived %1.</source>
+        <translation>È arrivato un testo %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts arrived.</source>
+        <translation>
+            <numerusform>%n testo arrivato.</numerusform>
+            <numerusform>%n testi arrivati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>Select a text to copy first.</source>
+        <translation>Seleziona prima un testo da copiare.</translation>
+    </message>
+    <message>
+        <source>Text copied.</source>
+        <translation>Testo copiato.</translation>
+    </message>
+    <message>
+        <source>The selected text holds no web link.</source>
+        <translation>Il testo selezionato non contiene link web.</translation>
+    </message>
+    <message>
+        <source>Type a text to send first.</source>
+        <translation>Scrivi prima un testo da inviare.</translation>
+    </message>
+    <message>
+        <source>A text can be at most 64 KiB.</source>
+        <translation>Un testo può essere al massimo di 64 KiB.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved: %1</source>
+        <translation>Impossibile salvare il testo: %1</translation>
+    </message>
+    <message>
+        <source>Text sent to the device.</source>
+        <translation>Testo inviato al dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>TransferFolderModel</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificato</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,488 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>ActivityPanel</name>
+    <message>
+        <source>Transfers</source>
+        <translation>転送</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupChooser</name>
+    <message>
+        <source>Auto Cleanup</source>
+        <translation>自動削除</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10分</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30分</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1時間</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24時間</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>無期限</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionChecksDialog</name>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>スマートフォンが接続できない場合</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>再確認</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>Nothing found that keeps phones away. If the phone still cannot open the page, check that it is on the same Wi-Fi as this PC.</source>
+        <translation>スマートフォンの接続を妨げるものは見つかりませんでした。それでもスマートフォンでページを開けない場合は、この PC と同じ Wi-Fi に接続されているか確認してください。</translation>
+    </message>
+    <message>
+        <source>Something below may keep phones away.</source>
+        <translation>以下の項目がスマートフォンの接続を妨げている可能性があります。</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPanel</name>
+    <message>
+        <source>No network: connect this PC to Wi-Fi or to the phone&apos;s hotspot</source>
+        <translation>ネットワークがありません：この PC を Wi-Fi またはスマートフォンのテザリングに接続してください</translation>
+    </message>
+    <message>
+        <source>Port %1 is in use by another program, so phones cannot connect. Close that program; this window keeps trying.</source>
+        <translation>ポート %1 が別のプログラムで使用されているため、スマートフォンから接続できません。そのプログラムを終了してください。このウィンドウは再試行を続けます。</translation>
+    </message>
+    <message>
+        <source>Phones cannot connect: this PC does not let the program listen on port %1. This window keeps trying.</source>
+        <translation>スマートフォンから接続できません：この PC では、このプログラムがポート %1 で待ち受けることが許可されていません。このウィンドウは再試行を続けます。</translation>
+    </message>
+    <message>
+        <source>Anyone on this network</source>
+        <translation>このネットワーク上の誰でも</translation>
+    </message>
+    <message>
+        <source>Only devices I let in</source>
+        <translation>許可したデバイスのみ</translation>
+    </message>
+    <message>
+        <source>Smart Device Connection</source>
+        <translation>スマートフォン接続</translation>
+    </message>
+    <message>
+        <source>Scan this QR code with your smart device.</source>
+        <translation>スマートフォンでこの QR コードをスキャンしてください。</translation>
+    </message>
+    <message>
+        <source>Same Wi-Fi or tethering is required.</source>
+        <translation>同じ Wi-Fi またはテザリングでの接続が必要です。</translation>
+    </message>
+    <message>
+        <source>Phones and browsers that used the page lately</source>
+        <translation>最近このページを使用したスマートフォンとブラウザ</translation>
+    </message>
+    <message>
+        <source>The network the phone is on</source>
+        <translation>スマートフォンが接続しているネットワーク</translation>
+    </message>
+    <message>
+        <source>Address for the phone</source>
+        <translation>スマートフォン用のアドレス</translation>
+    </message>
+    <message>
+        <source>No address for phones yet</source>
+        <translation>スマートフォン用のアドレスはまだありません</translation>
+    </message>
+    <message>
+        <source>Refresh QR</source>
+        <translation>QR を更新</translation>
+    </message>
+    <message>
+        <source>Who can connect</source>
+        <translation>接続できる相手</translation>
+    </message>
+    <message>
+        <source>Who can connect. On a shared Wi-Fi, let in only the phones that scanned this QR code or typed the code shown under the address.</source>
+        <translation>接続できる相手です。共用の Wi-Fi では、この QR コードをスキャンしたか、アドレスの下に表示されたコードを入力したスマートフォンだけを許可してください。</translation>
+    </message>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>スマートフォンが接続できない場合</translation>
+    </message>
+    <message>
+        <source>Checks what may keep phones from opening the page, and says what to do</source>
+        <translation>スマートフォンでページを開けない原因を調べ、対処方法を表示します</translation>
+    </message>
+    <message>
+        <source>Devices…</source>
+        <translation>デバイス…</translation>
+    </message>
+    <message>
+        <source>The devices let in, each with Remove</source>
+        <translation>許可したデバイスの一覧（個別に削除できます）</translation>
+    </message>
+    <message>
+        <source>Someone on the network is guessing the code</source>
+        <translation>ネットワーク上の誰かがコードを推測しようとしています</translation>
+    </message>
+    <message>
+        <source>Code for a typed address: %1 %2</source>
+        <translation>アドレスを入力する場合のコード：%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) in the last 10 min</source>
+        <translation>
+            <numerusform>%n台のデバイス（過去10分間）</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DevicesDialog</name>
+    <message>
+        <source>Devices let in</source>
+        <translation>許可したデバイス</translation>
+    </message>
+    <message>
+        <source>These phones and browsers scanned the QR code or typed the code. A device you remove must do so again.</source>
+        <translation>以下のスマートフォンとブラウザは、QR コードをスキャンしたか、コードを入力しました。削除したデバイスは、もう一度スキャンまたは入力する必要があります。</translation>
+    </message>
+    <message>
+        <source>No device has been let in yet.</source>
+        <translation>許可したデバイスはまだありません。</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>InboxCard</name>
+    <message>
+        <source>Received from Device</source>
+        <translation>デバイスから受信</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>受信済み</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>新着 %1件</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>QR file transfer between smart devices and Windows.</source>
+        <translation>QR コードでスマートフォンと Windows の間のファイル転送。</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, from the next start</source>
+        <translation>ウィンドウの言語（次回の起動から適用）</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>システムの言語</translation>
+    </message>
+    <message>
+        <source>The window changes its language on the next start.</source>
+        <translation>ウィンドウの言語は次回の起動時に切り替わります。</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1（%2 から）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files from %1: %2</source>
+        <translation>
+            <numerusform>%1 から %n個のファイル：%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>ファイルを受信しました</translation>
+    </message>
+    <message>
+        <source>Text received</source>
+        <translation>テキストを受信しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts received</source>
+        <translation>
+            <numerusform>%n件のテキストを受信しました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard</source>
+        <translation>クリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>更新を確認中…</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>No application could open %1.</source>
+        <translation>%1 を開けるアプリケーションがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedPanel</name>
+    <message>
+        <source>Files sent from your smart device will appear here automatically.</source>
+        <translation>スマートフォンから送信したファイルが、自動的にここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>選択を削除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Notify when files arrive</source>
+        <translation>ファイルの受信時に通知</translation>
+    </message>
+    <message>
+        <source>A desktop notice when the phone sends files or texts while this window is in the background</source>
+        <translation>このウィンドウがバックグラウンドにあるときに、スマートフォンからファイルやテキストが届くとデスクトップに通知します</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>The selected file was not found.</source>
+        <translation>選択したファイルが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Open failed</source>
+        <translation>開けませんでした</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n selected file(s)?</source>
+        <translation>
+            <numerusform>選択した %n個のファイルを削除しますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete all received files?</source>
+        <translation>受信したファイルをすべて削除しますか？</translation>
+    </message>
+    <message>
+        <source>Open folder failed</source>
+        <translation>フォルダーを開けませんでした</translation>
+    </message>
+    <message>
+        <source>Auto cleanup: %1</source>
+        <translation>自動削除：%1</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>選択を開く</translation>
+    </message>
+</context>
+<context>
+    <name>SendPanel</name>
+    <message>
+        <source>Send PC → Device</source>
+        <translation>PC → デバイスへ送信</translation>
+    </message>
+    <message>
+        <source>Drop files here
+
+or click to choose files</source>
+        <translation>ここにファイルをドロップ
+
+またはクリックしてファイルを選択</translation>
+    </message>
+    <message>
+        <source>Drop failed</source>
+        <translation>ドロップできませんでした</translation>
+    </message>
+    <message>
+        <source>Click to choose files
+
+Dragging files here needs drag-and-drop support, which this system does not offer.</source>
+        <translation>クリックしてファイルを選択
+
+ここにファイルをドラッグするにはドラッグ＆ドロップ機能が必要ですが、このシステムでは使用できません。</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>The selected file will appear on the smart device screen automatically.</source>
+        <translation>選択したファイルは、スマートフォンの画面に自動的に表示されます。</translation>
+    </message>
+    <message>
+        <source>Choose a file to send to your device</source>
+        <translation>デバイスに送信するファイルを選択</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent to device screen: %n file(s)</source>
+        <translation>
+            <numerusform>デバイスの画面に送信：%n個のファイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy failed</source>
+        <translation>コピーできませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>TextsPanel</name>
+    <message>
+        <source>sent from this PC</source>
+        <translation>この PC から送信</translation>
+    </message>
+    <message>
+        <source>from the device</source>
+        <translation>デバイスから</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>%1 から</translation>
+    </message>
+    <message>
+        <source>Links and notes from your smart device, and what you send to it.</source>
+        <translation>スマートフォンから届いたリンクやメモと、スマートフォンに送信したものです。</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>リンクを開く</translation>
+    </message>
+    <message>
+        <source>Copy texts from the phone automatically</source>
+        <translation>スマートフォンからのテキストを自動でコピー</translation>
+    </message>
+    <message>
+        <source>Each text that arrives goes to the clipboard at once; links are never opened by themselves</source>
+        <translation>届いたテキストはすぐにクリップボードにコピーされます。リンクが自動で開かれることはありません</translation>
+    </message>
+    <message>
+        <source>Type or paste a text or link for the device</source>
+        <translation>デバイスに送るテキストやリンクを入力または貼り付け</translation>
+    </message>
+    <message>
+        <source>Send to Device</source>
+        <translation>デバイスに送信</translation>
+    </message>
+    <message>
+        <source>Text %1 copied to the clipboard.</source>
+        <translation>%1届いたテキストをクリップボードにコピーしました。</translation>
+    </message>
+    <message>
+        <source>A text arrived %1.</source>
+        <translation>%1テキストが届きました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts arrived.</source>
+        <translation>
+            <numerusform>%n件のテキストが届きました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Select a text to copy first.</source>
+        <translation>先にコピーするテキストを選択してください。</translation>
+    </message>
+    <message>
+        <source>Text copied.</source>
+        <translation>テキストをコピーしました。</translation>
+    </message>
+    <message>
+        <source>The selected text holds no web link.</source>
+        <translation>選択したテキストには Web リンクが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Type a text to send first.</source>
+        <translation>先に送信するテキストを入力してください。</translation>
+    </message>
+    <message>
+        <source>A text can be at most 64 KiB.</source>
+        <translation>テキストは最大 64 KiB までです。</translation>
+    </message>
+    <message>
+        <source>The text could not be saved: %1</source>
+        <translation>テキストを保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Text sent to the device.</source>
+        <translation>テキストをデバイスに送信しました。</translation>
+    </message>
+</context>
+<context>
+    <name>TransferFolderModel</name>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>更新日時</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,500 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>ActivityPanel</name>
+    <message>
+        <source>Transfers</source>
+        <translation>Przesyłanie</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupChooser</name>
+    <message>
+        <source>Auto Cleanup</source>
+        <translation>Automatyczne czyszczenie</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nigdy</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionChecksDialog</name>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>Telefon nie może się połączyć?</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Sprawdź ponownie</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Sprawdzanie…</translation>
+    </message>
+    <message>
+        <source>Nothing found that keeps phones away. If the phone still cannot open the page, check that it is on the same Wi-Fi as this PC.</source>
+        <translation>Nie znaleziono niczego, co blokowałoby telefony. Jeśli telefon nadal nie może otworzyć strony, sprawdź, czy jest w tej samej sieci Wi-Fi co ten komputer.</translation>
+    </message>
+    <message>
+        <source>Something below may keep phones away.</source>
+        <translation>Coś z poniższej listy może blokować telefony.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPanel</name>
+    <message>
+        <source>No network: connect this PC to Wi-Fi or to the phone&apos;s hotspot</source>
+        <translation>Brak sieci: połącz ten komputer z Wi-Fi lub z hotspotem telefonu</translation>
+    </message>
+    <message>
+        <source>Port %1 is in use by another program, so phones cannot connect. Close that program; this window keeps trying.</source>
+        <translation>Port %1 jest zajęty przez inny program, więc telefony nie mogą się połączyć. Zamknij ten program; to okno wciąż ponawia próby.</translation>
+    </message>
+    <message>
+        <source>Phones cannot connect: this PC does not let the program listen on port %1. This window keeps trying.</source>
+        <translation>Telefony nie mogą się połączyć: ten komputer nie pozwala programowi nasłuchiwać na porcie %1. To okno wciąż ponawia próby.</translation>
+    </message>
+    <message>
+        <source>Anyone on this network</source>
+        <translation>Każdy w tej sieci</translation>
+    </message>
+    <message>
+        <source>Only devices I let in</source>
+        <translation>Tylko urządzenia, które wpuszczę</translation>
+    </message>
+    <message>
+        <source>Smart Device Connection</source>
+        <translation>Połączenie z telefonem</translation>
+    </message>
+    <message>
+        <source>Scan this QR code with your smart device.</source>
+        <translation>Zeskanuj ten kod QR telefonem.</translation>
+    </message>
+    <message>
+        <source>Same Wi-Fi or tethering is required.</source>
+        <translation>Wymagana jest ta sama sieć Wi-Fi lub tethering.</translation>
+    </message>
+    <message>
+        <source>Phones and browsers that used the page lately</source>
+        <translation>Telefony i przeglądarki, które ostatnio korzystały ze strony</translation>
+    </message>
+    <message>
+        <source>The network the phone is on</source>
+        <translation>Sieć, w której jest telefon</translation>
+    </message>
+    <message>
+        <source>Address for the phone</source>
+        <translation>Adres dla telefonu</translation>
+    </message>
+    <message>
+        <source>No address for phones yet</source>
+        <translation>Nie ma jeszcze adresu dla telefonów</translation>
+    </message>
+    <message>
+        <source>Refresh QR</source>
+        <translation>Odśwież QR</translation>
+    </message>
+    <message>
+        <source>Who can connect</source>
+        <translation>Kto może się połączyć</translation>
+    </message>
+    <message>
+        <source>Who can connect. On a shared Wi-Fi, let in only the phones that scanned this QR code or typed the code shown under the address.</source>
+        <translation>Kto może się połączyć. We wspólnej sieci Wi-Fi wpuszczaj tylko telefony, które zeskanowały ten kod QR lub wpisały kod widoczny pod adresem.</translation>
+    </message>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>Telefon nie może się połączyć?</translation>
+    </message>
+    <message>
+        <source>Checks what may keep phones from opening the page, and says what to do</source>
+        <translation>Sprawdza, co może uniemożliwiać telefonom otwarcie strony, i podpowiada, co zrobić</translation>
+    </message>
+    <message>
+        <source>Devices…</source>
+        <translation>Urządzenia…</translation>
+    </message>
+    <message>
+        <source>The devices let in, each with Remove</source>
+        <translation>Wpuszczone urządzenia, każde z przyciskiem Usuń</translation>
+    </message>
+    <message>
+        <source>Someone on the network is guessing the code</source>
+        <translation>Ktoś w sieci próbuje odgadnąć kod</translation>
+    </message>
+    <message>
+        <source>Code for a typed address: %1 %2</source>
+        <translation>Kod przy wpisywaniu adresu: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) in the last 10 min</source>
+        <translation>
+            <numerusform>%n urządzenie w ciągu ostatnich 10 min</numerusform>
+            <numerusform>%n urządzenia w ciągu ostatnich 10 min</numerusform>
+            <numerusform>%n urządzeń w ciągu ostatnich 10 min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DevicesDialog</name>
+    <message>
+        <source>Devices let in</source>
+        <translation>Wpuszczone urządzenia</translation>
+    </message>
+    <message>
+        <source>These phones and browsers scanned the QR code or typed the code. A device you remove must do so again.</source>
+        <translation>Te telefony i przeglądarki zeskanowały kod QR lub wpisały kod. Usunięte urządzenie będzie musiało zrobić to ponownie.</translation>
+    </message>
+    <message>
+        <source>No device has been let in yet.</source>
+        <translation>Nie wpuszczono jeszcze żadnego urządzenia.</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Usuń wszystkie</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
+    <name>InboxCard</name>
+    <message>
+        <source>Received from Device</source>
+        <translation>Odebrane z telefonu</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Teksty</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>odebrane</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>Nowe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>QR file transfer between smart devices and Windows.</source>
+        <translation>Przesyłanie plików przez kod QR między telefonami a Windowsem.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, from the next start</source>
+        <translation>Język okna, od następnego uruchomienia</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>The window changes its language on the next start.</source>
+        <translation>Okno zmieni język przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files from %1: %2</source>
+        <translation>
+            <numerusform>%n plik z %1: %2</numerusform>
+            <numerusform>%n pliki z %1: %2</numerusform>
+            <numerusform>%n plików z %1: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>Odebrano pliki</translation>
+    </message>
+    <message>
+        <source>Text received</source>
+        <translation>Odebrano tekst</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts received</source>
+        <translation>
+            <numerusform>Odebrano %n tekst</numerusform>
+            <numerusform>Odebrano %n teksty</numerusform>
+            <numerusform>Odebrano %n tekstów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard</source>
+        <translation>Skopiowano do schowka</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Sprawdzanie aktualizacji...</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>No application could open %1.</source>
+        <translation>Żadna aplikacja nie mogła otworzyć %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedPanel</name>
+    <message>
+        <source>Files sent from your smart device will appear here automatically.</source>
+        <translation>Pliki wysłane z Twojego telefonu pojawią się tutaj automatycznie.</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Usuń zaznaczone</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Usuń wszystko</translation>
+    </message>
+    <message>
+        <source>Notify when files arrive</source>
+        <translation>Powiadamiaj o nowych plikach</translation>
+    </message>
+    <message>
+        <source>A desktop notice when the phone sends files or texts while this window is in the background</source>
+        <translation>Powiadomienie na pulpicie, gdy telefon wyśle pliki lub teksty, a to okno jest w tle</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>The selected file was not found.</source>
+        <translation>Nie znaleziono zaznaczonego pliku.</translation>
+    </message>
+    <message>
+        <source>Open failed</source>
+        <translation>Nie udało się otworzyć</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n selected file(s)?</source>
+        <translation>
+            <numerusform>Usunąć %n zaznaczony plik?</numerusform>
+            <numerusform>Usunąć %n zaznaczone pliki?</numerusform>
+            <numerusform>Usunąć %n zaznaczonych plików?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete all received files?</source>
+        <translation>Usunąć wszystkie odebrane pliki?</translation>
+    </message>
+    <message>
+        <source>Open folder failed</source>
+        <translation>Nie udało się otworzyć folderu</translation>
+    </message>
+    <message>
+        <source>Auto cleanup: %1</source>
+        <translation>Automatyczne czyszczenie: %1</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Nie udało się zapisać</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Otwórz</translation>
+    </message>
+</context>
+<context>
+    <name>SendPanel</name>
+    <message>
+        <source>Send PC → Device</source>
+        <translation>Wyślij na telefon</translation>
+    </message>
+    <message>
+        <source>Drop files here
+
+or click to choose files</source>
+        <translation>Upuść pliki tutaj
+
+lub kliknij, aby wybrać pliki</translation>
+    </message>
+    <message>
+        <source>Drop failed</source>
+        <translation>Nie udało się upuścić plików</translation>
+    </message>
+    <message>
+        <source>Click to choose files
+
+Dragging files here needs drag-and-drop support, which this system does not offer.</source>
+        <translation>Kliknij, aby wybrać pliki
+
+Przeciąganie plików tutaj wymaga obsługi przeciągania i upuszczania, której ten system nie zapewnia.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>The selected file will appear on the smart device screen automatically.</source>
+        <translation>Wybrany plik pojawi się automatycznie na ekranie telefonu.</translation>
+    </message>
+    <message>
+        <source>Choose a file to send to your device</source>
+        <translation>Wybierz plik do wysłania na telefon</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent to device screen: %n file(s)</source>
+        <translation>
+            <numerusform>Wysłano na ekran telefonu: %n plik</numerusform>
+            <numerusform>Wysłano na ekran telefonu: %n pliki</numerusform>
+            <numerusform>Wysłano na ekran telefonu: %n plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy failed</source>
+        <translation>Nie udało się skopiować</translation>
+    </message>
+</context>
+<context>
+    <name>TextsPanel</name>
+    <message>
+        <source>sent from this PC</source>
+        <translation>wysłany z tego komputera</translation>
+    </message>
+    <message>
+        <source>from the device</source>
+        <translation>z telefonu</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>z %1</translation>
+    </message>
+    <message>
+        <source>Links and notes from your smart device, and what you send to it.</source>
+        <translation>Linki i notatki z Twojego telefonu oraz to, co na niego wysyłasz.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Otwórz link</translation>
+    </message>
+    <message>
+        <source>Copy texts from the phone automatically</source>
+        <translation>Automatycznie kopiuj teksty z telefonu</translation>
+    </message>
+    <message>
+        <source>Each text that arrives goes to the clipboard at once; links are never opened by themselves</source>
+        <translation>Każdy przychodzący tekst od razu trafia do schowka; linki nigdy nie otwierają się same</translation>
+    </message>
+    <message>
+        <source>Type or paste a text or link for the device</source>
+        <translation>Wpisz lub wklej tekst albo link dla telefonu</translation>
+    </message>
+    <message>
+        <source>Send to Device</source>
+        <translation>Wyślij na telefon</translation>
+    </message>
+    <message>
+        <source>Text %1 copied to the clipboard.</source>
+        <translation>Skopiowano do schowka tekst %1.</translation>
+    </message>
+    <message>
+        <source>A text arrived %1.</source>
+        <translation>Nadszedł tekst %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts arrived.</source>
+        <translation>
+            <numerusform>Nadszedł %n tekst.</numerusform>
+            <numerusform>Nadeszły %n teksty.</numerusform>
+            <numerusform>Nadeszło %n tekstów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Nie udało się zapisać</translation>
+    </message>
+    <message>
+        <source>Select a text to copy first.</source>
+        <translation>Najpierw zaznacz tekst do skopiowania.</translation>
+    </message>
+    <message>
+        <source>Text copied.</source>
+        <translation>Skopiowano tekst.</translation>
+    </message>
+    <message>
+        <source>The selected text holds no web link.</source>
+        <translation>Zaznaczony tekst nie zawiera linku internetowego.</translation>
+    </message>
+    <message>
+        <source>Type a text to send first.</source>
+        <translation>Najpierw wpisz tekst do wysłania.</translation>
+    </message>
+    <message>
+        <source>A text can be at most 64 KiB.</source>
+        <translation>Tekst może mieć najwyżej 64 KiB.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved: %1</source>
+        <translation>Nie udało się zapisać tekstu: %1</translation>
+    </message>
+    <message>
+        <source>Text sent to the device.</source>
+        <translation>Wysłano tekst na telefon.</translation>
+    </message>
+</context>
+<context>
+    <name>TransferFolderModel</name>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Data modyfikacji</translation>
+    </message>
+</context>
+</TS>

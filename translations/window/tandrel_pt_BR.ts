@@ -1,0 +1,494 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>ActivityPanel</name>
+    <message>
+        <source>Transfers</source>
+        <translation>Transferências</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupChooser</name>
+    <message>
+        <source>Auto Cleanup</source>
+        <translation>Limpeza automática</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionChecksDialog</name>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>O celular não conecta?</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Verificar de novo</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>Nothing found that keeps phones away. If the phone still cannot open the page, check that it is on the same Wi-Fi as this PC.</source>
+        <translation>Nada foi encontrado que impeça os celulares de se conectarem. Se o celular ainda não conseguir abrir a página, confira se ele está no mesmo Wi-Fi que este computador.</translation>
+    </message>
+    <message>
+        <source>Something below may keep phones away.</source>
+        <translation>Algo abaixo pode estar impedindo os celulares de se conectarem.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPanel</name>
+    <message>
+        <source>No network: connect this PC to Wi-Fi or to the phone&apos;s hotspot</source>
+        <translation>Sem rede: conecte este computador ao Wi-Fi ou ao ponto de acesso do celular</translation>
+    </message>
+    <message>
+        <source>Port %1 is in use by another program, so phones cannot connect. Close that program; this window keeps trying.</source>
+        <translation>A porta %1 está sendo usada por outro programa, então os celulares não conseguem se conectar. Feche esse programa; esta janela continua tentando.</translation>
+    </message>
+    <message>
+        <source>Phones cannot connect: this PC does not let the program listen on port %1. This window keeps trying.</source>
+        <translation>Os celulares não conseguem se conectar: este computador não permite que o programa escute na porta %1. Esta janela continua tentando.</translation>
+    </message>
+    <message>
+        <source>Anyone on this network</source>
+        <translation>Qualquer pessoa nesta rede</translation>
+    </message>
+    <message>
+        <source>Only devices I let in</source>
+        <translation>Só dispositivos que eu aceitar</translation>
+    </message>
+    <message>
+        <source>Smart Device Connection</source>
+        <translation>Conexão com o celular</translation>
+    </message>
+    <message>
+        <source>Scan this QR code with your smart device.</source>
+        <translation>Escaneie este código QR com o seu celular.</translation>
+    </message>
+    <message>
+        <source>Same Wi-Fi or tethering is required.</source>
+        <translation>É preciso estar no mesmo Wi-Fi ou usar o ponto de acesso do celular.</translation>
+    </message>
+    <message>
+        <source>Phones and browsers that used the page lately</source>
+        <translation>Celulares e navegadores que usaram a página recentemente</translation>
+    </message>
+    <message>
+        <source>The network the phone is on</source>
+        <translation>A rede em que o celular está</translation>
+    </message>
+    <message>
+        <source>Address for the phone</source>
+        <translation>Endereço para o celular</translation>
+    </message>
+    <message>
+        <source>No address for phones yet</source>
+        <translation>Ainda não há endereço para os celulares</translation>
+    </message>
+    <message>
+        <source>Refresh QR</source>
+        <translation>Renovar QR</translation>
+    </message>
+    <message>
+        <source>Who can connect</source>
+        <translation>Quem pode se conectar</translation>
+    </message>
+    <message>
+        <source>Who can connect. On a shared Wi-Fi, let in only the phones that scanned this QR code or typed the code shown under the address.</source>
+        <translation>Quem pode se conectar. Em um Wi-Fi compartilhado, aceite só os celulares que escanearam este código QR ou digitaram o código mostrado abaixo do endereço.</translation>
+    </message>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>O celular não conecta?</translation>
+    </message>
+    <message>
+        <source>Checks what may keep phones from opening the page, and says what to do</source>
+        <translation>Verifica o que pode impedir os celulares de abrirem a página e diz o que fazer</translation>
+    </message>
+    <message>
+        <source>Devices…</source>
+        <translation>Dispositivos…</translation>
+    </message>
+    <message>
+        <source>The devices let in, each with Remove</source>
+        <translation>Os dispositivos aceitos, cada um com Remover</translation>
+    </message>
+    <message>
+        <source>Someone on the network is guessing the code</source>
+        <translation>Alguém na rede está tentando adivinhar o código</translation>
+    </message>
+    <message>
+        <source>Code for a typed address: %1 %2</source>
+        <translation>Código ao digitar o endereço: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) in the last 10 min</source>
+        <translation>
+            <numerusform>%n dispositivo nos últimos 10 min</numerusform>
+            <numerusform>%n dispositivos nos últimos 10 min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DevicesDialog</name>
+    <message>
+        <source>Devices let in</source>
+        <translation>Dispositivos aceitos</translation>
+    </message>
+    <message>
+        <source>These phones and browsers scanned the QR code or typed the code. A device you remove must do so again.</source>
+        <translation>Estes celulares e navegadores escanearam o código QR ou digitaram o código. Um dispositivo que você remover terá de fazer isso de novo.</translation>
+    </message>
+    <message>
+        <source>No device has been let in yet.</source>
+        <translation>Nenhum dispositivo foi aceito ainda.</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Remover todos</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+</context>
+<context>
+    <name>InboxCard</name>
+    <message>
+        <source>Received from Device</source>
+        <translation>Recebidos do celular</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Textos</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>recebidos</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>Novos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>QR file transfer between smart devices and Windows.</source>
+        <translation>Transferência de arquivos por QR entre celulares e Windows.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar atualizações</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, from the next start</source>
+        <translation>O idioma da janela, a partir da próxima inicialização</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>The window changes its language on the next start.</source>
+        <translation>A janela muda de idioma na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files from %1: %2</source>
+        <translation>
+            <numerusform>%n arquivo de %1: %2</numerusform>
+            <numerusform>%n arquivos de %1: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>Arquivos recebidos</translation>
+    </message>
+    <message>
+        <source>Text received</source>
+        <translation>Texto recebido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts received</source>
+        <translation>
+            <numerusform>%n texto recebido</numerusform>
+            <numerusform>%n textos recebidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard</source>
+        <translation>Copiado para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Buscando atualizações...</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 não existe.</translation>
+    </message>
+    <message>
+        <source>No application could open %1.</source>
+        <translation>Nenhum aplicativo conseguiu abrir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedPanel</name>
+    <message>
+        <source>Files sent from your smart device will appear here automatically.</source>
+        <translation>Os arquivos enviados do seu celular aparecerão aqui automaticamente.</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Excluir seleção</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Excluir tudo</translation>
+    </message>
+    <message>
+        <source>Notify when files arrive</source>
+        <translation>Avisar quando chegarem arquivos</translation>
+    </message>
+    <message>
+        <source>A desktop notice when the phone sends files or texts while this window is in the background</source>
+        <translation>Um aviso na área de trabalho quando o celular envia arquivos ou textos enquanto esta janela está em segundo plano</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>The selected file was not found.</source>
+        <translation>O arquivo selecionado não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Open failed</source>
+        <translation>Falha ao abrir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n selected file(s)?</source>
+        <translation>
+            <numerusform>Excluir %n arquivo selecionado?</numerusform>
+            <numerusform>Excluir os %n arquivos selecionados?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete all received files?</source>
+        <translation>Excluir todos os arquivos recebidos?</translation>
+    </message>
+    <message>
+        <source>Open folder failed</source>
+        <translation>Falha ao abrir a pasta</translation>
+    </message>
+    <message>
+        <source>Auto cleanup: %1</source>
+        <translation>Limpeza automática: %1</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Falha ao salvar</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>SendPanel</name>
+    <message>
+        <source>Send PC → Device</source>
+        <translation>Enviar ao celular</translation>
+    </message>
+    <message>
+        <source>Drop files here
+
+or click to choose files</source>
+        <translation>Solte arquivos aqui
+
+ou clique para escolher arquivos</translation>
+    </message>
+    <message>
+        <source>Drop failed</source>
+        <translation>Falha ao soltar os arquivos</translation>
+    </message>
+    <message>
+        <source>Click to choose files
+
+Dragging files here needs drag-and-drop support, which this system does not offer.</source>
+        <translation>Clique para escolher arquivos
+
+Arrastar arquivos para cá requer suporte a arrastar e soltar, que este sistema não oferece.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>The selected file will appear on the smart device screen automatically.</source>
+        <translation>O arquivo escolhido aparecerá automaticamente na tela do celular.</translation>
+    </message>
+    <message>
+        <source>Choose a file to send to your device</source>
+        <translation>Escolha um arquivo para enviar ao seu celular</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent to device screen: %n file(s)</source>
+        <translation>
+            <numerusform>Enviado para a tela do celular: %n arquivo</numerusform>
+            <numerusform>Enviados para a tela do celular: %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy failed</source>
+        <translation>Falha ao copiar</translation>
+    </message>
+</context>
+<context>
+    <name>TextsPanel</name>
+    <message>
+        <source>sent from this PC</source>
+        <translation>enviado deste computador</translation>
+    </message>
+    <message>
+        <source>from the device</source>
+        <translation>do celular</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <source>Links and notes from your smart device, and what you send to it.</source>
+        <translation>Links e notas do seu celular, e o que você envia para ele.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Abrir link</translation>
+    </message>
+    <message>
+        <source>Copy texts from the phone automatically</source>
+        <translation>Copiar textos do celular automaticamente</translation>
+    </message>
+    <message>
+        <source>Each text that arrives goes to the clipboard at once; links are never opened by themselves</source>
+        <translation>Cada texto que chega vai na hora para a área de transferência; os links nunca abrem sozinhos</translation>
+    </message>
+    <message>
+        <source>Type or paste a text or link for the device</source>
+        <translation>Digite ou cole um texto ou link para o celular</translation>
+    </message>
+    <message>
+        <source>Send to Device</source>
+        <translation>Enviar ao celular</translation>
+    </message>
+    <message>
+        <source>Text %1 copied to the clipboard.</source>
+        <translation>Texto %1 copiado para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>A text arrived %1.</source>
+        <translation>Chegou um texto %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts arrived.</source>
+        <translation>
+            <numerusform>Chegou %n texto.</numerusform>
+            <numerusform>Chegaram %n textos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Falha ao salvar</translation>
+    </message>
+    <message>
+        <source>Select a text to copy first.</source>
+        <translation>Selecione primeiro um texto para copiar.</translation>
+    </message>
+    <message>
+        <source>Text copied.</source>
+        <translation>Texto copiado.</translation>
+    </message>
+    <message>
+        <source>The selected text holds no web link.</source>
+        <translation>O texto selecionado não contém nenhum link da web.</translation>
+    </message>
+    <message>
+        <source>Type a text to send first.</source>
+        <translation>Digite primeiro um texto para enviar.</translation>
+    </message>
+    <message>
+        <source>A text can be at most 64 KiB.</source>
+        <translation>Um texto pode ter no máximo 64 KiB.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved: %1</source>
+        <translation>Não foi possível salvar o texto: %1</translation>
+    </message>
+    <message>
+        <source>Text sent to the device.</source>
+        <translation>Texto enviado ao celular.</translation>
+    </message>
+</context>
+<context>
+    <name>TransferFolderModel</name>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,500 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>ActivityPanel</name>
+    <message>
+        <source>Transfers</source>
+        <translation>Передачи</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupChooser</name>
+    <message>
+        <source>Auto Cleanup</source>
+        <translation>Автоочистка</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 мин</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 мин</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 час</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 часа</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>никогда</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionChecksDialog</name>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>Телефон не подключается?</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Проверить снова</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Проверка…</translation>
+    </message>
+    <message>
+        <source>Nothing found that keeps phones away. If the phone still cannot open the page, check that it is on the same Wi-Fi as this PC.</source>
+        <translation>Ничего, что мешало бы телефонам подключиться, не найдено. Если телефон всё равно не открывает страницу, проверьте, что он в той же сети Wi-Fi, что и этот компьютер.</translation>
+    </message>
+    <message>
+        <source>Something below may keep phones away.</source>
+        <translation>Подключению телефонов может мешать что-то из перечисленного ниже.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPanel</name>
+    <message>
+        <source>No network: connect this PC to Wi-Fi or to the phone&apos;s hotspot</source>
+        <translation>Нет сети: подключите этот компьютер к Wi-Fi или к точке доступа телефона</translation>
+    </message>
+    <message>
+        <source>Port %1 is in use by another program, so phones cannot connect. Close that program; this window keeps trying.</source>
+        <translation>Порт %1 занят другой программой, поэтому телефоны не могут подключиться. Закройте эту программу; окно продолжает попытки.</translation>
+    </message>
+    <message>
+        <source>Phones cannot connect: this PC does not let the program listen on port %1. This window keeps trying.</source>
+        <translation>Телефоны не могут подключиться: этот компьютер не даёт программе принимать подключения на порту %1. Окно продолжает попытки.</translation>
+    </message>
+    <message>
+        <source>Anyone on this network</source>
+        <translation>Все в этой сети</translation>
+    </message>
+    <message>
+        <source>Only devices I let in</source>
+        <translation>Только разрешённые устройства</translation>
+    </message>
+    <message>
+        <source>Smart Device Connection</source>
+        <translation>Подключение устройства</translation>
+    </message>
+    <message>
+        <source>Scan this QR code with your smart device.</source>
+        <translation>Отсканируйте этот QR-код телефоном или планшетом.</translation>
+    </message>
+    <message>
+        <source>Same Wi-Fi or tethering is required.</source>
+        <translation>Нужна та же сеть Wi-Fi или точка доступа телефона.</translation>
+    </message>
+    <message>
+        <source>Phones and browsers that used the page lately</source>
+        <translation>Телефоны и браузеры, недавно открывавшие страницу</translation>
+    </message>
+    <message>
+        <source>The network the phone is on</source>
+        <translation>Сеть, в которой находится телефон</translation>
+    </message>
+    <message>
+        <source>Address for the phone</source>
+        <translation>Адрес для телефона</translation>
+    </message>
+    <message>
+        <source>No address for phones yet</source>
+        <translation>Адреса для телефонов пока нет</translation>
+    </message>
+    <message>
+        <source>Refresh QR</source>
+        <translation>Обновить QR</translation>
+    </message>
+    <message>
+        <source>Who can connect</source>
+        <translation>Кто может подключиться</translation>
+    </message>
+    <message>
+        <source>Who can connect. On a shared Wi-Fi, let in only the phones that scanned this QR code or typed the code shown under the address.</source>
+        <translation>Кто может подключиться. В общей сети Wi-Fi пускайте только телефоны, которые отсканировали этот QR-код или ввели код, показанный под адресом.</translation>
+    </message>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>Телефон не подключается?</translation>
+    </message>
+    <message>
+        <source>Checks what may keep phones from opening the page, and says what to do</source>
+        <translation>Проверяет, что может мешать телефонам открыть страницу, и подсказывает, что делать</translation>
+    </message>
+    <message>
+        <source>Devices…</source>
+        <translation>Устройства…</translation>
+    </message>
+    <message>
+        <source>The devices let in, each with Remove</source>
+        <translation>Разрешённые устройства, у каждого кнопка «Удалить»</translation>
+    </message>
+    <message>
+        <source>Someone on the network is guessing the code</source>
+        <translation>Кто-то в сети пытается подобрать код</translation>
+    </message>
+    <message>
+        <source>Code for a typed address: %1 %2</source>
+        <translation>Код при вводе адреса вручную: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) in the last 10 min</source>
+        <translation>
+            <numerusform>%n устройство за последние 10 мин</numerusform>
+            <numerusform>%n устройства за последние 10 мин</numerusform>
+            <numerusform>%n устройств за последние 10 мин</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DevicesDialog</name>
+    <message>
+        <source>Devices let in</source>
+        <translation>Разрешённые устройства</translation>
+    </message>
+    <message>
+        <source>These phones and browsers scanned the QR code or typed the code. A device you remove must do so again.</source>
+        <translation>Эти телефоны и браузеры отсканировали QR-код или ввели код. Удалённому устройству придётся сделать это снова.</translation>
+    </message>
+    <message>
+        <source>No device has been let in yet.</source>
+        <translation>Пока нет ни одного разрешённого устройства.</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>InboxCard</name>
+    <message>
+        <source>Received from Device</source>
+        <translation>Получено с устройства</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Тексты</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>полученные</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>новых: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>QR file transfer between smart devices and Windows.</source>
+        <translation>Передача файлов по QR-коду между телефоном или планшетом и Windows.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Искать обновления</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, from the next start</source>
+        <translation>Язык окна, со следующего запуска</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Язык системы</translation>
+    </message>
+    <message>
+        <source>The window changes its language on the next start.</source>
+        <translation>Язык окна сменится при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 от %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files from %1: %2</source>
+        <translation>
+            <numerusform>%n файл от %1: %2</numerusform>
+            <numerusform>%n файла от %1: %2</numerusform>
+            <numerusform>%n файлов от %1: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>Файлы получены</translation>
+    </message>
+    <message>
+        <source>Text received</source>
+        <translation>Текст получен</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts received</source>
+        <translation>
+            <numerusform>Получен %n текст</numerusform>
+            <numerusform>Получено %n текста</numerusform>
+            <numerusform>Получено %n текстов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard</source>
+        <translation>Скопировано в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Проверка обновлений...</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 не существует.</translation>
+    </message>
+    <message>
+        <source>No application could open %1.</source>
+        <translation>Ни одно приложение не смогло открыть %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedPanel</name>
+    <message>
+        <source>Files sent from your smart device will appear here automatically.</source>
+        <translation>Файлы, отправленные с вашего устройства, появятся здесь автоматически.</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Notify when files arrive</source>
+        <translation>Уведомлять о новых файлах</translation>
+    </message>
+    <message>
+        <source>A desktop notice when the phone sends files or texts while this window is in the background</source>
+        <translation>Уведомление на рабочем столе, когда телефон присылает файлы или тексты, а это окно в фоне</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>The selected file was not found.</source>
+        <translation>Выбранный файл не найден.</translation>
+    </message>
+    <message>
+        <source>Open failed</source>
+        <translation>Не удалось открыть</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удаление</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n selected file(s)?</source>
+        <translation>
+            <numerusform>Удалить %n выбранный файл?</numerusform>
+            <numerusform>Удалить %n выбранных файла?</numerusform>
+            <numerusform>Удалить %n выбранных файлов?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete all received files?</source>
+        <translation>Удалить все полученные файлы?</translation>
+    </message>
+    <message>
+        <source>Open folder failed</source>
+        <translation>Не удалось открыть папку</translation>
+    </message>
+    <message>
+        <source>Auto cleanup: %1</source>
+        <translation>Автоочистка: %1</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Не удалось сохранить</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Открыть</translation>
+    </message>
+</context>
+<context>
+    <name>SendPanel</name>
+    <message>
+        <source>Send PC → Device</source>
+        <translation>Компьютер → устройство</translation>
+    </message>
+    <message>
+        <source>Drop files here
+
+or click to choose files</source>
+        <translation>Перетащите файлы сюда
+
+или щёлкните, чтобы выбрать файлы</translation>
+    </message>
+    <message>
+        <source>Drop failed</source>
+        <translation>Не удалось добавить файлы</translation>
+    </message>
+    <message>
+        <source>Click to choose files
+
+Dragging files here needs drag-and-drop support, which this system does not offer.</source>
+        <translation>Щёлкните, чтобы выбрать файлы
+
+Чтобы перетаскивать сюда файлы, нужна поддержка перетаскивания, а в этой системе её нет.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>The selected file will appear on the smart device screen automatically.</source>
+        <translation>Выбранный файл автоматически появится на экране устройства.</translation>
+    </message>
+    <message>
+        <source>Choose a file to send to your device</source>
+        <translation>Выберите файл для отправки на устройство</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent to device screen: %n file(s)</source>
+        <translation>
+            <numerusform>Отправлено на экран устройства: %n файл</numerusform>
+            <numerusform>Отправлено на экран устройства: %n файла</numerusform>
+            <numerusform>Отправлено на экран устройства: %n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy failed</source>
+        <translation>Не удалось скопировать</translation>
+    </message>
+</context>
+<context>
+    <name>TextsPanel</name>
+    <message>
+        <source>sent from this PC</source>
+        <translation>отправлено с этого компьютера</translation>
+    </message>
+    <message>
+        <source>from the device</source>
+        <translation>с устройства</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>от %1</translation>
+    </message>
+    <message>
+        <source>Links and notes from your smart device, and what you send to it.</source>
+        <translation>Ссылки и заметки с вашего устройства и то, что вы отправляете на него.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>Copy texts from the phone automatically</source>
+        <translation>Автоматически копировать тексты с телефона</translation>
+    </message>
+    <message>
+        <source>Each text that arrives goes to the clipboard at once; links are never opened by themselves</source>
+        <translation>Каждый пришедший текст сразу попадает в буфер обмена; ссылки никогда не открываются сами</translation>
+    </message>
+    <message>
+        <source>Type or paste a text or link for the device</source>
+        <translation>Введите или вставьте текст или ссылку для устройства</translation>
+    </message>
+    <message>
+        <source>Send to Device</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Text %1 copied to the clipboard.</source>
+        <translation>Текст %1 скопирован в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>A text arrived %1.</source>
+        <translation>Пришёл текст %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts arrived.</source>
+        <translation>
+            <numerusform>Пришёл %n текст.</numerusform>
+            <numerusform>Пришло %n текста.</numerusform>
+            <numerusform>Пришло %n текстов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Не удалось сохранить</translation>
+    </message>
+    <message>
+        <source>Select a text to copy first.</source>
+        <translation>Сначала выберите текст для копирования.</translation>
+    </message>
+    <message>
+        <source>Text copied.</source>
+        <translation>Текст скопирован.</translation>
+    </message>
+    <message>
+        <source>The selected text holds no web link.</source>
+        <translation>В выбранном тексте нет веб-ссылки.</translation>
+    </message>
+    <message>
+        <source>Type a text to send first.</source>
+        <translation>Сначала введите текст для отправки.</translation>
+    </message>
+    <message>
+        <source>A text can be at most 64 KiB.</source>
+        <translation>Текст может быть не больше 64 КиБ.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved: %1</source>
+        <translation>Не удалось сохранить текст: %1</translation>
+    </message>
+    <message>
+        <source>Text sent to the device.</source>
+        <translation>Текст отправлен на устройство.</translation>
+    </message>
+</context>
+<context>
+    <name>TransferFolderModel</name>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+</context>
+</TS>

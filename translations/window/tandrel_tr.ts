@@ -1,0 +1,488 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>ActivityPanel</name>
+    <message>
+        <source>Transfers</source>
+        <translation>Aktarımlar</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupChooser</name>
+    <message>
+        <source>Auto Cleanup</source>
+        <translation>Otomatik temizleme</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 dk</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 dk</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 saat</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 saat</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>asla</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionChecksDialog</name>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>Telefon bağlanamıyor mu?</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Tekrar kontrol et</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Kontrol ediliyor…</translation>
+    </message>
+    <message>
+        <source>Nothing found that keeps phones away. If the phone still cannot open the page, check that it is on the same Wi-Fi as this PC.</source>
+        <translation>Telefonların bağlanmasını engelleyen bir şey bulunamadı. Telefon sayfayı hâlâ açamıyorsa bu bilgisayarla aynı Wi-Fi ağında olduğunu kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Something below may keep phones away.</source>
+        <translation>Aşağıdakilerden biri telefonların bağlanmasını engelliyor olabilir.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPanel</name>
+    <message>
+        <source>No network: connect this PC to Wi-Fi or to the phone&apos;s hotspot</source>
+        <translation>Ağ yok: bu bilgisayarı bir Wi-Fi ağına veya telefonun erişim noktasına bağlayın</translation>
+    </message>
+    <message>
+        <source>Port %1 is in use by another program, so phones cannot connect. Close that program; this window keeps trying.</source>
+        <translation>%1 numaralı port başka bir program tarafından kullanılıyor, bu yüzden telefonlar bağlanamıyor. O programı kapatın; bu pencere denemeyi sürdürüyor.</translation>
+    </message>
+    <message>
+        <source>Phones cannot connect: this PC does not let the program listen on port %1. This window keeps trying.</source>
+        <translation>Telefonlar bağlanamıyor: bu bilgisayar, programın %1 numaralı portu dinlemesine izin vermiyor. Bu pencere denemeyi sürdürüyor.</translation>
+    </message>
+    <message>
+        <source>Anyone on this network</source>
+        <translation>Bu ağdaki herkes</translation>
+    </message>
+    <message>
+        <source>Only devices I let in</source>
+        <translation>Yalnızca izin verdiğim cihazlar</translation>
+    </message>
+    <message>
+        <source>Smart Device Connection</source>
+        <translation>Cihaz bağlantısı</translation>
+    </message>
+    <message>
+        <source>Scan this QR code with your smart device.</source>
+        <translation>Bu QR kodunu akıllı cihazınızla tarayın.</translation>
+    </message>
+    <message>
+        <source>Same Wi-Fi or tethering is required.</source>
+        <translation>Aynı Wi-Fi ağı veya telefonun erişim noktası gerekir.</translation>
+    </message>
+    <message>
+        <source>Phones and browsers that used the page lately</source>
+        <translation>Sayfayı son zamanlarda kullanan telefonlar ve tarayıcılar</translation>
+    </message>
+    <message>
+        <source>The network the phone is on</source>
+        <translation>Telefonun bağlı olduğu ağ</translation>
+    </message>
+    <message>
+        <source>Address for the phone</source>
+        <translation>Telefon için adres</translation>
+    </message>
+    <message>
+        <source>No address for phones yet</source>
+        <translation>Telefonlar için henüz adres yok</translation>
+    </message>
+    <message>
+        <source>Refresh QR</source>
+        <translation>QR kodunu yenile</translation>
+    </message>
+    <message>
+        <source>Who can connect</source>
+        <translation>Kimler bağlanabilir</translation>
+    </message>
+    <message>
+        <source>Who can connect. On a shared Wi-Fi, let in only the phones that scanned this QR code or typed the code shown under the address.</source>
+        <translation>Kimler bağlanabilir. Ortak bir Wi-Fi ağında yalnızca bu QR kodunu tarayan veya adresin altında gösterilen kodu yazan telefonları içeri alın.</translation>
+    </message>
+    <message>
+        <source>Phone can&apos;t connect?</source>
+        <translation>Telefon bağlanamıyor mu?</translation>
+    </message>
+    <message>
+        <source>Checks what may keep phones from opening the page, and says what to do</source>
+        <translation>Telefonların sayfayı açmasını neyin engelleyebileceğini kontrol eder ve ne yapılması gerektiğini söyler</translation>
+    </message>
+    <message>
+        <source>Devices…</source>
+        <translation>Cihazlar…</translation>
+    </message>
+    <message>
+        <source>The devices let in, each with Remove</source>
+        <translation>İçeri alınan cihazlar; her birinin yanında Kaldır düğmesi</translation>
+    </message>
+    <message>
+        <source>Someone on the network is guessing the code</source>
+        <translation>Ağdaki biri kodu tahmin etmeye çalışıyor</translation>
+    </message>
+    <message>
+        <source>Code for a typed address: %1 %2</source>
+        <translation>Adres elle yazılırsa kod: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) in the last 10 min</source>
+        <translation>
+            <numerusform>Son 10 dk içinde %n cihaz</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DevicesDialog</name>
+    <message>
+        <source>Devices let in</source>
+        <translation>İçeri alınan cihazlar</translation>
+    </message>
+    <message>
+        <source>These phones and browsers scanned the QR code or typed the code. A device you remove must do so again.</source>
+        <translation>Bu telefonlar ve tarayıcılar QR kodunu taradı veya kodu yazdı. Kaldırdığınız bir cihazın bunu yeniden yapması gerekir.</translation>
+    </message>
+    <message>
+        <source>No device has been let in yet.</source>
+        <translation>Henüz hiçbir cihaz içeri alınmadı.</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Tümünü kaldır</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>InboxCard</name>
+    <message>
+        <source>Received from Device</source>
+        <translation>Cihazdan alınanlar</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Metinler</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>alınanlar</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 yeni</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>QR file transfer between smart devices and Windows.</source>
+        <translation>Akıllı cihazlar ile Windows arasında QR kodla dosya aktarımı.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Güncellemeleri ara</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, from the next start</source>
+        <translation>Pencerenin dili, bir sonraki açılıştan itibaren</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Sistem dili</translation>
+    </message>
+    <message>
+        <source>The window changes its language on the next start.</source>
+        <translation>Pencerenin dili bir sonraki açılışta değişir.</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 (gönderen: %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files from %1: %2</source>
+        <translation>
+            <numerusform>%1 adresinden %n dosya: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>Dosyalar alındı</translation>
+    </message>
+    <message>
+        <source>Text received</source>
+        <translation>Metin alındı</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts received</source>
+        <translation>
+            <numerusform>%n metin alındı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard</source>
+        <translation>Panoya kopyalandı</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Güncellemeler kontrol ediliyor...</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 mevcut değil.</translation>
+    </message>
+    <message>
+        <source>No application could open %1.</source>
+        <translation>Hiçbir uygulama şunu açamadı: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedPanel</name>
+    <message>
+        <source>Files sent from your smart device will appear here automatically.</source>
+        <translation>Akıllı cihazınızdan gönderilen dosyalar burada kendiliğinden görünür.</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Seçilenleri sil</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Tümünü sil</translation>
+    </message>
+    <message>
+        <source>Notify when files arrive</source>
+        <translation>Dosya gelince bildir</translation>
+    </message>
+    <message>
+        <source>A desktop notice when the phone sends files or texts while this window is in the background</source>
+        <translation>Bu pencere arka plandayken telefon dosya veya metin gönderdiğinde masaüstü bildirimi</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Dosya bulunamadı</translation>
+    </message>
+    <message>
+        <source>The selected file was not found.</source>
+        <translation>Seçilen dosya bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Open failed</source>
+        <translation>Açılamadı</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n selected file(s)?</source>
+        <translation>
+            <numerusform>Seçilen %n dosya silinsin mi?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete all received files?</source>
+        <translation>Alınan tüm dosyalar silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Open folder failed</source>
+        <translation>Klasör açılamadı</translation>
+    </message>
+    <message>
+        <source>Auto cleanup: %1</source>
+        <translation>Otomatik temizleme: %1</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Klasörü aç</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Seçileni aç</translation>
+    </message>
+</context>
+<context>
+    <name>SendPanel</name>
+    <message>
+        <source>Send PC → Device</source>
+        <translation>Bilgisayar → cihaz</translation>
+    </message>
+    <message>
+        <source>Drop files here
+
+or click to choose files</source>
+        <translation>Dosyaları buraya bırakın
+
+veya dosya seçmek için tıklayın</translation>
+    </message>
+    <message>
+        <source>Drop failed</source>
+        <translation>Dosyalar eklenemedi</translation>
+    </message>
+    <message>
+        <source>Click to choose files
+
+Dragging files here needs drag-and-drop support, which this system does not offer.</source>
+        <translation>Dosya seçmek için tıklayın
+
+Dosyaları buraya sürüklemek için sürükle-bırak desteği gerekir; bu sistem bunu sunmuyor.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Hazır</translation>
+    </message>
+    <message>
+        <source>The selected file will appear on the smart device screen automatically.</source>
+        <translation>Seçilen dosya akıllı cihazın ekranında kendiliğinden görünür.</translation>
+    </message>
+    <message>
+        <source>Choose a file to send to your device</source>
+        <translation>Cihazınıza gönderilecek dosyayı seçin</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent to device screen: %n file(s)</source>
+        <translation>
+            <numerusform>Cihaz ekranına gönderildi: %n dosya</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy failed</source>
+        <translation>Kopyalanamadı</translation>
+    </message>
+</context>
+<context>
+    <name>TextsPanel</name>
+    <message>
+        <source>sent from this PC</source>
+        <translation>bu bilgisayardan gönderildi</translation>
+    </message>
+    <message>
+        <source>from the device</source>
+        <translation>cihazdan</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>gönderen: %1</translation>
+    </message>
+    <message>
+        <source>Links and notes from your smart device, and what you send to it.</source>
+        <translation>Akıllı cihazınızdan gelen bağlantılar ve notlar ile ona gönderdikleriniz.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Bağlantıyı aç</translation>
+    </message>
+    <message>
+        <source>Copy texts from the phone automatically</source>
+        <translation>Telefondan gelen metinleri otomatik kopyala</translation>
+    </message>
+    <message>
+        <source>Each text that arrives goes to the clipboard at once; links are never opened by themselves</source>
+        <translation>Gelen her metin hemen panoya kopyalanır; bağlantılar asla kendiliğinden açılmaz</translation>
+    </message>
+    <message>
+        <source>Type or paste a text or link for the device</source>
+        <translation>Cihaz için bir metin veya bağlantı yazın ya da yapıştırın</translation>
+    </message>
+    <message>
+        <source>Send to Device</source>
+        <translation>Cihaza gönder</translation>
+    </message>
+    <message>
+        <source>Text %1 copied to the clipboard.</source>
+        <translation>Metin (%1) panoya kopyalandı.</translation>
+    </message>
+    <message>
+        <source>A text arrived %1.</source>
+        <translation>Bir metin geldi (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts arrived.</source>
+        <translation>
+            <numerusform>%n metin geldi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Select a text to copy first.</source>
+        <translation>Önce kopyalanacak bir metin seçin.</translation>
+    </message>
+    <message>
+        <source>Text copied.</source>
+        <translation>Metin kopyalandı.</translation>
+    </message>
+    <message>
+        <source>The selected text holds no web link.</source>
+        <translation>Seçilen metinde web bağlantısı yok.</translation>
+    </message>
+    <message>
+        <source>Type a text to send first.</source>
+        <translation>Önce gönderilecek bir metin yazın.</translation>
+    </message>
+    <message>
+        <source>A text can be at most 64 KiB.</source>
+        <translation>Bir metin en fazla 64 KiB olabilir.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved: %1</source>
+        <translation>Metin kaydedilemedi: %1</translation>
+    </message>
+    <message>
+        <source>Text sent to the device.</source>
+        <translation>Metin cihaza gönderildi.</translation>
+    </message>
+</context>
+<context>
+    <name>TransferFolderModel</name>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Değiştirilme</translation>
+    </message>
+</context>
+</TS>
