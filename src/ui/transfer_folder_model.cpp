@@ -5,9 +5,20 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <QGuiApplication>
 #include <QSize>
 
 #include "ui/qt_text.h"
+
+namespace {
+
+// `text` marked to read left to right where the window reads right to left.
+QString left_to_right(const QString& text)
+{
+    return QGuiApplication::isRightToLeft() ? QChar(0x200E) + text : text;
+}
+
+}  // namespace
 
 TransferFolderModel::TransferFolderModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -169,10 +180,11 @@ QVariant TransferFolderModel::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         case name_column:
             return note != notes_.end() ? note->second : name;
+        // A size and a time read left to right, also in a window laid out right to left.
         case size_column:
-            return qt_text(file.info.size_label);
+            return left_to_right(qt_text(file.info.size_label));
         case modified_column:
-            return qt_text(local_time_label(file.info.mtime));
+            return left_to_right(qt_text(local_time_label(file.info.mtime)));
         }
         return {};
     case Qt::TextAlignmentRole:
