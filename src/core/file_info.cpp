@@ -22,21 +22,29 @@ FileInfo make_info(std::string name, const platform::FileStat& stat)
 
 std::string file_size_label(std::uintmax_t size)
 {
-    static constexpr std::array<const char*, 5> UNITS = {"B", "KB", "MB", "GB", "TB"};
+    static constexpr std::array<std::string_view, 5> UNITS = {"B", "KB", "MB", "GB", "TB"};
+    return file_size_text(size, UNITS, ".");
+}
+
+std::string file_size_text(std::uintmax_t size, std::span<const std::string_view, 5> units,
+                           std::string_view decimal_separator)
+{
     double value = static_cast<double>(size);
     std::size_t unit = 0;
-    while (value >= 1024 && unit + 1 < UNITS.size()) {
+    while (value >= 1024 && unit + 1 < units.size()) {
         value /= 1024;
         ++unit;
     }
     if (unit == 0)
-        return std::to_string(size) + " B";
+        return std::to_string(size) + " " + std::string(units[0]);
 
     // to_chars rounds the exact binary value, an exact tie going to the even digit.
     std::array<char, 64> digits{};
     auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value,
                                    std::chars_format::fixed, 1);
-    return std::string(digits.data(), result.ptr) + " " + UNITS[unit];
+    std::string number(digits.data(), result.ptr);
+    number.replace(number.size() - 2, 1, decimal_separator);
+    return number + " " + std::string(units[unit]);
 }
 
 std::string local_time_label(double mtime)

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/platform.h"
@@ -28,6 +30,10 @@ struct ListedFile {
 
 // "0 B", "1023 B", "1.0 KB", … "1024.0 TB": one decimal past bytes, ties to the even digit.
 std::string file_size_label(std::uintmax_t size);
+// The same with other `units` for B, KB, MB, GB and TB, and another decimal separator:
+// "1,5 Mo".
+std::string file_size_text(std::uintmax_t size, std::span<const std::string_view, 5> units,
+                           std::string_view decimal_separator);
 
 // A modification time as local "%Y-%m-%d %H:%M", as people see it in lists.
 std::string local_time_label(double mtime);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
 
 #include "core/constants.h"
+#include "core/file_info.h"
 #include "core/platform.h"
 #include "server/plural_rules.h"
 #include "server/script_json.h"
@@ -63,17 +63,6 @@ json with_product_name(const json& strings)
         }
     }
     return out;
-}
-
-std::string member_text(const json& catalogue, const char* name, const PageTexts* english,
-                        const std::string& (PageTexts::*fallback)() const)
-{
-    const auto found = catalogue.find(name);
-    if (found != catalogue.end() && found->is_string())
-        return found->get<std::string>();
-    if (english)
-        return (english->*fallback)();
-    throw std::runtime_error(std::string("catalogue without \"") + name + "\"");
 }
 
 bool is_entry(const json& value)
@@ -163,19 +152,9 @@ std::string PageTexts::count_text(std::string_view key, std::uint64_t count, Tex
 
 std::string PageTexts::size_text(std::uint64_t bytes) const
 {
-    double value = static_cast<double>(bytes);
-    std::size_t unit = 0;
-    while (value >= 1024 && unit + 1 < size_units_.size()) {
-        value /= 1024;
-        ++unit;
-    }
-    if (unit == 0)
-        return std::to_string(bytes) + " " + size_units_[0];
-    std::array<char, 64> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, 1);
-    std::string number(digits.data(), result.ptr);
-    number.replace(number.size() - 2, 1, decimal_separator_);
-    return number + " " + size_units_[unit];
+    const std::array<std::string_view, 5> units{size_units_[0], size_units_[1], size_units_[2], size_units_[3],
+                                                size_units_[4]};
+    return file_size_text(bytes, units, decimal_separator_);
 }
 
 std::string PageTexts::time_text(double mtime) const

@@ -1,8 +1,8 @@
 #include "server/request_language.h"
 
+#include "core/language_choice.h"
 #include "core/text.h"
 #include "server/device_cookie.h"
-#include "core/language_choice.h"
 #include "server/phone_page.h"
 
 namespace {

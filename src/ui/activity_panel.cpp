@@ -71,7 +71,7 @@ void ActivityPanel::take_events()
                                  qt_text(sender_label(row->info.device_name, row->info.client_address)));
         else if (row->info.whole_file)
             emit download_finished(qt_text(row->info.folder), qt_text(row->info.file_name),
-                                   qt_text(transfer_row_text(*row)));
+                                   transfer_row_text(*row));
     }
     rows_.forget_old(now);
     if (!events.empty() || rows_.rows().size() != rows_before)
@@ -95,7 +95,7 @@ void ActivityPanel::show_rows()
     const std::size_t shown = std::min<std::size_t>(rows.size(), MAX_ROWS);
     for (std::size_t i = 0; i < shown; ++i) {
         const TransferRow& row = rows[rows.size() - 1 - i];
-        auto* text = make_label(this, qt_text(transfer_row_text(row)), 9, false, row_colour(row));
+        auto* text = make_label(this, transfer_row_text(row), 9, false, row_colour(row));
         text->setObjectName("transfer_row_text");
         text->setTextFormat(Qt::PlainText);  // names come from the phone
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);

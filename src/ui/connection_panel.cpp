@@ -31,8 +31,9 @@ constexpr int WATCH_MS = 3000;
 
 const char* const NO_NETWORK =
     QT_TRANSLATE_NOOP("ConnectionPanel", "No network: connect this PC to Wi-Fi or to the phone's hotspot");
-const char* const PORT_IN_USE = QT_TRANSLATE_NOOP("ConnectionPanel", "Port %1 is in use by another program, so phones cannot connect. "
-                                "Close that program; this window keeps trying.");
+const char* const PORT_IN_USE = QT_TRANSLATE_NOOP("ConnectionPanel",
+                                                 "Port %1 is in use by another program, so phones cannot connect. "
+                                                 "Close that program; this window keeps trying.");
 const char* const CANNOT_LISTEN = QT_TRANSLATE_NOOP("ConnectionPanel",
                                                    "Phones cannot connect: this PC does not let the program listen on "
                                                    "port %1. This window keeps trying.");

@@ -208,7 +208,8 @@ QLayout* MainWindow::build_header(const ResourceFolders& resources)
     utility_row->addSpacing(10);
     utility_row->addWidget(make_language_chooser(resources), 0, Qt::AlignVCenter);
     utility_row->addSpacing(8);
-    auto* updates = make_button(this, tr("Check for Updates"), [this] { check_for_updates(); }, 154, ButtonKind::subtle);
+    auto* updates =
+        make_button(this, tr("Check for Updates"), [this] { check_for_updates(); }, 154, ButtonKind::subtle);
     updates->setObjectName("check_updates_button");
     utility_row->addWidget(updates, 0, Qt::AlignVCenter);
     utility_row->addSpacing(8);
@@ -260,8 +261,8 @@ void MainWindow::on_upload_finished(const QStringList& saved_names, const QStrin
         return;
     const QString text = saved_names.size() == 1
                              ? tr("%1 from %2").arg(saved_names.front(), client_address)
-                             : tr("%n files from %1: %2", nullptr, static_cast<int>(saved_names.size())).arg(client_address,
-                                                                                          saved_names.join(", "));
+                             : tr("%n files from %1: %2", nullptr, static_cast<int>(saved_names.size()))
+                                   .arg(client_address, saved_names.join(", "));
     notifier_->notify(tr("Files received"), text);
 }
 

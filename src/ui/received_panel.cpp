@@ -67,14 +67,15 @@ ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, Folder
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(make_label(this, tr("Files sent from your smart device will appear here automatically."), 10, false,
-                                 colors().muted));
+    column->addWidget(make_label(this, tr("Files sent from your smart device will appear here automatically."), 10,
+                                 false, colors().muted));
     column->addSpacing(12);
 
     auto* tools = new QHBoxLayout();
     tools->setSpacing(8);
     const std::pair<RoundedButton*, const char*> buttons[] = {
-        {make_button(this, tr("Open Folder"), [this] { open_folder(); }, 112, ButtonKind::subtle), "open_folder_button"},
+        {make_button(this, tr("Open Folder"), [this] { open_folder(); }, 112, ButtonKind::subtle),
+         "open_folder_button"},
         {make_button(this, tr("Open Selected"), [this] { open_selected(); }, 124), "open_selected_button"},
         {make_button(this, tr("Delete Selected"), [this] { delete_selected(); }, 128, ButtonKind::danger),
          "delete_selected_button"},

@@ -59,8 +59,8 @@ TextsPanel::TextsPanel(QWidget* parent, const DataFolders& folders, FolderJobs& 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(make_label(this, tr("Links and notes from your smart device, and what you send to it."), 10, false,
-                                 colors().muted));
+    column->addWidget(make_label(this, tr("Links and notes from your smart device, and what you send to it."), 10,
+                                 false, colors().muted));
     column->addSpacing(12);
 
     auto* tools = new QHBoxLayout();

@@ -7,6 +7,7 @@
 #include "core/file_info.h"
 #include "core/paired_devices.h"
 #include "core/platform.h"
+#include "ui/qt_text.h"
 
 namespace {
 
@@ -14,16 +15,17 @@ using Kind = TransferEventKind;
 
 bool is_end(Kind kind) { return kind == Kind::finished || kind == Kind::failed || kind == Kind::cancelled; }
 
-std::string files_label(const TransferInfo& info)
+QString files_label(const TransferInfo& info)
 {
     if (info.file_name.empty())
-        return "files";
+        return TransferRows::tr("files");
     if (info.file_count > 1)
-        return info.file_name + " and " + std::to_string(info.file_count - 1) + " more";
-    return info.file_name;
+        return TransferRows::tr("%1 and %n more", nullptr, static_cast<int>(info.file_count - 1))
+            .arg(qt_text(info.file_name));
+    return qt_text(info.file_name);
 }
 
-std::string clock_label(std::chrono::system_clock::time_point at)
+QString clock_label(std::chrono::system_clock::time_point at)
 {
     const std::tm local = platform::local_time(std::chrono::system_clock::to_time_t(at));
     char text[16];
@@ -31,15 +33,15 @@ std::string clock_label(std::chrono::system_clock::time_point at)
     return text;
 }
 
-std::string time_left_label(double seconds)
+QString time_left_label(double seconds)
 {
     const auto whole = static_cast<long long>(std::ceil(seconds));
     if (whole < 60)
-        return std::to_string(std::max(whole, 1LL)) + " s left";
+        return TransferRows::tr("%n s left", nullptr, static_cast<int>(std::max(whole, 1LL)));
     const long long minutes = (whole + 59) / 60;
     if (minutes < 60)
-        return std::to_string(minutes) + " min left";
-    return std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min left";
+        return TransferRows::tr("%n min left", nullptr, static_cast<int>(minutes));
+    return TransferRows::tr("%1 h %2 min left").arg(minutes / 60).arg(minutes % 60);
 }
 
 }  // namespace
@@ -130,42 +132,45 @@ std::optional<int> TransferRows::overall_percent() const
     return total == 0 ? 100 : static_cast<int>(done * 100 / total);
 }
 
-std::string failure_text(const TransferRow& row)
+QString failure_text(const TransferRow& row)
 {
     const bool upload = row.info.direction == TransferDirection::upload;
     switch (row.failure) {
     case TransferFailure::none:
         return {};
     case TransferFailure::connection_lost:
-        return upload ? "the phone went away before the file was complete" : "the phone went away";
+        return upload ? TransferRows::tr("the phone went away before the file was complete")
+                      : TransferRows::tr("the phone went away");
     case TransferFailure::disk_full:
-        return "the PC's disk is full";
+        return TransferRows::tr("the PC's disk is full");
     case TransferFailure::refused:
-        return "the phone sent something the PC could not read";
+        return TransferRows::tr("the phone sent something the PC could not read");
     case TransferFailure::storage_error:
-        return upload ? "the file could not be written on the PC" : "the file could not be read on the PC";
+        return upload ? TransferRows::tr("the file could not be written on the PC")
+                      : TransferRows::tr("the file could not be read on the PC");
     case TransferFailure::incomplete:
-        return "the phone sent only part of it";
+        return TransferRows::tr("the phone sent only part of it");
     }
     return {};
 }
 
-std::string transfer_row_text(const TransferRow& row)
+QString transfer_row_text(const TransferRow& row)
 {
     const bool upload = row.info.direction == TransferDirection::upload;
-    const std::string what = files_label(row.info);
-    const std::string who = sender_label(row.info.device_name, row.info.client_address);
-    const std::string at = clock_label(row.ended_wall);
+    const QString what = files_label(row.info);
+    const QString who = qt_text(sender_label(row.info.device_name, row.info.client_address));
+    const QString at = clock_label(row.ended_wall);
     switch (row.state) {
     case Kind::started:
     case Kind::progress: {
-        std::string text = (upload ? "↑ " + what + " from " : "↓ " + what + " to ") + who;
+        QString text = (upload ? TransferRows::tr("↑ %1 from %2") : TransferRows::tr("↓ %1 to %2")).arg(what, who);
         if (const auto percent = row.percent())
-            text += " · " + std::to_string(*percent) + " %";
+            text += " · " + TransferRows::tr("%1 %").arg(*percent);
         else
-            text += " · " + file_size_label(row.done_bytes);
+            text += " · " + qt_text(file_size_label(row.done_bytes));
         if (row.bytes_per_second > 0) {
-            text += " · " + file_size_label(static_cast<std::uintmax_t>(row.bytes_per_second)) + "/s";
+            const auto rate = static_cast<std::uintmax_t>(row.bytes_per_second);
+            text += " · " + TransferRows::tr("%1/s").arg(qt_text(file_size_label(rate)));
             if (row.info.total_bytes && *row.info.total_bytes > row.done_bytes)
                 text += " · " + time_left_label(static_cast<double>(*row.info.total_bytes - row.done_bytes) /
                                                 row.bytes_per_second);
@@ -174,18 +179,21 @@ std::string transfer_row_text(const TransferRow& row)
     }
     case Kind::finished:
         if (upload)
-            return "✓ " + what + " received from " + who + " at " + at;
+            return TransferRows::tr("✓ %1 received from %2 at %3").arg(what, who, at);
         if (!row.info.whole_file)
-            return "Part of " + what + " sent to " + who + " at " + at;
-        return what + " downloaded by " + who + " at " + at;
+            return TransferRows::tr("Part of %1 sent to %2 at %3").arg(what, who, at);
+        return TransferRows::tr("%1 downloaded by %2 at %3").arg(what, who, at);
     case Kind::failed:
         if (row.info.resumable &&
             (row.failure == TransferFailure::connection_lost || row.failure == TransferFailure::incomplete))
-            return "Paused: " + what + " from " + who + " at " + std::to_string(row.percent().value_or(0)) +
-                   " %; it goes on when the phone sends the rest";
-        return "✗ " + what + (upload ? " from " : " to ") + who + " failed: " + failure_text(row);
+            return TransferRows::tr("Paused: %1 from %2 at %3 %; it goes on when the phone sends the rest")
+                .arg(what, who, QString::number(row.percent().value_or(0)));
+        return (upload ? TransferRows::tr("✗ %1 from %2 failed: %3") : TransferRows::tr("✗ %1 to %2 failed: %3"))
+            .arg(what, who, failure_text(row));
     case Kind::cancelled:
-        return what + (upload ? " from " : " to ") + who + " was cancelled on the phone";
+        return (upload ? TransferRows::tr("%1 from %2 was cancelled on the phone")
+                       : TransferRows::tr("%1 to %2 was cancelled on the phone"))
+            .arg(what, who);
     }
     return what;
 }

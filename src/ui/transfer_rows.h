@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "core/transfer_events.h"
 
 // One transfer as the window shows it.
@@ -31,6 +34,8 @@ struct TransferRow {
 // The transfers the window shows, built from the server's events: those under way, and
 // those that ended a short while ago. Pieces of one resumable upload share a row.
 class TransferRows final {
+    Q_DECLARE_TR_FUNCTIONS(TransferRows)
+
 public:
     // How long a row stays once its transfer ended.
     static constexpr std::chrono::seconds FINISHED_KEPT{20};
@@ -52,9 +57,9 @@ private:
     std::vector<TransferRow> rows_;
 };
 
-// The plain words for a failure.
-std::string failure_text(const TransferRow& row);
+// The plain words for a failure, in the window's language.
+QString failure_text(const TransferRow& row);
 
 // A row's line: "↑ photo.jpg from 192.168.1.23 · 42 % · 3.1 MB/s · 12 s left" while it runs,
 // then what came of it, such as "photo.jpg downloaded by 192.168.1.23 at 14:02".
-std::string transfer_row_text(const TransferRow& row);
+QString transfer_row_text(const TransferRow& row);

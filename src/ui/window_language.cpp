@@ -45,8 +45,9 @@ QString choose_window_language(const QStringList& ui_languages, const QString& c
 void apply_window_language(const ResourceFolders& resources, const QString& tag)
 {
     const QLocale locale(file_tag(tag));
-    QLocale::setDefault(locale);
+    // English keeps the system's own way with numbers and dates.
     if (tag != "en") {
+        QLocale::setDefault(locale);
         auto* own = new QTranslator(qApp);
         if (own->load("tandrel_" + file_tag(tag), window_translations(resources)))
             QCoreApplication::installTranslator(own);

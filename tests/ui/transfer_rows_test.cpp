@@ -32,7 +32,7 @@ TEST(TransferRows, ARunningUploadShowsPercentSpeedAndTimeLeft)
     rows.apply(event(Kind::started, 1, 0, 0ms));
     const TransferRow* row = rows.apply(event(Kind::progress, 1, 10u << 20, 1000ms));
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(transfer_row_text(*row), "↑ clip.mp4 from 192.168.1.23 · 10 % · 10.0 MB/s · 9 s left");
+    EXPECT_EQ(transfer_row_text(*row).toStdString(), "↑ clip.mp4 from 192.168.1.23 · 10 % · 10.0 MB/s · 9 s left");
     EXPECT_EQ(rows.overall_percent(), 10);
 
     // A second transfer of unknown size counts in neither the percent nor the total.
@@ -40,7 +40,7 @@ TEST(TransferRows, ARunningUploadShowsPercentSpeedAndTimeLeft)
     chunked.info.total_bytes.reset();
     chunked.info.file_count = 3;
     row = rows.apply(chunked);
-    EXPECT_EQ(transfer_row_text(*row), "↑ clip.mp4 and 2 more from 192.168.1.23 · 0 B");
+    EXPECT_EQ(transfer_row_text(*row).toStdString(), "↑ clip.mp4 and 2 more from 192.168.1.23 · 0 B");
     EXPECT_EQ(rows.overall_percent(), 10);
 }
 
@@ -81,10 +81,27 @@ TEST(TransferRows, EndsReadInPlainWords)
         end.done_bytes = 50u << 20;
         end.at = T0 + 2s;
         const TransferRow* row = rows.apply(end);
-        EXPECT_TRUE(transfer_row_text(*row).starts_with(c.starts)) << transfer_row_text(*row);
+        EXPECT_TRUE(transfer_row_text(*row).toStdString().starts_with(c.starts)) << transfer_row_text(*row).toStdString();
         EXPECT_FALSE(rows.any_running());
         EXPECT_EQ(rows.overall_percent(), std::nullopt);
     }
+}
+
+// The phone names its files: a name that looks like a placeholder stays as it is.
+TEST(TransferRows, AFileNameIsNeverTakenForAPlaceholder)
+{
+    TransferRows rows;
+    TransferEvent start = event(Kind::started, 1, 0, 0ms);
+    start.info.file_name = "%2 draft %3.mp4";
+    start.info.resumable = true;
+    rows.apply(start);
+    TransferEvent end = start;
+    end.kind = Kind::failed;
+    end.failure = TransferFailure::connection_lost;
+    end.done_bytes = 50u << 20;
+    end.at = T0 + 2s;
+    EXPECT_EQ(transfer_row_text(*rows.apply(end)).toStdString(),
+              "Paused: %2 draft %3.mp4 from 192.168.1.23 at 50 %; it goes on when the phone sends the rest");
 }
 
 TEST(TransferRows, PiecesOfOneResumableUploadShareARowAndEndedRowsGoInTime)
@@ -116,7 +133,7 @@ TEST(TransferRows, PiecesOfOneResumableUploadShareARowAndEndedRowsGoInTime)
     cancelled.at = T0 + 5s;
     const TransferRow* row = rows.apply(cancelled);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(transfer_row_text(*row), "clip.mp4 from 192.168.1.23 was cancelled on the phone");
+    EXPECT_EQ(transfer_row_text(*row).toStdString(), "clip.mp4 from 192.168.1.23 was cancelled on the phone");
     // An end for something never shown makes no row.
     cancelled.id = 10;
     cancelled.resume_key = "other";

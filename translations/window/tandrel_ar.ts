@@ -515,4 +515,124 @@ Dragging files here needs drag-and-drop support, which this system does not offe
         <translation>آخر تعديل</translation>
     </message>
 </context>
+<context>
+    <name>TransferRows</name>
+    <message>
+        <source>files</source>
+        <translation>الملفات</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 و%n ملفات أخرى</numerusform>
+            <numerusform>%1 و%n ملف آخر</numerusform>
+            <numerusform>%1 و%n ملفان آخران</numerusform>
+            <numerusform>%1 و%n ملفات أخرى</numerusform>
+            <numerusform>%1 و%n ملفًا آخر</numerusform>
+            <numerusform>%1 و%n ملف آخر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <translation>
+            <numerusform>يتبقى %n ث</numerusform>
+            <numerusform>يتبقى %n ث</numerusform>
+            <numerusform>يتبقى %n ث</numerusform>
+            <numerusform>يتبقى %n ث</numerusform>
+            <numerusform>يتبقى %n ث</numerusform>
+            <numerusform>يتبقى %n ث</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <translation>
+            <numerusform>يتبقى %n د</numerusform>
+            <numerusform>يتبقى %n د</numerusform>
+            <numerusform>يتبقى %n د</numerusform>
+            <numerusform>يتبقى %n د</numerusform>
+            <numerusform>يتبقى %n د</numerusform>
+            <numerusform>يتبقى %n د</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min left</source>
+        <translation>يتبقى %1 س %2 د</translation>
+    </message>
+    <message>
+        <source>the phone went away before the file was complete</source>
+        <translation>انقطع اتصال الهاتف قبل اكتمال الملف</translation>
+    </message>
+    <message>
+        <source>the phone went away</source>
+        <translation>انقطع اتصال الهاتف</translation>
+    </message>
+    <message>
+        <source>the PC&apos;s disk is full</source>
+        <translation>قرص الكمبيوتر ممتلئ</translation>
+    </message>
+    <message>
+        <source>the phone sent something the PC could not read</source>
+        <translation>أرسل الهاتف بيانات لم يتمكن الكمبيوتر من قراءتها</translation>
+    </message>
+    <message>
+        <source>the file could not be written on the PC</source>
+        <translation>تعذّرت كتابة الملف على الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>the file could not be read on the PC</source>
+        <translation>تعذّرت قراءة الملف على الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>the phone sent only part of it</source>
+        <translation>أرسل الهاتف جزءًا منه فقط</translation>
+    </message>
+    <message>
+        <source>↑ %1 from %2</source>
+        <translation>↑ %1 من %2</translation>
+    </message>
+    <message>
+        <source>↓ %1 to %2</source>
+        <translation>↓ %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/ث</translation>
+    </message>
+    <message>
+        <source>✓ %1 received from %2 at %3</source>
+        <translation>✓ تم استلام %1 من %2 الساعة %3</translation>
+    </message>
+    <message>
+        <source>Part of %1 sent to %2 at %3</source>
+        <translation>أُرسل جزء من %1 إلى %2 الساعة %3</translation>
+    </message>
+    <message>
+        <source>%1 downloaded by %2 at %3</source>
+        <translation>تم تنزيل %1 على %2 الساعة %3</translation>
+    </message>
+    <message>
+        <source>Paused: %1 from %2 at %3 %; it goes on when the phone sends the rest</source>
+        <translation>متوقف مؤقتًا: %1 من %2 عند %3%؛ يُستأنف الرفع عندما يرسل الهاتف الباقي</translation>
+    </message>
+    <message>
+        <source>✗ %1 from %2 failed: %3</source>
+        <translation>✗ تعذّر رفع %1 من %2: %3</translation>
+    </message>
+    <message>
+        <source>✗ %1 to %2 failed: %3</source>
+        <translation>✗ تعذّر إرسال %1 إلى %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 was cancelled on the phone</source>
+        <translation>أُلغي رفع %1 من %2 على الهاتف</translation>
+    </message>
+    <message>
+        <source>%1 to %2 was cancelled on the phone</source>
+        <translation>أُلغي إرسال %1 إلى %2 على الهاتف</translation>
+    </message>
+</context>
 </TS>

@@ -491,4 +491,112 @@ Zum Hineinziehen von Dateien wird Drag-and-Drop benötigt, was dieses System nic
         <translation>Geändert</translation>
     </message>
 </context>
+<context>
+    <name>TransferRows</name>
+    <message>
+        <source>files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <translation>
+            <numerusform>noch %n Sek.</numerusform>
+            <numerusform>noch %n Sek.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <translation>
+            <numerusform>noch %n Min.</numerusform>
+            <numerusform>noch %n Min.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min left</source>
+        <translation>noch %1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>the phone went away before the file was complete</source>
+        <translation>die Verbindung zum Smartphone ist abgebrochen, bevor die Datei vollständig war</translation>
+    </message>
+    <message>
+        <source>the phone went away</source>
+        <translation>die Verbindung zum Smartphone ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>the PC&apos;s disk is full</source>
+        <translation>der Datenträger des PCs ist voll</translation>
+    </message>
+    <message>
+        <source>the phone sent something the PC could not read</source>
+        <translation>das Smartphone hat etwas gesendet, das der PC nicht lesen konnte</translation>
+    </message>
+    <message>
+        <source>the file could not be written on the PC</source>
+        <translation>die Datei konnte auf dem PC nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file could not be read on the PC</source>
+        <translation>die Datei konnte auf dem PC nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the phone sent only part of it</source>
+        <translation>das Smartphone hat nur einen Teil davon gesendet</translation>
+    </message>
+    <message>
+        <source>↑ %1 from %2</source>
+        <translation>↑ %1 von %2</translation>
+    </message>
+    <message>
+        <source>↓ %1 to %2</source>
+        <translation>↓ %1 an %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>✓ %1 received from %2 at %3</source>
+        <translation>✓ %1 von %2 um %3 empfangen</translation>
+    </message>
+    <message>
+        <source>Part of %1 sent to %2 at %3</source>
+        <translation>Teil von %1 um %3 an %2 gesendet</translation>
+    </message>
+    <message>
+        <source>%1 downloaded by %2 at %3</source>
+        <translation>%2 hat %1 um %3 heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Paused: %1 from %2 at %3 %; it goes on when the phone sends the rest</source>
+        <translation>Pausiert: %1 von %2 bei %3 %; es geht weiter, sobald das Smartphone den Rest sendet</translation>
+    </message>
+    <message>
+        <source>✗ %1 from %2 failed: %3</source>
+        <translation>✗ %1 von %2 fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>✗ %1 to %2 failed: %3</source>
+        <translation>✗ %1 an %2 fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 was cancelled on the phone</source>
+        <translation>Auf dem Smartphone abgebrochen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2 was cancelled on the phone</source>
+        <translation>Auf dem Smartphone abgebrochen: %1 an %2</translation>
+    </message>
+</context>
 </TS>

@@ -491,4 +491,112 @@ Para arrastrar archivos aquí hace falta la función de arrastrar y soltar, que 
         <translation>Modificado</translation>
     </message>
 </context>
+<context>
+    <name>TransferRows</name>
+    <message>
+        <source>files</source>
+        <translation>archivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <translation>
+            <numerusform>queda %n s</numerusform>
+            <numerusform>quedan %n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <translation>
+            <numerusform>queda %n min</numerusform>
+            <numerusform>quedan %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min left</source>
+        <translation>quedan %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>the phone went away before the file was complete</source>
+        <translation>el teléfono se desconectó antes de que el archivo estuviera completo</translation>
+    </message>
+    <message>
+        <source>the phone went away</source>
+        <translation>el teléfono se desconectó</translation>
+    </message>
+    <message>
+        <source>the PC&apos;s disk is full</source>
+        <translation>el disco del PC está lleno</translation>
+    </message>
+    <message>
+        <source>the phone sent something the PC could not read</source>
+        <translation>el teléfono envió algo que el PC no pudo leer</translation>
+    </message>
+    <message>
+        <source>the file could not be written on the PC</source>
+        <translation>no se pudo escribir el archivo en el PC</translation>
+    </message>
+    <message>
+        <source>the file could not be read on the PC</source>
+        <translation>no se pudo leer el archivo en el PC</translation>
+    </message>
+    <message>
+        <source>the phone sent only part of it</source>
+        <translation>el teléfono solo envió una parte</translation>
+    </message>
+    <message>
+        <source>↑ %1 from %2</source>
+        <translation>↑ %1 de %2</translation>
+    </message>
+    <message>
+        <source>↓ %1 to %2</source>
+        <translation>↓ %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>✓ %1 received from %2 at %3</source>
+        <translation>✓ %1 de %2: recibido a las %3</translation>
+    </message>
+    <message>
+        <source>Part of %1 sent to %2 at %3</source>
+        <translation>Parte de %1 enviada a %2 a las %3</translation>
+    </message>
+    <message>
+        <source>%1 downloaded by %2 at %3</source>
+        <translation>%2 descargó %1 a las %3</translation>
+    </message>
+    <message>
+        <source>Paused: %1 from %2 at %3 %; it goes on when the phone sends the rest</source>
+        <translation>En pausa: %1 de %2 al %3 %; continuará cuando el teléfono envíe el resto</translation>
+    </message>
+    <message>
+        <source>✗ %1 from %2 failed: %3</source>
+        <translation>✗ Error al recibir %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>✗ %1 to %2 failed: %3</source>
+        <translation>✗ Error al enviar %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 was cancelled on the phone</source>
+        <translation>%1 de %2: cancelado en el teléfono</translation>
+    </message>
+    <message>
+        <source>%1 to %2 was cancelled on the phone</source>
+        <translation>%1 a %2: cancelado en el teléfono</translation>
+    </message>
+</context>
 </TS>

@@ -491,4 +491,112 @@ Pour glisser des fichiers ici, il faut le glisser-déposer, que ce système ne p
         <translation>Modifié</translation>
     </message>
 </context>
+<context>
+    <name>TransferRows</name>
+    <message>
+        <source>files</source>
+        <translation>fichiers</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <translation>
+            <numerusform>%n s restante</numerusform>
+            <numerusform>%n s restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <translation>
+            <numerusform>%n min restante</numerusform>
+            <numerusform>%n min restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min left</source>
+        <translation>%1 h %2 min restantes</translation>
+    </message>
+    <message>
+        <source>the phone went away before the file was complete</source>
+        <translation>le téléphone s&apos;est déconnecté avant la fin du fichier</translation>
+    </message>
+    <message>
+        <source>the phone went away</source>
+        <translation>le téléphone s&apos;est déconnecté</translation>
+    </message>
+    <message>
+        <source>the PC&apos;s disk is full</source>
+        <translation>le disque du PC est plein</translation>
+    </message>
+    <message>
+        <source>the phone sent something the PC could not read</source>
+        <translation>le téléphone a envoyé quelque chose que le PC n&apos;a pas pu lire</translation>
+    </message>
+    <message>
+        <source>the file could not be written on the PC</source>
+        <translation>le fichier n&apos;a pas pu être écrit sur le PC</translation>
+    </message>
+    <message>
+        <source>the file could not be read on the PC</source>
+        <translation>le fichier n&apos;a pas pu être lu sur le PC</translation>
+    </message>
+    <message>
+        <source>the phone sent only part of it</source>
+        <translation>le téléphone n&apos;en a envoyé qu&apos;une partie</translation>
+    </message>
+    <message>
+        <source>↑ %1 from %2</source>
+        <translation>↑ %1 de %2</translation>
+    </message>
+    <message>
+        <source>↓ %1 to %2</source>
+        <translation>↓ %1 vers %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>✓ %1 received from %2 at %3</source>
+        <translation>✓ Réception de %1 depuis %2 terminée à %3</translation>
+    </message>
+    <message>
+        <source>Part of %1 sent to %2 at %3</source>
+        <translation>Une partie de %1 envoyée vers %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 downloaded by %2 at %3</source>
+        <translation>%2 a téléchargé %1 à %3</translation>
+    </message>
+    <message>
+        <source>Paused: %1 from %2 at %3 %; it goes on when the phone sends the rest</source>
+        <translation>En pause&#xa0;: %1 de %2 à %3&#xa0;%&#xa0;; le transfert reprendra quand le téléphone enverra le reste</translation>
+    </message>
+    <message>
+        <source>✗ %1 from %2 failed: %3</source>
+        <translation>✗ Échec du transfert de %1 depuis %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>✗ %1 to %2 failed: %3</source>
+        <translation>✗ Échec du transfert de %1 vers %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 was cancelled on the phone</source>
+        <translation>Transfert de %1 depuis %2 annulé sur le téléphone</translation>
+    </message>
+    <message>
+        <source>%1 to %2 was cancelled on the phone</source>
+        <translation>Transfert de %1 vers %2 annulé sur le téléphone</translation>
+    </message>
+</context>
 </TS>

@@ -491,4 +491,112 @@ Per trascinare qui i file serve il supporto al drag and drop, che questo sistema
         <translation>Modificato</translation>
     </message>
 </context>
+<context>
+    <name>TransferRows</name>
+    <message>
+        <source>files</source>
+        <translation>file</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 e %n altro</numerusform>
+            <numerusform>%1 e %n altri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <translation>
+            <numerusform>manca %n s</numerusform>
+            <numerusform>mancano %n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <translation>
+            <numerusform>manca %n min</numerusform>
+            <numerusform>mancano %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min left</source>
+        <translation>mancano %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>the phone went away before the file was complete</source>
+        <translation>il telefono si è disconnesso prima che il file fosse completo</translation>
+    </message>
+    <message>
+        <source>the phone went away</source>
+        <translation>il telefono si è disconnesso</translation>
+    </message>
+    <message>
+        <source>the PC&apos;s disk is full</source>
+        <translation>il disco del PC è pieno</translation>
+    </message>
+    <message>
+        <source>the phone sent something the PC could not read</source>
+        <translation>il telefono ha inviato qualcosa che il PC non è riuscito a leggere</translation>
+    </message>
+    <message>
+        <source>the file could not be written on the PC</source>
+        <translation>non è stato possibile scrivere il file sul PC</translation>
+    </message>
+    <message>
+        <source>the file could not be read on the PC</source>
+        <translation>non è stato possibile leggere il file sul PC</translation>
+    </message>
+    <message>
+        <source>the phone sent only part of it</source>
+        <translation>il telefono ne ha inviato solo una parte</translation>
+    </message>
+    <message>
+        <source>↑ %1 from %2</source>
+        <translation>↑ %1 da %2</translation>
+    </message>
+    <message>
+        <source>↓ %1 to %2</source>
+        <translation>↓ %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>✓ %1 received from %2 at %3</source>
+        <translation>✓ Ricezione di %1 da %2 completata alle %3</translation>
+    </message>
+    <message>
+        <source>Part of %1 sent to %2 at %3</source>
+        <translation>Parte di %1 inviata a %2 alle %3</translation>
+    </message>
+    <message>
+        <source>%1 downloaded by %2 at %3</source>
+        <translation>%2 ha scaricato %1 alle %3</translation>
+    </message>
+    <message>
+        <source>Paused: %1 from %2 at %3 %; it goes on when the phone sends the rest</source>
+        <translation>In pausa: %1 da %2 al %3 %; riprenderà quando il telefono invierà il resto</translation>
+    </message>
+    <message>
+        <source>✗ %1 from %2 failed: %3</source>
+        <translation>✗ Trasferimento di %1 da %2 non riuscito: %3</translation>
+    </message>
+    <message>
+        <source>✗ %1 to %2 failed: %3</source>
+        <translation>✗ Trasferimento di %1 a %2 non riuscito: %3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 was cancelled on the phone</source>
+        <translation>Trasferimento di %1 da %2 annullato sul telefono</translation>
+    </message>
+    <message>
+        <source>%1 to %2 was cancelled on the phone</source>
+        <translation>Trasferimento di %1 a %2 annullato sul telefono</translation>
+    </message>
+</context>
 </TS>

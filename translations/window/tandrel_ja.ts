@@ -485,4 +485,109 @@ Dragging files here needs drag-and-drop support, which this system does not offe
         <translation>更新日時</translation>
     </message>
 </context>
+<context>
+    <name>TransferRows</name>
+    <message>
+        <source>files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 ほか %n個のファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <translation>
+            <numerusform>残り %n秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <translation>
+            <numerusform>残り %n分</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min left</source>
+        <translation>残り %1時間 %2分</translation>
+    </message>
+    <message>
+        <source>the phone went away before the file was complete</source>
+        <translation>ファイルの受信が完了する前にスマートフォンとの接続が切れました</translation>
+    </message>
+    <message>
+        <source>the phone went away</source>
+        <translation>スマートフォンとの接続が切れました</translation>
+    </message>
+    <message>
+        <source>the PC&apos;s disk is full</source>
+        <translation>PC のディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the phone sent something the PC could not read</source>
+        <translation>スマートフォンから PC で読み取れないデータが送信されました</translation>
+    </message>
+    <message>
+        <source>the file could not be written on the PC</source>
+        <translation>PC にファイルを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the file could not be read on the PC</source>
+        <translation>PC でファイルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>the phone sent only part of it</source>
+        <translation>スマートフォンから一部しか送信されませんでした</translation>
+    </message>
+    <message>
+        <source>↑ %1 from %2</source>
+        <translation>↑ %1（%2 から）</translation>
+    </message>
+    <message>
+        <source>↓ %1 to %2</source>
+        <translation>↓ %1（%2 へ）</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>✓ %1 received from %2 at %3</source>
+        <translation>✓ %3 に %2 から %1 を受信しました</translation>
+    </message>
+    <message>
+        <source>Part of %1 sent to %2 at %3</source>
+        <translation>%3 に %1 の一部を %2 へ送信しました</translation>
+    </message>
+    <message>
+        <source>%1 downloaded by %2 at %3</source>
+        <translation>%3 に %2 が %1 をダウンロードしました</translation>
+    </message>
+    <message>
+        <source>Paused: %1 from %2 at %3 %; it goes on when the phone sends the rest</source>
+        <translation>一時停止中：%1（%2 から）は %3% で止まっています。スマートフォンから残りが送信されると再開します</translation>
+    </message>
+    <message>
+        <source>✗ %1 from %2 failed: %3</source>
+        <translation>✗ %1（%2 から）の受信に失敗しました：%3</translation>
+    </message>
+    <message>
+        <source>✗ %1 to %2 failed: %3</source>
+        <translation>✗ %1（%2 へ）の送信に失敗しました：%3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 was cancelled on the phone</source>
+        <translation>%1（%2 から）はスマートフォンでキャンセルされました</translation>
+    </message>
+    <message>
+        <source>%1 to %2 was cancelled on the phone</source>
+        <translation>%1（%2 へ）はスマートフォンでキャンセルされました</translation>
+    </message>
+</context>
 </TS>

@@ -485,4 +485,109 @@ Dragging files here needs drag-and-drop support, which this system does not offe
         <translation>수정한 날짜</translation>
     </message>
 </context>
+<context>
+    <name>TransferRows</name>
+    <message>
+        <source>files</source>
+        <translation>파일</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 외 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <translation>
+            <numerusform>%n초 남음</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <translation>
+            <numerusform>%n분 남음</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min left</source>
+        <translation>%1시간 %2분 남음</translation>
+    </message>
+    <message>
+        <source>the phone went away before the file was complete</source>
+        <translation>파일을 다 받기 전에 휴대폰 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>the phone went away</source>
+        <translation>휴대폰 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>the PC&apos;s disk is full</source>
+        <translation>PC의 디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>the phone sent something the PC could not read</source>
+        <translation>휴대폰이 PC가 읽을 수 없는 데이터를 보냈습니다</translation>
+    </message>
+    <message>
+        <source>the file could not be written on the PC</source>
+        <translation>PC에 파일을 쓰지 못했습니다</translation>
+    </message>
+    <message>
+        <source>the file could not be read on the PC</source>
+        <translation>PC에서 파일을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <source>the phone sent only part of it</source>
+        <translation>휴대폰이 일부만 보냈습니다</translation>
+    </message>
+    <message>
+        <source>↑ %1 from %2</source>
+        <translation>↑ %1 (%2에서 받는 중)</translation>
+    </message>
+    <message>
+        <source>↓ %1 to %2</source>
+        <translation>↓ %1 (%2에 보내는 중)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>✓ %1 received from %2 at %3</source>
+        <translation>✓ %1: %3에 %2에서 받았습니다</translation>
+    </message>
+    <message>
+        <source>Part of %1 sent to %2 at %3</source>
+        <translation>%1: %3에 %2에 일부를 보냈습니다</translation>
+    </message>
+    <message>
+        <source>%1 downloaded by %2 at %3</source>
+        <translation>%1: %3에 %2에서 다운로드했습니다</translation>
+    </message>
+    <message>
+        <source>Paused: %1 from %2 at %3 %; it goes on when the phone sends the rest</source>
+        <translation>일시 중지됨: %1 (%2에서) %3% 받음. 휴대폰이 나머지를 보내면 이어서 받습니다</translation>
+    </message>
+    <message>
+        <source>✗ %1 from %2 failed: %3</source>
+        <translation>✗ %1 (%2에서 받기) 실패: %3</translation>
+    </message>
+    <message>
+        <source>✗ %1 to %2 failed: %3</source>
+        <translation>✗ %1 (%2에 보내기) 실패: %3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 was cancelled on the phone</source>
+        <translation>%1 (%2에서 받기): 휴대폰에서 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>%1 to %2 was cancelled on the phone</source>
+        <translation>%1 (%2에 보내기): 휴대폰에서 취소되었습니다</translation>
+    </message>
+</context>
 </TS>

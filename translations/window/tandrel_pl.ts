@@ -497,4 +497,115 @@ Przeciąganie plików tutaj wymaga obsługi przeciągania i upuszczania, której
         <translation>Data modyfikacji</translation>
     </message>
 </context>
+<context>
+    <name>TransferRows</name>
+    <message>
+        <source>files</source>
+        <translation>pliki</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 i jeszcze %n</numerusform>
+            <numerusform>%1 i jeszcze %n</numerusform>
+            <numerusform>%1 i jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <translation>
+            <numerusform>pozostała %n s</numerusform>
+            <numerusform>pozostały %n s</numerusform>
+            <numerusform>pozostało %n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <translation>
+            <numerusform>pozostała %n min</numerusform>
+            <numerusform>pozostały %n min</numerusform>
+            <numerusform>pozostało %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min left</source>
+        <translation>pozostało %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>the phone went away before the file was complete</source>
+        <translation>telefon rozłączył się, zanim plik dotarł w całości</translation>
+    </message>
+    <message>
+        <source>the phone went away</source>
+        <translation>telefon się rozłączył</translation>
+    </message>
+    <message>
+        <source>the PC&apos;s disk is full</source>
+        <translation>dysk komputera jest pełny</translation>
+    </message>
+    <message>
+        <source>the phone sent something the PC could not read</source>
+        <translation>telefon wysłał coś, czego komputer nie mógł odczytać</translation>
+    </message>
+    <message>
+        <source>the file could not be written on the PC</source>
+        <translation>nie udało się zapisać pliku na komputerze</translation>
+    </message>
+    <message>
+        <source>the file could not be read on the PC</source>
+        <translation>nie udało się odczytać pliku na komputerze</translation>
+    </message>
+    <message>
+        <source>the phone sent only part of it</source>
+        <translation>telefon wysłał tylko część pliku</translation>
+    </message>
+    <message>
+        <source>↑ %1 from %2</source>
+        <translation>↑ %1 z %2</translation>
+    </message>
+    <message>
+        <source>↓ %1 to %2</source>
+        <translation>↓ %1 na %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>✓ %1 received from %2 at %3</source>
+        <translation>✓ Odebrano %1 z %2 o %3</translation>
+    </message>
+    <message>
+        <source>Part of %1 sent to %2 at %3</source>
+        <translation>%1: wysłano część na %2 o %3</translation>
+    </message>
+    <message>
+        <source>%1 downloaded by %2 at %3</source>
+        <translation>Pobrano %1 na %2 o %3</translation>
+    </message>
+    <message>
+        <source>Paused: %1 from %2 at %3 %; it goes on when the phone sends the rest</source>
+        <translation>Wstrzymano: %1 z %2 przy %3%; przesyłanie wznowi się, gdy telefon wyśle resztę</translation>
+    </message>
+    <message>
+        <source>✗ %1 from %2 failed: %3</source>
+        <translation>✗ %1 z %2 — nie odebrano: %3</translation>
+    </message>
+    <message>
+        <source>✗ %1 to %2 failed: %3</source>
+        <translation>✗ %1 na %2 — nie wysłano: %3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 was cancelled on the phone</source>
+        <translation>Anulowano na telefonie: %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2 was cancelled on the phone</source>
+        <translation>Anulowano na telefonie: %1 na %2</translation>
+    </message>
+</context>
 </TS>

@@ -491,4 +491,112 @@ Arrastar arquivos para cá requer suporte a arrastar e soltar, que este sistema 
         <translation>Modificado</translation>
     </message>
 </context>
+<context>
+    <name>TransferRows</name>
+    <message>
+        <source>files</source>
+        <translation>arquivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 e mais %n</numerusform>
+            <numerusform>%1 e mais %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <translation>
+            <numerusform>falta %n s</numerusform>
+            <numerusform>faltam %n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <translation>
+            <numerusform>falta %n min</numerusform>
+            <numerusform>faltam %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min left</source>
+        <translation>faltam %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>the phone went away before the file was complete</source>
+        <translation>o celular se desconectou antes de o arquivo ficar completo</translation>
+    </message>
+    <message>
+        <source>the phone went away</source>
+        <translation>o celular se desconectou</translation>
+    </message>
+    <message>
+        <source>the PC&apos;s disk is full</source>
+        <translation>o disco do computador está cheio</translation>
+    </message>
+    <message>
+        <source>the phone sent something the PC could not read</source>
+        <translation>o celular enviou algo que o computador não conseguiu ler</translation>
+    </message>
+    <message>
+        <source>the file could not be written on the PC</source>
+        <translation>não foi possível gravar o arquivo no computador</translation>
+    </message>
+    <message>
+        <source>the file could not be read on the PC</source>
+        <translation>não foi possível ler o arquivo no computador</translation>
+    </message>
+    <message>
+        <source>the phone sent only part of it</source>
+        <translation>o celular enviou só uma parte</translation>
+    </message>
+    <message>
+        <source>↑ %1 from %2</source>
+        <translation>↑ %1 de %2</translation>
+    </message>
+    <message>
+        <source>↓ %1 to %2</source>
+        <translation>↓ %1 para %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>✓ %1 received from %2 at %3</source>
+        <translation>✓ %1 de %2: recebido às %3</translation>
+    </message>
+    <message>
+        <source>Part of %1 sent to %2 at %3</source>
+        <translation>Parte de %1 enviada para %2 às %3</translation>
+    </message>
+    <message>
+        <source>%1 downloaded by %2 at %3</source>
+        <translation>%2 baixou %1 às %3</translation>
+    </message>
+    <message>
+        <source>Paused: %1 from %2 at %3 %; it goes on when the phone sends the rest</source>
+        <translation>Pausado: %1 de %2 em %3%; continua quando o celular enviar o resto</translation>
+    </message>
+    <message>
+        <source>✗ %1 from %2 failed: %3</source>
+        <translation>✗ Falha ao receber %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>✗ %1 to %2 failed: %3</source>
+        <translation>✗ Falha ao enviar %1 para %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 was cancelled on the phone</source>
+        <translation>%1 de %2: cancelado no celular</translation>
+    </message>
+    <message>
+        <source>%1 to %2 was cancelled on the phone</source>
+        <translation>%1 para %2: cancelado no celular</translation>
+    </message>
+</context>
 </TS>

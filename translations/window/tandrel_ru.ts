@@ -497,4 +497,115 @@ Dragging files here needs drag-and-drop support, which this system does not offe
         <translation>Изменён</translation>
     </message>
 </context>
+<context>
+    <name>TransferRows</name>
+    <message>
+        <source>files</source>
+        <translation>файлы</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <translation>
+            <numerusform>осталось %n с</numerusform>
+            <numerusform>осталось %n с</numerusform>
+            <numerusform>осталось %n с</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <translation>
+            <numerusform>осталось %n мин</numerusform>
+            <numerusform>осталось %n мин</numerusform>
+            <numerusform>осталось %n мин</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min left</source>
+        <translation>осталось %1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>the phone went away before the file was complete</source>
+        <translation>телефон отключился, не отправив файл до конца</translation>
+    </message>
+    <message>
+        <source>the phone went away</source>
+        <translation>телефон отключился</translation>
+    </message>
+    <message>
+        <source>the PC&apos;s disk is full</source>
+        <translation>диск компьютера заполнен</translation>
+    </message>
+    <message>
+        <source>the phone sent something the PC could not read</source>
+        <translation>телефон прислал данные, которые компьютер не смог прочитать</translation>
+    </message>
+    <message>
+        <source>the file could not be written on the PC</source>
+        <translation>не удалось записать файл на компьютер</translation>
+    </message>
+    <message>
+        <source>the file could not be read on the PC</source>
+        <translation>не удалось прочитать файл на компьютере</translation>
+    </message>
+    <message>
+        <source>the phone sent only part of it</source>
+        <translation>телефон прислал только часть файла</translation>
+    </message>
+    <message>
+        <source>↑ %1 from %2</source>
+        <translation>↑ %1 с телефона %2</translation>
+    </message>
+    <message>
+        <source>↓ %1 to %2</source>
+        <translation>↓ %1 на телефон %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/с</translation>
+    </message>
+    <message>
+        <source>✓ %1 received from %2 at %3</source>
+        <translation>✓ %1 с телефона %2: получено в %3</translation>
+    </message>
+    <message>
+        <source>Part of %1 sent to %2 at %3</source>
+        <translation>%1 на телефон %2: часть отправлена в %3</translation>
+    </message>
+    <message>
+        <source>%1 downloaded by %2 at %3</source>
+        <translation>%1 на телефон %2: скачано в %3</translation>
+    </message>
+    <message>
+        <source>Paused: %1 from %2 at %3 %; it goes on when the phone sends the rest</source>
+        <translation>Приостановлено: %1 с телефона %2 на %3 %; загрузка продолжится, когда телефон пришлёт остальное</translation>
+    </message>
+    <message>
+        <source>✗ %1 from %2 failed: %3</source>
+        <translation>✗ Не удалось загрузить %1 с телефона %2: %3</translation>
+    </message>
+    <message>
+        <source>✗ %1 to %2 failed: %3</source>
+        <translation>✗ Не удалось передать %1 на телефон %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 was cancelled on the phone</source>
+        <translation>%1 с телефона %2: загрузка отменена на телефоне</translation>
+    </message>
+    <message>
+        <source>%1 to %2 was cancelled on the phone</source>
+        <translation>%1 на телефон %2: скачивание отменено на телефоне</translation>
+    </message>
+</context>
 </TS>

@@ -485,4 +485,109 @@ Dosyaları buraya sürüklemek için sürükle-bırak desteği gerekir; bu siste
         <translation>Değiştirilme</translation>
     </message>
 </context>
+<context>
+    <name>TransferRows</name>
+    <message>
+        <source>files</source>
+        <translation>dosyalar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 ve %n dosya daha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <translation>
+            <numerusform>%n sn kaldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <translation>
+            <numerusform>%n dk kaldı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min left</source>
+        <translation>%1 sa %2 dk kaldı</translation>
+    </message>
+    <message>
+        <source>the phone went away before the file was complete</source>
+        <translation>telefonun bağlantısı dosya tamamlanmadan kesildi</translation>
+    </message>
+    <message>
+        <source>the phone went away</source>
+        <translation>telefonun bağlantısı kesildi</translation>
+    </message>
+    <message>
+        <source>the PC&apos;s disk is full</source>
+        <translation>bilgisayarın diski dolu</translation>
+    </message>
+    <message>
+        <source>the phone sent something the PC could not read</source>
+        <translation>telefon, bilgisayarın okuyamadığı bir şey gönderdi</translation>
+    </message>
+    <message>
+        <source>the file could not be written on the PC</source>
+        <translation>dosya bilgisayara yazılamadı</translation>
+    </message>
+    <message>
+        <source>the file could not be read on the PC</source>
+        <translation>dosya bilgisayarda okunamadı</translation>
+    </message>
+    <message>
+        <source>the phone sent only part of it</source>
+        <translation>telefon dosyanın yalnızca bir kısmını gönderdi</translation>
+    </message>
+    <message>
+        <source>↑ %1 from %2</source>
+        <translation>↑ %2 telefonundan %1 alınıyor</translation>
+    </message>
+    <message>
+        <source>↓ %1 to %2</source>
+        <translation>↓ %2 telefonuna %1 gönderiliyor</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%%1</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/sn</translation>
+    </message>
+    <message>
+        <source>✓ %1 received from %2 at %3</source>
+        <translation>✓ %2 telefonundan %1 alındı (saat %3)</translation>
+    </message>
+    <message>
+        <source>Part of %1 sent to %2 at %3</source>
+        <translation>%1: bir kısmı %2 telefonuna gönderildi (saat %3)</translation>
+    </message>
+    <message>
+        <source>%1 downloaded by %2 at %3</source>
+        <translation>%2 telefonuna %1 indirildi (saat %3)</translation>
+    </message>
+    <message>
+        <source>Paused: %1 from %2 at %3 %; it goes on when the phone sends the rest</source>
+        <translation>Duraklatıldı: %2 telefonundan %1, %%3 tamamlandı; telefon kalanını gönderdiğinde devam eder</translation>
+    </message>
+    <message>
+        <source>✗ %1 from %2 failed: %3</source>
+        <translation>✗ %2 telefonundan %1 alınamadı: %3</translation>
+    </message>
+    <message>
+        <source>✗ %1 to %2 failed: %3</source>
+        <translation>✗ %2 telefonuna %1 gönderilemedi: %3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 was cancelled on the phone</source>
+        <translation>%2 telefonundan gelen %1 telefonda iptal edildi</translation>
+    </message>
+    <message>
+        <source>%1 to %2 was cancelled on the phone</source>
+        <translation>%2 telefonuna giden %1 telefonda iptal edildi</translation>
+    </message>
+</context>
 </TS>

@@ -485,4 +485,109 @@ Dragging files here needs drag-and-drop support, which this system does not offe
         <translation>修改时间</translation>
     </message>
 </context>
+<context>
+    <name>TransferRows</name>
+    <message>
+        <source>files</source>
+        <translation>文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 及另外 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s left</source>
+        <translation>
+            <numerusform>剩余 %n 秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <translation>
+            <numerusform>剩余 %n 分钟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min left</source>
+        <translation>剩余 %1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>the phone went away before the file was complete</source>
+        <translation>文件接收完成前手机已断开连接</translation>
+    </message>
+    <message>
+        <source>the phone went away</source>
+        <translation>手机已断开连接</translation>
+    </message>
+    <message>
+        <source>the PC&apos;s disk is full</source>
+        <translation>电脑磁盘已满</translation>
+    </message>
+    <message>
+        <source>the phone sent something the PC could not read</source>
+        <translation>手机发送了电脑无法读取的数据</translation>
+    </message>
+    <message>
+        <source>the file could not be written on the PC</source>
+        <translation>无法在电脑上写入文件</translation>
+    </message>
+    <message>
+        <source>the file could not be read on the PC</source>
+        <translation>无法在电脑上读取文件</translation>
+    </message>
+    <message>
+        <source>the phone sent only part of it</source>
+        <translation>手机只发送了部分内容</translation>
+    </message>
+    <message>
+        <source>↑ %1 from %2</source>
+        <translation>↑ %1（来自 %2）</translation>
+    </message>
+    <message>
+        <source>↓ %1 to %2</source>
+        <translation>↓ %1（发往 %2）</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>✓ %1 received from %2 at %3</source>
+        <translation>✓ 已于 %3 接收来自 %2 的 %1</translation>
+    </message>
+    <message>
+        <source>Part of %1 sent to %2 at %3</source>
+        <translation>已于 %3 将 %1 的一部分发送到 %2</translation>
+    </message>
+    <message>
+        <source>%1 downloaded by %2 at %3</source>
+        <translation>%2 已于 %3 下载 %1</translation>
+    </message>
+    <message>
+        <source>Paused: %1 from %2 at %3 %; it goes on when the phone sends the rest</source>
+        <translation>已暂停：%1（来自 %2）停在 %3%；手机发送剩余部分后将继续</translation>
+    </message>
+    <message>
+        <source>✗ %1 from %2 failed: %3</source>
+        <translation>✗ %1（来自 %2）接收失败：%3</translation>
+    </message>
+    <message>
+        <source>✗ %1 to %2 failed: %3</source>
+        <translation>✗ %1（发往 %2）发送失败：%3</translation>
+    </message>
+    <message>
+        <source>%1 from %2 was cancelled on the phone</source>
+        <translation>%1（来自 %2）已在手机上取消</translation>
+    </message>
+    <message>
+        <source>%1 to %2 was cancelled on the phone</source>
+        <translation>%1（发往 %2）已在手机上取消</translation>
+    </message>
+</context>
 </TS>
