@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCursor>
 #include <QDropEvent>
 #include <QEnterEvent>
@@ -582,6 +583,31 @@ TEST_F(MainWindowTest, InItsLanguageEveryButtonShowsItsWholeText)
     EXPECT_EQ(window->layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
     EXPECT_EQ(find<QLineEdit>("address_field")->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(find<QLabel>("qr_label")->layoutDirection(), Qt::LeftToRight);
+}
+
+// The header's choice of language is kept as "language" for the next start, which the window
+// says; "System language" removes it, and the choice shows again when the window reopens.
+TEST_F(MainWindowTest, ThePickedLanguageIsKeptForTheNextStart)
+{
+    resources.translations = TANDREL_BINARY_DIR "/translations";
+    open_window();
+    auto* chooser = find<QComboBox>("language_chooser");
+    EXPECT_EQ(chooser->currentIndex(), 0);
+    const int german = chooser->findData("de");
+    ASSERT_GT(german, 0);
+    EXPECT_EQ(chooser->itemText(german), "Deutsch");
+    chooser->setCurrentIndex(german);
+    emit chooser->activated(german);
+    EXPECT_EQ(configured_language(load_config(folders)), "de");
+    EXPECT_EQ(status(), "The window changes its language on the next start.");
+
+    window.reset();
+    open_window();
+    EXPECT_EQ(find<QComboBox>("language_chooser")->currentData().toString(), "de");
+    chooser = find<QComboBox>("language_chooser");
+    chooser->setCurrentIndex(0);
+    emit chooser->activated(0);
+    EXPECT_FALSE(load_config(folders).contains("language"));
 }
 
 // At the display scale the process runs with (QT_SCALE_FACTOR: CTest runs this at 1, 1.5 and
