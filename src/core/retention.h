@@ -11,16 +11,15 @@ struct RetentionPeriod {
     Retention retention;
     std::string_view key;             // as the settings file and the HTTP interface spell it
     std::optional<long long> seconds; // the age limit; none for "never"
-    std::string_view label;           // as the window and the phone page show it
 };
 
 // Every period, in the order the choosers show them.
 inline constexpr std::array<RetentionPeriod, 5> RETENTION_PERIODS = {{
-    {Retention::ten_minutes, "10m", 600, "10 min"},
-    {Retention::thirty_minutes, "30m", 1800, "30 min"},
-    {Retention::one_hour, "1h", 3600, "1 hour"},
-    {Retention::one_day, "24h", 86400, "24 hours"},
-    {Retention::never, "never", std::nullopt, "never"},
+    {Retention::ten_minutes, "10m", 600},
+    {Retention::thirty_minutes, "30m", 1800},
+    {Retention::one_hour, "1h", 3600},
+    {Retention::one_day, "24h", 86400},
+    {Retention::never, "never", std::nullopt},
 }};
 
 inline constexpr Retention DEFAULT_RETENTION = Retention::ten_minutes;

@@ -114,12 +114,9 @@ PageTexts::PageTexts(json catalogue, const PageTexts* english)
             texts.set(key, value.get<std::string>());
     }
     template_texts_ = std::move(texts);
-    script_json_ = ::script_json(json{{"tag", tag_},
-                        {"locale", locale},
-                        {"dir", direction_},
-                        {"units", size_units_},
-                        {"strings", strings_}}
-                       .dump());
+    const json script_texts{
+        {"tag", tag_}, {"locale", locale}, {"dir", direction_}, {"units", size_units_}, {"strings", strings_}};
+    script_texts_ = script_json(script_texts.dump());
 }
 
 const json* PageTexts::entry(std::string_view key) const

@@ -41,7 +41,7 @@ public:
     const kainjow::mustache::data& template_texts() const { return template_texts_; }
     // What the page's script needs, as JSON that is safe inside a script element: tag,
     // locale, direction, units and every text.
-    const std::string& script_json() const { return script_json_; }
+    const std::string& script_texts() const { return script_texts_; }
 
     // Keys of the English catalogue this one lacks, filled from English.
     const std::vector<std::string>& missing_keys() const { return missing_keys_; }
@@ -58,7 +58,7 @@ private:
     nlohmann::json strings_;
     std::vector<std::string> missing_keys_;
     kainjow::mustache::data template_texts_;
-    std::string script_json_;
+    std::string script_texts_;
 };
 
 // Every language the page speaks, read once at start.

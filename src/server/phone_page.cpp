@@ -33,7 +33,7 @@ json retention_json()
 {
     json table = json::array();
     for (const auto& period : RETENTION_PERIODS) {
-        table.push_back({{"key", std::string(period.key)}, {"label", std::string(period.label)},
+        table.push_back({{"key", std::string(period.key)},
                          {"seconds", period.seconds ? json(*period.seconds) : json(nullptr)}});
     }
     return table;
@@ -198,7 +198,7 @@ std::string render_phone_page(const ResourceFolders& resources, const TransferLi
     state += R"(,"texts":)";
     // The language's texts are made safe for the script element once, when they are read.
     std::string state_json = script_json(state);
-    state_json += texts.script_json();
+    state_json += texts.script_texts();
     state_json += '}';
     values.set("state_json", std::move(state_json));
 

@@ -116,14 +116,13 @@ TEST(Retention, KeysSecondsAndLabels)
         std::string key;
         std::optional<Retention> retention;
         std::optional<long long> seconds;
-        std::string label;
     };
     const std::vector<Case> cases = {
-        {"10m", Retention::ten_minutes, 600, "10 min"},  {"30m", Retention::thirty_minutes, 1800, "30 min"},
-        {"1h", Retention::one_hour, 3600, "1 hour"},     {"24h", Retention::one_day, 86400, "24 hours"},
-        {"never", Retention::never, std::nullopt, "never"},
-        {"10M", std::nullopt, {}, {}},                   {" 1h", std::nullopt, {}, {}},
-        {"", std::nullopt, {}, {}},
+        {"10m", Retention::ten_minutes, 600},  {"30m", Retention::thirty_minutes, 1800},
+        {"1h", Retention::one_hour, 3600},     {"24h", Retention::one_day, 86400},
+        {"never", Retention::never, std::nullopt},
+        {"10M", std::nullopt, {}},             {" 1h", std::nullopt, {}},
+        {"", std::nullopt, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -132,7 +131,6 @@ TEST(Retention, KeysSecondsAndLabels)
             continue;
         EXPECT_EQ(retention_period(*c.retention).key, c.key);
         EXPECT_EQ(retention_period(*c.retention).seconds, c.seconds);
-        EXPECT_EQ(retention_period(*c.retention).label, c.label);
     }
     EXPECT_EQ(retention_period(DEFAULT_RETENTION).key, "10m");
 }

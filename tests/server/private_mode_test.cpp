@@ -200,6 +200,12 @@ TEST_F(PrivateModeTest, ThePairingRoutesLetInWithTheTokenOrTheCodeAndSayWhyNot)
     EXPECT_EQ(page.body().find(fresh_token), std::string::npos);
     EXPECT_EQ(page.body().find(access->pairing().code(Pairing::Clock::now())), std::string::npos);
     EXPECT_EQ(request(http::verb::get, "/pair?m=<script>").body().find("<script>"), std::string::npos);
+    // In the phone's language, with the language's own message.
+    const PageTexts& arabic = page_texts->texts("ar");
+    const std::string translated = request(http::verb::get, "/pair?m=wrong", {}, {{"Accept-Language", "ar-EG"}}).body();
+    EXPECT_NE(translated.find("<html lang=\"ar\" dir=\"rtl\">"), std::string::npos);
+    EXPECT_NE(translated.find(arabic.text("code_title")), std::string::npos);
+    EXPECT_NE(translated.find(arabic.text("code_wrong")), std::string::npos);
     const std::string paired = pair_by_token();
     EXPECT_EQ(request(http::verb::get, "/pair", {}, {}, paired)[http::field::location], "/phone");
 

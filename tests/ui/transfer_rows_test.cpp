@@ -53,6 +53,8 @@ TEST(TransferRows, EndsReadInPlainWords)
         bool resumable;
         bool whole;
         std::string starts;
+        // The phone names its files: a name that looks like a placeholder stays as it is.
+        std::string name = "clip.mp4";
     };
     const Case cases[] = {
         {TransferDirection::upload, Kind::finished, TransferFailure::none, false, true, "✓ clip.mp4 received from 192.168.1.23 at "},
@@ -67,6 +69,8 @@ TEST(TransferRows, EndsReadInPlainWords)
          "Paused: clip.mp4 from 192.168.1.23 at 50 %; it goes on when the phone sends the rest"},
         {TransferDirection::upload, Kind::failed, TransferFailure::disk_full, true, true,
          "✗ clip.mp4 from 192.168.1.23 failed: the PC's disk is full"},
+        {TransferDirection::upload, Kind::failed, TransferFailure::connection_lost, true, true,
+         "Paused: %2 draft %3.mp4 from 192.168.1.23 at 50 %;", "%2 draft %3.mp4"},
     };
     for (const auto& c : cases) {
         TransferRows rows;
@@ -74,6 +78,7 @@ TEST(TransferRows, EndsReadInPlainWords)
         start.info.direction = c.direction;
         start.info.resumable = c.resumable;
         start.info.whole_file = c.whole;
+        start.info.file_name = c.name;
         rows.apply(start);
         TransferEvent end = start;
         end.kind = c.kind;
@@ -85,23 +90,6 @@ TEST(TransferRows, EndsReadInPlainWords)
         EXPECT_FALSE(rows.any_running());
         EXPECT_EQ(rows.overall_percent(), std::nullopt);
     }
-}
-
-// The phone names its files: a name that looks like a placeholder stays as it is.
-TEST(TransferRows, AFileNameIsNeverTakenForAPlaceholder)
-{
-    TransferRows rows;
-    TransferEvent start = event(Kind::started, 1, 0, 0ms);
-    start.info.file_name = "%2 draft %3.mp4";
-    start.info.resumable = true;
-    rows.apply(start);
-    TransferEvent end = start;
-    end.kind = Kind::failed;
-    end.failure = TransferFailure::connection_lost;
-    end.done_bytes = 50u << 20;
-    end.at = T0 + 2s;
-    EXPECT_EQ(transfer_row_text(*rows.apply(end)).toStdString(),
-              "Paused: %2 draft %3.mp4 from 192.168.1.23 at 50 %; it goes on when the phone sends the rest");
 }
 
 TEST(TransferRows, PiecesOfOneResumableUploadShareARowAndEndedRowsGoInTime)
