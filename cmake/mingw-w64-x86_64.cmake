@@ -8,11 +8,11 @@ set(CMAKE_C_COMPILER ${TANDREL_MINGW_TRIPLET}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${TANDREL_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${TANDREL_MINGW_TRIPLET}-windres)
 
-# Libraries and packages come from the mingw sysroot and the folder the cross-built
-# dependencies are installed in, never from the build machine's own /usr.
-# try_compile projects see the dependencies folder too.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TANDREL_WINDOWS_DEPS)
-set(CMAKE_FIND_ROOT_PATH /usr/${TANDREL_MINGW_TRIPLET} ${TANDREL_WINDOWS_DEPS})
+# Libraries and packages come from the mingw sysroot, the folder the cross-built dependencies
+# are installed in and Qt for Windows (TANDREL_WINDOWS_QT, when built), never from the build
+# machine's own /usr. try_compile projects see them too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TANDREL_WINDOWS_DEPS TANDREL_WINDOWS_QT)
+set(CMAKE_FIND_ROOT_PATH /usr/${TANDREL_MINGW_TRIPLET} ${TANDREL_WINDOWS_DEPS} ${TANDREL_WINDOWS_QT})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -40,6 +40,11 @@ struct WindowsFirewallAnswer {
     std::optional<bool> program_allowed;
 };
 
+// Whether a connected network has Windows' Public profile, read through the network list
+// manager: there Windows Firewall keeps phones out even with a rule for private networks.
+// False on other systems, and when the system does not say. Never throws.
+bool public_network_connected();
+
 // Reads the network profiles through the network list manager and the firewall's rules
 // through its policy object, for this program and TCP `port`. Nothing on other systems, or
 // when the system does not answer. Never throws.

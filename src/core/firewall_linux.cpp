@@ -231,6 +231,8 @@ bool ufw_enabled(const std::filesystem::path& config)
     return false;
 }
 
+bool public_network_connected() { return false; }
+
 std::optional<WindowsFirewallAnswer> ask_windows_firewall(unsigned short)
 {
     return std::nullopt;

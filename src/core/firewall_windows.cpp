@@ -98,6 +98,23 @@ bool any_public_network()
     }
 }
 
+// COM for the calls made while it lives; a thread that has it already keeps its own.
+class ComUse {
+public:
+    ComUse() : result_(CoInitializeEx(nullptr, COINIT_MULTITHREADED)) {}
+    ~ComUse()
+    {
+        if (SUCCEEDED(result_))
+            CoUninitialize();
+    }
+    ComUse(const ComUse&) = delete;
+    ComUse& operator=(const ComUse&) = delete;
+    bool usable() const { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
+
+private:
+    HRESULT result_;
+};
+
 // Whether `rule` lets phones in to `program` or to TCP `port` under one of `profiles`.
 bool rule_allows(INetFwRule* rule, long profiles, const std::wstring& program, unsigned short port)
 {
@@ -124,6 +141,12 @@ FirewalldAnswer ask_firewalld(const std::string&, unsigned short, const std::str
 
 bool ufw_enabled(const std::filesystem::path&) { return false; }
 
+bool public_network_connected()
+{
+    const ComUse com;
+    return com.usable() && any_public_network();
+}
+
 std::optional<WindowsFirewallAnswer> ask_windows_firewall(unsigned short port)
 {
     std::wstring program(MAX_PATH, L'\0');
@@ -138,18 +161,9 @@ std::optional<WindowsFirewallAnswer> ask_windows_firewall(unsigned short port)
         program.resize(program.size() * 2);
     }
 
-    // COM for this question only; a thread that has it already keeps its own.
-    const HRESULT started = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-    if (FAILED(started) && started != RPC_E_CHANGED_MODE)
+    const ComUse com;
+    if (!com.usable())
         return std::nullopt;
-    struct Stop {
-        bool started;
-        ~Stop()
-        {
-            if (started)
-                CoUninitialize();
-        }
-    } stop{SUCCEEDED(started)};
 
     Com<INetFwPolicy2> policy;
     if (FAILED(CoCreateInstance(__uuidof(NetFwPolicy2), nullptr, CLSCTX_INPROC_SERVER, __uuidof(INetFwPolicy2),

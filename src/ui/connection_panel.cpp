@@ -38,6 +38,10 @@ const char* const CANNOT_LISTEN = QT_TRANSLATE_NOOP("ConnectionPanel",
                                                    "Phones cannot connect: this PC does not let the program listen on "
                                                    "port %1. This window keeps trying.");
 
+const char* const PUBLIC_NETWORK = QT_TRANSLATE_NOOP("ConnectionPanel",
+                                                    "Windows treats this network as Public, so phones cannot connect. "
+                                                    "Set it to Private in Settings → Network & Internet.");
+
 // The code, the guessing warning and the count of devices change while nothing else does.
 constexpr int ACCESS_WATCH_MS = 1000;
 // How long the window warns that someone guessed at the code.
@@ -162,6 +166,11 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
                                           "selection-background-color: #314a60; }")
                                       .arg(colors().accent.name()));
     column->addWidget(address_field_);
+    public_label_ = make_label(this, tr(PUBLIC_NETWORK), 9, false, colors().warn, QColor(), 336);
+    public_label_->setObjectName("public_network_warning");
+    public_label_->setContentsMargins(0, 6, 0, 0);
+    public_label_->hide();
+    column->addWidget(public_label_);
     if (sources_.access)
         build_code_row(column);
     column->addSpacing(12);
@@ -312,6 +321,7 @@ std::string ConnectionPanel::qr_text(const std::string& address) const
 
 void ConnectionPanel::refresh()
 {
+    public_label_->setVisible(sources_.public_network());
     switch (sources_.listen()) {
     case ListenState::port_in_use:
         return show_message(tr(PORT_IN_USE).arg(sources_.port));

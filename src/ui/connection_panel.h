@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "core/device_access.h"
+#include "core/firewall.h"
 #include "link/connection_checks.h"
 #include "link/device_url.h"
 #include "link/local_address.h"
@@ -47,6 +48,8 @@ struct PhoneLinkSources {
     // best) and the server as `listen` found it; called off the window's thread. None hides
     // "Phone can't connect?".
     std::function<std::vector<ConnectionCheck>(const std::string& address, ListenState listening)> check_connection{};
+    // Whether Windows treats a connected network as Public, where its firewall keeps phones out.
+    std::function<bool()> public_network = platform::public_network_connected;
 };
 
 // The "Smart Device Connection" card: the phone page's address as text and as a QR code
@@ -89,6 +92,7 @@ private:
     QLabel* code_label_ = nullptr;
     QLabel* guessing_label_ = nullptr;
     QLabel* recent_label_ = nullptr;
+    QLabel* public_label_;
     DevicesDialog* devices_dialog_ = nullptr;
     ConnectionChecksDialog* checks_dialog_ = nullptr;
     std::string shown_address_;

@@ -39,7 +39,9 @@ class ConnectionPanelTest : public ::testing::Test {
 protected:
     void open(std::function<ListenState()> listen = [] { return ListenState::serving; })
     {
-        panel = std::make_unique<ConnectionPanel>(nullptr, PhoneLinkSources{[this] { return addresses; }, listen});
+        PhoneLinkSources sources{[this] { return addresses; }, listen};
+        sources.public_network = [this] { return public_network; };
+        panel = std::make_unique<ConnectionPanel>(nullptr, sources);
         panel->show();
     }
 
@@ -67,6 +69,7 @@ protected:
     bool qr_encodes(const QString& text) { return image_encodes(find<QLabel>("qr_label")->pixmap().toImage(), text); }
 
     std::vector<LocalAddress> addresses;
+    bool public_network = false;
     std::unique_ptr<ConnectionPanel> panel;
 };
 
@@ -113,6 +116,25 @@ TEST_F(ConnectionPanelTest, WithoutAnAddressSaysNoNetworkAndNoticesANetworkByIts
     EXPECT_TRUE(QTest::qWaitFor([&] { return shows_qr(); }, 5000));
     EXPECT_EQ(field(), "http://192.168.1.20:4862/phone");
     EXPECT_TRUE(qr_encodes("http://192.168.1.20:4862/phone"));
+}
+
+// A network with Windows' Public profile keeps phones out whatever the address: the panel says
+// so under the address, with what to change, until the profile is Private.
+TEST_F(ConnectionPanelTest, APublicNetworkIsSaidWithWhereToChangeIt)
+{
+    addresses = {WIFI};
+    public_network = true;
+    open();
+    auto* warning = find<QLabel>("public_network_warning");
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(warning->text(), "Windows treats this network as Public, so phones cannot connect. Set it to Private in "
+                               "Settings → Network & Internet.");
+    EXPECT_TRUE(shows_qr());
+    EXPECT_GE(warning->height(), warning->heightForWidth(warning->width())) << "the warning is cut";
+
+    public_network = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !warning->isVisible(); }, 5000));
+    EXPECT_EQ(field(), "http://192.168.1.20:4862/phone");
 }
 
 class PortTakenTest : public TempFoldersTest {};

@@ -254,6 +254,8 @@ TEST_F(MainWindowTest, DropOfTwoFilesAndAFolderSendsTheTwo)
 
 TEST_F(MainWindowTest, TenFailuresShowEightLines)
 {
+    if (!FileSizeLimit::unavailable().empty())
+        GTEST_SKIP() << FileSizeLimit::unavailable();
     open_window();
     QStringList paths;
     for (int i = 0; i < 10; ++i)

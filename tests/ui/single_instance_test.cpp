@@ -1,8 +1,10 @@
 #include <thread>
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +36,8 @@ TEST(SingleInstance, ASecondStartHandsOverToTheFirstWhichIsAskedToComeForward)
     EXPECT_TRUE(handed_over);
 }
 
+#ifndef _WIN32
+// A named pipe on Windows goes with the process that made it; a Unix socket's file stays.
 TEST(SingleInstance, ASocketLeftByACrashedCopyIsTakenOver)
 {
     // What a crash leaves behind: the socket file with nobody listening on it.
@@ -51,6 +55,7 @@ TEST(SingleInstance, ASocketLeftByACrashedCopyIsTakenOver)
     EXPECT_FALSE(next.hand_over());
     EXPECT_TRUE(next.listen());
 }
+#endif
 
 TEST(SingleInstance, NamesDifferByHomeFolder)
 {

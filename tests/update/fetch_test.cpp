@@ -1,10 +1,15 @@
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include <QCoreApplication>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "support/canned_http_server.h"
 #include "update/update_fetch.h"
@@ -23,6 +28,18 @@ std::pair<std::string, std::string> outcome(const std::string& url, std::chrono:
         return {e.kind == Kind::connection ? "connection" : "other", e.what()};
     }
 }
+
+#ifdef _WIN32
+// Wine's version when the test runs under Wine, else nullptr.
+const char* wine_version()
+{
+    using Version = const char*(CDECL*)();
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    const auto version = reinterpret_cast<Version>(
+        reinterpret_cast<void*>(GetProcAddress(ntdll, "wine_get_version")));
+    return version ? version() : nullptr;
+}
+#endif
 
 const std::string DOCUMENT = R"({"latest_version": "1.0.1", "update_page": "https://example.org/u"})";
 
@@ -86,33 +103,49 @@ TEST(FetchUpdateInfo, RefusedPortIsAConnectionFailure)
     EXPECT_EQ(outcome("http://127.0.0.1:" + std::to_string(port) + "/").first, "connection");
 }
 
-TEST(FetchUpdateInfo, UntrustedCertificateIsAConnectionFailure)
-{
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("tandrel-tls-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    const std::string key = (dir / "key.pem").string(), cert = (dir / "cert.pem").string();
-    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " + key +
-                           " -out " + cert + " >/dev/null 2>&1")
-                              .c_str()),
-              0);
-    unsigned short port;
-    {
-        CannedHttpServer probe({});
-        port = probe.port();
-    }
-    const std::string command = "openssl s_server -quiet -accept 127.0.0.1:" + std::to_string(port) + " -cert " +
-                                cert + " -key " + key + " -www >/dev/null 2>&1 & echo $!";
-    FILE* pipe = popen(command.c_str(), "r");
-    int pid = 0;
-    ASSERT_EQ(fscanf(pipe, "%d", &pid), 1);
-    pclose(pipe);
-    std::this_thread::sleep_for(500ms);
+// The HTTPS server that tls_server.sh runs beside the tests, and the certificate it presents.
+struct TlsServer {
+    std::string origin;  // https://127.0.0.1:<port>
+    QList<QSslCertificate> certificate;
+};
 
-    const auto [kind, text] = outcome("https://127.0.0.1:" + std::to_string(port) + "/update.json");
-    kill(pid, SIGKILL);
-    fs::remove_all(dir);
-    EXPECT_EQ(kind, "connection") << text;
+std::optional<TlsServer> tls_server()
+{
+    std::ifstream file(TANDREL_TLS_DIR "/port");
+    std::string port;
+    if (!(file >> port))
+        return std::nullopt;
+    return TlsServer{"https://127.0.0.1:" + port, QSslCertificate::fromPath(TANDREL_TLS_DIR "/cert.pem")};
+}
+
+// The system's trust store with `extra` added, for the fetches that follow.
+void trust(const QList<QSslCertificate>& extra)
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+}
+
+TEST(FetchUpdateInfo, OverHttpsOnlyATrustedCertificateIsAccepted)
+{
+    const auto server = tls_server();
+    ASSERT_TRUE(server) << "the HTTPS server of tls_server.sh is not running";
+    ASSERT_EQ(server->certificate.size(), 1);
+
+    trust({});
+    const auto [untrusted_kind, untrusted_text] = outcome(server->origin + "/update.json");
+    EXPECT_EQ(untrusted_kind, "connection") << untrusted_text;
+
+    trust(server->certificate);
+    const auto [kind, text] = outcome(server->origin + "/update.json");
+    trust({});
+#ifdef _WIN32
+    if (kind != "ok" && wine_version())
+        GTEST_SKIP() << "Schannel under Wine " << wine_version() << " does not verify a certificate the test trusts: "
+                     << text;
+#endif
+    EXPECT_EQ(kind, "ok") << text;
+    EXPECT_EQ(text, R"({"latest_version":"1.0.1","update_page":"https://example.org/u"})");
 }
 
 int main(int argc, char** argv)
@@ -120,7 +153,11 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     // Loopback must not go through a proxy the machine may name.
     for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+#ifdef _WIN32
+        _putenv_s(name, "");
+#else
         unsetenv(name);
+#endif
     QCoreApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

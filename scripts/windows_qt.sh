@@ -1,0 +1,78 @@
+#!/bin/sh
+# Builds Qt for 64-bit Windows (qtbase only: Core, Gui, Widgets, Network with Schannel, Test,
+# and the windows and offscreen platform plugins) from Debian's own source package, with the
+# project's mingw-w64 toolchain, and installs it into a cache outside the clone. The folder is
+# named by the Qt version, the compiler and a hash of this script, so it is built once per
+# machine. Prints that folder on its last line; quick when it is there.
+# $1 is the folder scripts/windows_deps.sh laid out, whose libpng Qt links.
+set -eu
+here=$(realpath "$(dirname "$0")")
+toolchain=$(realpath "$here/../cmake/mingw-w64-x86_64.cmake")
+deps=$(realpath "$1")
+version=6.4.2
+cache=${TANDREL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tandrel-free}
+compiler=gcc$(x86_64-w64-mingw32-g++-posix -dumpversion)
+recipe=$(sha256sum "$0" | cut -c1-12)
+prefix=$cache/qt-$version-mingw-w64-$compiler-$recipe
+
+if [ -f "$prefix/complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+started=$(date +%s)
+work=$cache/qt-$version-build
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+
+# Debian's source with Debian's patches applied, through a deb-src entry that is there only
+# while it is fetched.
+sources_entry=/etc/apt/sources.list.d/tandrel-windows-qt.sources
+trap 'rm -f "$sources_entry"' EXIT INT TERM
+cat >"$sources_entry" <<SOURCES
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+apt-get update -q >/dev/null
+(cd "$work" && apt-get source -q "qt6-base=$version+dfsg-10" >apt-get.log 2>&1) ||
+    { cat "$work/apt-get.log" >&2; exit 1; }
+rm -f "$sources_entry"
+source=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$version*" | head -n 1)
+
+# What the program does not use is left out, to build in less time: SQL, D-Bus, printing,
+# Qt's own qmake, rarely used widgets and dialogs, and more. OpenGL is off altogether
+# (INPUT_opengl=no also turns off dynamic OpenGL, which the Windows plugin otherwise compiles
+# in). Drawing tablets need wintab.h, which Debian's source leaves out. FreeType stays: the
+# offscreen plugin draws text with it on Windows. The host Qt gives moc, rcc and uic.
+cmake -S "$source" -B "$work/build" -G Ninja -Wno-dev \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTANDREL_WINDOWS_DEPS="$deps" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DBUILD_SHARED_LIBS=ON \
+    -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
+    -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
+    -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF -DFEATURE_androiddeployqt=OFF \
+    -DFEATURE_openssl=OFF -DFEATURE_schannel=ON -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF \
+    -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+    -DFEATURE_qmake=OFF -DFEATURE_direct2d=OFF -DFEATURE_tuiotouch=OFF -DFEATURE_pdf=OFF \
+    -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
+    -DFEATURE_mdiarea=OFF -DFEATURE_undoview=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_colordialog=OFF \
+    -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_movie=OFF \
+    -DFEATURE_system_zlib=ON -DZLIB_LIBRARY="/usr/x86_64-w64-mingw32/lib/libz.a" \
+    -DFEATURE_system_png=ON -DPNG_LIBRARY="$deps/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$deps/include" \
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
+    -DFEATURE_system_doubleconversion=OFF \
+    >"$work/configure.log" 2>&1 || { tail -n 60 "$work/configure.log" >&2; exit 1; }
+grep -E '^(Qt modules|  (Schannel|Direct2D|DirectWrite|Fusion|Windows)| +(Core|Gui|Widgets|Network|Test)\b)' \
+    "$work/configure.log" >&2 || true
+cmake --build "$work/build" >"$work/build.log" 2>&1 || { tail -n 60 "$work/build.log" >&2; exit 1; }
+cmake --install "$work/build" >/dev/null
+
+rm -rf "$work"
+touch "$prefix/complete"
+echo "Qt $version for Windows built in $(($(date +%s) - started)) s into $prefix" >&2
+echo "$prefix"
