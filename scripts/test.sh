@@ -1,9 +1,10 @@
 #!/bin/sh
 # Builds everything and runs every test, checks the Debian package made from that build, then
 # runs the tests again under sanitizers, each build in a folder of its own: AddressSanitizer
-# with UndefinedBehaviorSanitizer over the whole suite, ThreadSanitizer over the core and
-# server tests. Last, the libraries below the window are built for Windows and tested under
-# Wine. Fails when any test fails. Says how long each step took, and the total.
+# with UndefinedBehaviorSanitizer over everything but the window, ThreadSanitizer over the
+# core and server tests. Last, the program is built for Windows, window and installer
+# included, and tested under Wine. Fails when any test fails. Says how long each step took,
+# and the total.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -67,8 +68,11 @@ step "Build" build build ""
 step "Tests" run_tests build
 step "Debian package check" ./scripts/check_package.sh build
 
-# The fuzz targets run under AddressSanitizer in the plain build already.
-step "Build with AddressSanitizer" build build-asan "" -DCMAKE_BUILD_TYPE=Debug -DTANDREL_SANITIZE=address -DTANDREL_FUZZ=OFF
+# The fuzz targets run under AddressSanitizer in the plain build already. The sanitizer build
+# leaves the window out: the libraries, the server and the program without a window, with the
+# page's tests in the browsers against it, leave room in CI's time for Qt for Windows.
+step "Build with AddressSanitizer" build build-asan "" -DCMAKE_BUILD_TYPE=Debug -DTANDREL_SANITIZE=address -DTANDREL_FUZZ=OFF \
+    -DTANDREL_WITH_QT=OFF
 step "Tests with AddressSanitizer" run_tests build-asan
 
 step "Build with ThreadSanitizer" build build-tsan "core_tests server_tests" -DCMAKE_BUILD_TYPE=Debug \

@@ -58,7 +58,7 @@ cmake -S "$source" -B "$work/build" -G Ninja -Wno-dev \
     -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF -DFEATURE_androiddeployqt=OFF \
     -DFEATURE_openssl=OFF -DFEATURE_schannel=ON -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF \
     -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
-    -DFEATURE_qmake=OFF -DFEATURE_direct2d=OFF -DFEATURE_tuiotouch=OFF -DFEATURE_pdf=OFF \
+    -DFEATURE_qmake=OFF -DFEATURE_tuiotouch=OFF -DFEATURE_pdf=OFF \
     -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
     -DFEATURE_mdiarea=OFF -DFEATURE_undoview=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_colordialog=OFF \
     -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_movie=OFF \
@@ -67,12 +67,14 @@ cmake -S "$source" -B "$work/build" -G Ninja -Wno-dev \
     -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
     -DFEATURE_system_doubleconversion=OFF \
     >"$work/configure.log" 2>&1 || { tail -n 60 "$work/configure.log" >&2; exit 1; }
-grep -E '^(Qt modules|  (Schannel|Direct2D|DirectWrite|Fusion|Windows)| +(Core|Gui|Widgets|Network|Test)\b)' \
-    "$work/configure.log" >&2 || true
 cmake --build "$work/build" >"$work/build.log" 2>&1 || { tail -n 60 "$work/build.log" >&2; exit 1; }
 cmake --install "$work/build" >/dev/null
 
 rm -rf "$work"
 touch "$prefix/complete"
-echo "Qt $version for Windows built in $(($(date +%s) - started)) s into $prefix" >&2
+libraries=$(cd "$prefix/bin" && ls Qt6*.dll | sed 's/^Qt6//; s/\.dll$//' | tr '\n' ' ')
+plugins=$(cd "$prefix/plugins" && ls */*.dll | tr '\n' ' ')
+echo "Qt $version for Windows built in $(($(date +%s) - started)) s into $prefix:" >&2
+echo "  libraries: $libraries" >&2
+echo "  plugins: $plugins" >&2
 echo "$prefix"

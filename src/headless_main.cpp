@@ -176,6 +176,7 @@ int main(int argc, char** argv)
     const bool transfer_log = !options.flags.contains(NO_TRANSFER_LOG);
     platform::raise_open_file_limit();
     platform::prepare_console_text();
+    platform::announce_running();
     std::unique_ptr<PhoneLinkService> service;
     try {
         service = std::make_unique<PhoneLinkService>(options);

@@ -39,6 +39,7 @@ int main(int argc, char** argv)
     QApplication toolkit(toolkit_argc, toolkit_argv);
 
     platform::prepare_windowed_stdio();
+    platform::announce_running();
     platform::raise_open_file_limit();
 
     // A second start for the same user and data folder brings the first window forward instead.

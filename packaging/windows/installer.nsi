@@ -62,10 +62,10 @@ Var Log
 ; Stops a running copy of the program before its files are replaced or removed, after saying so.
 !macro StopRunningProgram prefix
 Function ${prefix}StopRunningProgram
-    nsExec::ExecToStack 'cmd /c tasklist /FI "IMAGENAME eq ${PROGRAM}" /NH | find /I "${PROGRAM}"'
-    Pop $0
-    Pop $1
-    ${If} $0 == 0
+    ; Both programs hold this mutex while they run (SYNCHRONIZE access is enough to find it).
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "TandrelFree.Running") p .r0'
+    ${If} $0 P<> 0
+        System::Call 'kernel32::CloseHandle(p r0)'
         MessageBox MB_OKCANCEL|MB_ICONINFORMATION "${NAME} is running. It will be closed to go on." /SD IDOK IDOK stop
         Abort
     stop:

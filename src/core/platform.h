@@ -42,6 +42,11 @@ void prepare_windowed_stdio();
 // code page otherwise); nothing where terminals take UTF-8 as it is.
 void prepare_console_text();
 
+// Says to the installer that a copy of the program runs, until the process ends (a named
+// mutex on Windows, which the installer looks for before it replaces or removes the files);
+// nothing elsewhere. Never fails.
+void announce_running();
+
 // The program's arguments after its name, as UTF-8 (Windows hands `argv` over in a code page
 // that cannot hold every name).
 std::vector<std::string> utf8_arguments(int argc, char** argv);

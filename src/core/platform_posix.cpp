@@ -98,6 +98,8 @@ std::tm utc_time(std::time_t seconds)
 
 void prepare_console_text() {}
 
+void announce_running() {}
+
 std::vector<std::string> utf8_arguments(int argc, char** argv) { return {argv + std::min(argc, 1), argv + argc}; }
 
 void prepare_windowed_stdio()

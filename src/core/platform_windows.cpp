@@ -120,6 +120,12 @@ std::vector<std::string> utf8_arguments(int, char**)
     return arguments;
 }
 
+void announce_running()
+{
+    // Held until the process ends; the name is the installer's too.
+    CreateMutexW(nullptr, FALSE, L"TandrelFree.Running");
+}
+
 void prepare_windowed_stdio()
 {
     ensure_stream(stdout, 1);

@@ -4,8 +4,8 @@
 # Then uses the installed program as a user would, on a virtual screen with Qt's windows
 # platform: the window is 1180 × 760 and its QR code reads as the address the program serves
 # its picture of, /phone answers, and a second start hands over to the first and ends with 0.
-# The picture is kept as $2. Last, the silent uninstaller removes the program, its entry and
-# its key, and leaves the data folder.
+# The picture is kept as $2. An install over a running copy stops it first. Last, the silent
+# uninstaller removes the program, its entry and its key, and leaves the data folder.
 set -u
 setup=$(realpath "$1")
 picture=$(realpath -m "$2")
@@ -94,6 +94,15 @@ set -- $(cat "$work/second")
 [ "$1" = 0 ] || fail "a second start ended with $1: $(cat "$work/second.out")"
 [ "$2" -le 10 ] || fail "a second start took $2 s to hand over"
 echo "The window showed $shown at $geometry; a second start handed over in $2 s"
+
+# An install over a running copy stops it first and goes on.
+wine "$folder/tandrel-free-headless.exe" --port "$port" >"$work/headless.out" 2>&1 &
+for _ in $(seq 1 60); do curl -s -o /dev/null --max-time 1 "http://127.0.0.1:$port/" && break; sleep 0.5; done
+curl -s -o /dev/null --max-time 1 "http://127.0.0.1:$port/" || fail "the installed headless program did not start"
+wine "$setup" /S || fail "the installer over a running copy ended with $?"
+curl -s -o /dev/null --max-time 1 "http://127.0.0.1:$port/" && fail "the installer left the running copy running"
+[ -f "$folder/tandrel-free.exe" ] || fail "the installer over a running copy did not install"
+echo "An install over a running copy stopped it and went on"
 
 # The data folder the program made stays; everything the installer put there goes.
 data=$(find "$WINEPREFIX/drive_c/users" -mindepth 3 -maxdepth 3 -path '*/Documents/Tandrel Free' | head -n 1)

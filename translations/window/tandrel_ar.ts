@@ -155,6 +155,10 @@
             <numerusform>%n جهاز في آخر 10 دقائق</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Windows treats this network as Public, so phones cannot connect. Set it to Private in Settings → Network &amp; Internet.</source>
+        <translation>يعامل Windows هذه الشبكة على أنها عامة، لذا لا يمكن للهواتف الاتصال. غيّرها إلى خاصة من الإعدادات ← الشبكة والإنترنت.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesDialog</name>

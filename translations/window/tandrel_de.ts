@@ -151,6 +151,10 @@
             <numerusform>%n Geräte in den letzten 10 Min.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Windows treats this network as Public, so phones cannot connect. Set it to Private in Settings → Network &amp; Internet.</source>
+        <translation>Windows behandelt dieses Netzwerk als „Öffentlich“, daher können Smartphones keine Verbindung herstellen. Stellen Sie es unter Einstellungen → Netzwerk und Internet auf „Privat“ um.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesDialog</name>

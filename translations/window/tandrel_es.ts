@@ -151,6 +151,10 @@
             <numerusform>%n dispositivos en los últimos 10 min</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Windows treats this network as Public, so phones cannot connect. Set it to Private in Settings → Network &amp; Internet.</source>
+        <translation>Windows trata esta red como pública, así que los teléfonos no pueden conectarse. Cámbiela a privada en Configuración → Red e Internet.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesDialog</name>

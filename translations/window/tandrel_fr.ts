@@ -151,6 +151,10 @@
             <numerusform>%n appareils ces 10 dernières minutes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Windows treats this network as Public, so phones cannot connect. Set it to Private in Settings → Network &amp; Internet.</source>
+        <translation>Windows considère ce réseau comme public : les téléphones ne peuvent donc pas se connecter. Passez-le en privé dans Paramètres → Réseau et Internet.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesDialog</name>

@@ -151,6 +151,10 @@
             <numerusform>%n dispositivi negli ultimi 10 min</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Windows treats this network as Public, so phones cannot connect. Set it to Private in Settings → Network &amp; Internet.</source>
+        <translation>Windows considera questa rete pubblica, quindi i telefoni non possono connettersi. Impostala come privata in Impostazioni → Rete e Internet.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesDialog</name>

@@ -150,6 +150,10 @@
             <numerusform>%n台のデバイス（過去10分間）</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Windows treats this network as Public, so phones cannot connect. Set it to Private in Settings → Network &amp; Internet.</source>
+        <translation>Windows はこのネットワークをパブリックとして扱っているため、スマートフォンから接続できません。[設定] → [ネットワークとインターネット] でプライベートに変更してください。</translation>
+    </message>
 </context>
 <context>
     <name>DevicesDialog</name>

@@ -150,6 +150,10 @@
             <numerusform>최근 10분 동안 기기 %n대</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Windows treats this network as Public, so phones cannot connect. Set it to Private in Settings → Network &amp; Internet.</source>
+        <translation>Windows에서 이 네트워크를 공용으로 취급하므로 휴대폰이 연결할 수 없습니다. 설정 → 네트워크 및 인터넷에서 개인으로 변경하세요.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesDialog</name>

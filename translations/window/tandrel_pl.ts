@@ -152,6 +152,10 @@
             <numerusform>%n urządzeń w ciągu ostatnich 10 min</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Windows treats this network as Public, so phones cannot connect. Set it to Private in Settings → Network &amp; Internet.</source>
+        <translation>Windows traktuje tę sieć jako publiczną, więc telefony nie mogą się połączyć. Zmień ją na prywatną w Ustawienia → Sieć i Internet.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesDialog</name>

@@ -151,6 +151,10 @@
             <numerusform>%n dispositivos nos últimos 10 min</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Windows treats this network as Public, so phones cannot connect. Set it to Private in Settings → Network &amp; Internet.</source>
+        <translation>O Windows trata esta rede como pública, por isso os celulares não conseguem se conectar. Mude-a para privada em Configurações → Rede e Internet.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesDialog</name>

@@ -152,6 +152,10 @@
             <numerusform>%n устройств за последние 10 мин</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Windows treats this network as Public, so phones cannot connect. Set it to Private in Settings → Network &amp; Internet.</source>
+        <translation>Windows считает эту сеть общедоступной, поэтому телефоны не могут подключиться. Сделайте её частной в разделе Параметры → Сеть и Интернет.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesDialog</name>

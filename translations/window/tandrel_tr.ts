@@ -150,6 +150,10 @@
             <numerusform>Son 10 dk içinde %n cihaz</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Windows treats this network as Public, so phones cannot connect. Set it to Private in Settings → Network &amp; Internet.</source>
+        <translation>Windows bu ağı ortak ağ olarak görüyor, bu yüzden telefonlar bağlanamıyor. Ayarlar → Ağ ve İnternet bölümünden özel ağ olarak ayarlayın.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesDialog</name>

@@ -150,6 +150,10 @@
             <numerusform>最近 10 分钟内有 %n 台设备</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Windows treats this network as Public, so phones cannot connect. Set it to Private in Settings → Network &amp; Internet.</source>
+        <translation>Windows 将此网络视为公用网络，因此手机无法连接。请在“设置 → 网络和 Internet”中将其改为专用网络。</translation>
+    </message>
 </context>
 <context>
     <name>DevicesDialog</name>
