@@ -146,9 +146,9 @@ int run_doctor(PhoneLinkService& service)
         const char* mark = check.outcome == ConnectionCheck::Outcome::passed   ? "  ok    "
                            : check.outcome == ConnectionCheck::Outcome::failed ? "  FAIL  "
                                                                                : "  --    ";
-        std::cout << mark << check.name << ": " << check.found << "\n";
+        std::cout << mark << check.name.english() << ": " << check.found.english() << "\n";
         if (check.outcome == ConnectionCheck::Outcome::failed && !check.advice.empty())
-            std::cout << "        " << check.advice << "\n";
+            std::cout << "        " << check.advice.english() << "\n";
     }
     const bool passed = all_passed(checks);
     std::cout << (passed ? "Nothing found that keeps phones away." : "Something above may keep phones away.")

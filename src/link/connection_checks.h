@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/firewall.h"
+#include "core/phrase.h"
 #include "link/address_rank.h"
 
 // What the checks of "Phone can't connect?" look at, gathered by the caller.
@@ -25,12 +26,13 @@ struct ConnectionFacts {
     bool phones_had_time = true;            // false just after start, when none could have come yet
 };
 
+// Each text is a phrase of the context "ConnectionChecks", which the window translates.
 struct ConnectionCheck {
     enum class Outcome { passed, failed, skipped };
-    std::string name;    // what is checked, in a few words
+    Phrase name;    // what is checked, in a few words
     Outcome outcome = Outcome::skipped;
-    std::string found;   // what the check found, in plain words
-    std::string advice;  // what to do about it; empty when there is nothing to do
+    Phrase found;   // what the check found, in plain words
+    Phrase advice;  // what to do about it; empty when there is nothing to do
 };
 
 // The checks, in the order a user would go through them: the address, a VPN, the port, the

@@ -53,7 +53,7 @@ Response api_save_settings(const DataFolders& folders, const Request& request)
             if (!body.contains(key))
                 continue;
             if (!is_retention_key(body[key]))
-                throw HttpError(http::status::bad_request, "Invalid cleanup setting.");
+                throw HttpError(http::status::bad_request, "Invalid cleanup setting.").with_code("invalid_setting");
             set_retention(config, *retention_from_key(body[key].get<std::string>()));
         }
     });
@@ -140,7 +140,7 @@ void admit_upload_size(const http::request_header<>& header, std::uint64_t room)
         if (wants_page(header))
             throw HttpError(http::status::see_other)
                 .with_header("Location", form_upload_location(FormUploadResult::no_room));
-        throw HttpError(http::status::insufficient_storage,
-                        "There is not enough free space on the PC for these files.");
+        throw HttpError(http::status::insufficient_storage, "There is not enough free space on the PC for these files.")
+            .with_code("disk_full");
     }
 }

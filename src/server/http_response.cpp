@@ -55,10 +55,19 @@ HttpError&& HttpError::with_header(std::string_view name, std::string_view value
     return std::move(*this);
 }
 
+HttpError&& HttpError::with_code(std::string_view code) &&
+{
+    code_ = code;
+    return std::move(*this);
+}
+
 Response HttpError::response(ErrorFormat format) const
 {
+    nlohmann::ordered_json body = {{"detail", detail_}};
+    if (!code_.empty())
+        body["code"] = code_;
     Response response = format == ErrorFormat::json
-                            ? json_response(status_, {{"detail", detail_}})
+                            ? json_response(status_, body)
                             : text_response(status_, "text/html; charset=utf-8", error_page(status_, what()));
     for (const auto& [name, value] : fields_)
         response.header.set(name, value);

@@ -53,6 +53,9 @@ public:
 
     // Adds a header field to the answer.
     HttpError&& with_header(std::string_view name, std::string_view value) &&;
+    // Names the error for programs, as "code" beside "detail" in a JSON answer: the phone page
+    // shows its own text for it, in its language.
+    HttpError&& with_code(std::string_view code) &&;
 
     http::status status() const { return status_; }
     Response response(ErrorFormat format) const;
@@ -60,6 +63,7 @@ public:
 private:
     http::status status_;
     nlohmann::ordered_json detail_;
+    std::string code_;
     std::vector<std::pair<std::string, std::string>> fields_;
 };
 

@@ -41,7 +41,9 @@ HttpError refusal_error(const ResumableRefused& refused)
     case ResumableRefusal::too_many:
         return tus_error(http::status::too_many_requests, "Too many unfinished uploads. Finish or cancel some first.");
     case ResumableRefusal::no_space:
-        return tus_error(http::status::insufficient_storage, "There is not enough free space on the PC for this file.");
+        return std::move(
+            tus_error(http::status::insufficient_storage, "There is not enough free space on the PC for this file.")
+                .with_code("disk_full"));
     }
     return tus_error(http::status::internal_server_error, "Refused.");
 }

@@ -17,7 +17,7 @@ void StreamUpload::commit(std::size_t bytes)
         sink_->write(std::string_view(buffer_.get(), bytes));
     } catch (const std::filesystem::filesystem_error& error) {
         if (error.code() == std::errc::no_space_on_device)
-            throw HttpError(http::status::insufficient_storage, "The PC's disk is full.");
+            throw HttpError(http::status::insufficient_storage, "The PC's disk is full.").with_code("disk_full");
         throw;
     }
 }

@@ -36,9 +36,9 @@ Response api_post_text(const DataFolders& folders, const Request& request)
     }
     const auto& value = text->get_ref<const std::string&>();
     if (trim(value).empty())
-        throw HttpError(http::status::unprocessable_entity, "The text is empty.");
+        throw HttpError(http::status::unprocessable_entity, "The text is empty.").with_code("text_empty");
     if (value.size() > MAX_TEXT_BYTES)
-        throw HttpError(http::status::payload_too_large, "A text can be at most 64 KiB.");
+        throw HttpError(http::status::payload_too_large, "A text can be at most 64 KiB.").with_code("text_too_long");
     return json_response(http::status::created,
                          text_json(add_text(folders, value, "phone", request.client_address, now_seconds(), request.device_name)));
 }

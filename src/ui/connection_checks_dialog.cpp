@@ -11,6 +11,8 @@
 namespace {
 
 const QColor PASSED_COLOUR("#9be3a8");
+// Where the checks' texts are translated.
+const char* const CHECKS = "ConnectionChecks";
 
 QString check_text(const ConnectionCheck& check)
 {
@@ -24,11 +26,11 @@ QString check_text(const ConnectionCheck& check)
         colour = colors().warn;
     }
     QString text = QString("<b style=\"color: %1\">%2 %3</b><br>%4")
-                       .arg(colour.name(), mark, qt_text(check.name).toHtmlEscaped(),
-                            qt_text(check.found).toHtmlEscaped());
+                       .arg(colour.name(), mark, qt_phrase(CHECKS, check.name).toHtmlEscaped(),
+                            qt_phrase(CHECKS, check.found).toHtmlEscaped());
     if (!check.advice.empty())
         text += QString("<br><span style=\"color: %1\">%2</span>")
-                    .arg(colors().accent.name(), qt_text(check.advice).toHtmlEscaped());
+                    .arg(colors().accent.name(), qt_phrase(CHECKS, check.advice).toHtmlEscaped());
     return text;
 }
 
@@ -96,8 +98,11 @@ void ConnectionChecksDialog::check_again()
         try {
             checks = run();
         } catch (const std::exception& e) {
-            checks = {{"The checks", ConnectionCheck::Outcome::failed,
-                       std::string("They could not run: ") + e.what(), ""}};
+            // Already in the window's language: a phrase of its own.
+            checks = {{{"%1", {tr("The checks").toStdString()}},
+                       ConnectionCheck::Outcome::failed,
+                       {"%1", {tr("They could not run: %1").arg(qt_text(e.what())).toStdString()}},
+                       {}}};
         }
         replies.post([this, checks = std::move(checks)] { show_checks(checks); });
     });

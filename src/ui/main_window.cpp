@@ -296,9 +296,13 @@ void MainWindow::check_for_updates()
 
 void MainWindow::show_update_report(const UpdateReport& report)
 {
-    send_panel_->set_status(qt_text(report.status));
-    const QString title = qt_text(report.title);
-    const QString text = qt_text(report.text);
+    const char* const context = "UpdateReport";
+    send_panel_->set_status(qt_phrase(context, report.status));
+    const QString title = qt_phrase(context, report.title);
+    QStringList paragraphs;
+    for (const Phrase& paragraph : report.text)
+        paragraphs << qt_phrase(context, paragraph);
+    const QString text = paragraphs.join("\n\n");
     switch (report.dialog) {
     case UpdateReport::Dialog::question:
         if (dialogs_.question(title, text))

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QString>
+
+#include "core/phrase.h"
 
 // UTF-8 text from the libraries below the window, as Qt text.
 inline QString qt_text(std::string_view text)
@@ -13,3 +16,25 @@ inline QString qt_text(std::string_view text)
 
 // A local path as Qt text, whatever characters its name holds.
 inline QString qt_path_text(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+
+// A phrase of the libraries below the window in the window's language: its template
+// translated in `context`, then filled with its values in one pass, so that a value holding
+// "%2" is never taken for a placeholder.
+inline QString qt_phrase(const char* context, const Phrase& phrase)
+{
+    const QString pattern = QCoreApplication::translate(context, phrase.source.c_str());
+    QString filled;
+    filled.reserve(pattern.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(pattern[i + 1].unicode() - '1');
+            if (index < phrase.args.size()) {
+                filled += qt_text(phrase.args[index]);
+                ++i;
+                continue;
+            }
+        }
+        filled += pattern[i];
+    }
+    return filled;
+}

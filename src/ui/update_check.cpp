@@ -14,11 +14,13 @@ UpdateReport fetch_and_report(const std::string& url)
     try {
         return report_update_info(fetch_update_info(url, UPDATE_TIMEOUT), APP_VERSION, UPDATE_PAGE_URL);
     } catch (const UpdateFetchError& e) {
-        const char* first = e.kind == UpdateFetchError::Kind::connection ? "Could not connect to the update server."
-                                                                         : "Could not check for updates.";
-        return report_update_failure(std::string(first) + "\n\n" + e.what());
+        const char* first = e.kind == UpdateFetchError::Kind::connection
+                                ? TRANSLATABLE("UpdateReport", "Could not connect to the update server.")
+                                : TRANSLATABLE("UpdateReport", "Could not check for updates.");
+        return report_update_failure({{first, {}}, {"%1", {e.what()}}});
     } catch (const std::exception& e) {
-        return report_update_failure(std::string("Could not check for updates.\n\n") + e.what());
+        return report_update_failure(
+            {{TRANSLATABLE("UpdateReport", "Could not check for updates."), {}}, {"%1", {e.what()}}});
     }
 }
 

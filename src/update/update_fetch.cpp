@@ -1,6 +1,8 @@
 #include "update/update_fetch.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
@@ -40,6 +42,17 @@ bool is_connection_error(QNetworkReply::NetworkError error)
     }
 }
 
+// A text of the fetch's in the window's language, its values filled in one pass.
+std::string translated(const char* source, const QString& first = {}, const QString& second = {})
+{
+    QString text = QCoreApplication::translate("UpdateFetch", source);
+    if (text.contains("%2"))
+        text = text.arg(first, second);
+    else if (text.contains("%1"))
+        text = text.arg(first);
+    return text.toStdString();
+}
+
 }  // namespace
 
 json fetch_update_info(const std::string& url, std::chrono::milliseconds timeout)
@@ -47,7 +60,8 @@ json fetch_update_info(const std::string& url, std::chrono::milliseconds timeout
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(QString::fromStdString(url))};
-    request.setHeader(QNetworkRequest::UserAgentHeader, "Tandrel-Free/" + QString::fromUtf8(APP_VERSION.data(), APP_VERSION.size()));
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      "Tandrel-Free/" + QString::fromUtf8(APP_VERSION.data(), APP_VERSION.size()));
     request.setRawHeader("Cache-Control", "no-cache");
     // Redirects are followed, but never from https down to http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -67,27 +81,32 @@ json fetch_update_info(const std::string& url, std::chrono::milliseconds timeout
     const QNetworkReply::NetworkError error = reply->error();
     // Nothing here aborts the request, so a cancelled one is the transfer timeout.
     if (error == QNetworkReply::OperationCanceledError) {
-        const std::string text = "The update server did not answer within " +
-                                 QString::number(timeout.count() / 1000.0, 'g', 3).toStdString() + " seconds.";
+        const std::string text =
+            translated(QT_TRANSLATE_NOOP("UpdateFetch", "The update server did not answer within %1 seconds."),
+                       QLocale().toString(timeout.count() / 1000.0, 'g', 3));
         throw UpdateFetchError(request_sent ? Kind::other : Kind::connection,
-                               request_sent ? text : "The connection to the update server timed out.");
+                               request_sent ? text
+                                            : translated(QT_TRANSLATE_NOOP(
+                                                  "UpdateFetch", "The connection to the update server timed out.")));
     }
     if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
         // Qt's own text may carry only the reason phrase: name the code too.
         const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         throw UpdateFetchError(Kind::connection,
-                               "The server answered " + std::to_string(status.toInt()) + " " + reason.toStdString() + ".");
+                               translated(QT_TRANSLATE_NOOP("UpdateFetch", "The server answered %1 %2."),
+                                          QString::number(status.toInt()), reason));
     }
     if (error != QNetworkReply::NoError) {
-        const bool connection = is_connection_error(error) ||
-                                (error == QNetworkReply::RemoteHostClosedError && !request_sent);
+        const bool connection =
+            is_connection_error(error) || (error == QNetworkReply::RemoteHostClosedError && !request_sent);
         throw UpdateFetchError(connection ? Kind::connection : Kind::other, reply->errorString().toStdString());
     }
 
     const QByteArray body = reply->readAll();
     const std::string_view text(body.constData(), static_cast<std::size_t>(body.size()));
     if (!is_valid_utf8(text))
-        throw UpdateFetchError(Kind::other, "The update information is not UTF-8 text.");
+        throw UpdateFetchError(
+            Kind::other, translated(QT_TRANSLATE_NOOP("UpdateFetch", "The update information is not UTF-8 text.")));
     json value;
     try {
         value = json::parse(text);
@@ -95,6 +114,7 @@ json fetch_update_info(const std::string& url, std::chrono::milliseconds timeout
         throw UpdateFetchError(Kind::other, e.what());
     }
     if (!value.is_object())
-        throw UpdateFetchError(Kind::other, "Invalid update information.");
+        throw UpdateFetchError(Kind::other,
+                               translated(QT_TRANSLATE_NOOP("UpdateFetch", "Invalid update information.")));
     return value;
 }

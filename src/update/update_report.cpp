@@ -49,6 +49,14 @@ std::string safe_page(const std::string& page, std::string_view fallback)
 
 }  // namespace
 
+std::string UpdateReport::english_text() const
+{
+    std::string english;
+    for (const Phrase& paragraph : text)
+        english += (english.empty() ? "" : "\n\n") + paragraph.english();
+    return english;
+}
+
 UpdateReport report_update_info(const json& info, std::string_view current_version, std::string_view fallback_page)
 {
     const std::string latest = first_of(info, "latest_version", "version", "");
@@ -56,22 +64,36 @@ UpdateReport report_update_info(const json& info, std::string_view current_versi
     const std::string message = first_of(info, "message", "message", "");
 
     if (latest.empty())
-        return report_update_failure("Update information was found, but latest_version was missing.");
+        return report_update_failure(
+            {{TRANSLATABLE("UpdateReport", "Update information was found, but latest_version was missing."), {}}});
 
-    const std::string versions =
-        "\n\nCurrent version: v" + std::string(current_version) + "\nLatest version: v" + latest;
+    const Phrase versions{TRANSLATABLE("UpdateReport", "Current version: v%1\nLatest version: v%2"),
+                          {std::string(current_version), latest}};
+    // The maker's own message is shown as it came.
+    const Phrase own_message{"%1", {message}};
     if (is_newer_version(latest, current_version)) {
-        const std::string first =
-            message.empty() ? std::string(APP_DISPLAY_NAME) + " v" + latest + " is available." : message;
-        return {"New version available: v" + latest, UpdateReport::Dialog::question, "Update Available",
-                first + versions + "\n\nOpen the update page?", safe_page(page, fallback_page)};
+        const Phrase first = message.empty() ? Phrase{TRANSLATABLE("UpdateReport", "%1 v%2 is available."),
+                                                      {std::string(APP_DISPLAY_NAME), latest}}
+                                             : own_message;
+        return {{TRANSLATABLE("UpdateReport", "New version available: v%1"), {latest}},
+                UpdateReport::Dialog::question,
+                {TRANSLATABLE("UpdateReport", "Update Available"), {}},
+                {first, versions, {TRANSLATABLE("UpdateReport", "Open the update page?"), {}}},
+                safe_page(page, fallback_page)};
     }
-    const std::string first = message.empty() ? "You are using the latest version." : message;
-    return {"You are using the latest version.", UpdateReport::Dialog::information, "Update Check", first + versions,
+    const Phrase latest_already{TRANSLATABLE("UpdateReport", "You are using the latest version."), {}};
+    return {latest_already,
+            UpdateReport::Dialog::information,
+            {TRANSLATABLE("UpdateReport", "Update Check"), {}},
+            {message.empty() ? latest_already : own_message, versions},
             {}};
 }
 
-UpdateReport report_update_failure(std::string_view reason)
+UpdateReport report_update_failure(std::vector<Phrase> reason)
 {
-    return {"Update check failed.", UpdateReport::Dialog::warning, "Update Check", std::string(reason), {}};
+    return {{TRANSLATABLE("UpdateReport", "Update check failed."), {}},
+            UpdateReport::Dialog::warning,
+            {TRANSLATABLE("UpdateReport", "Update Check"), {}},
+            std::move(reason),
+            {}};
 }

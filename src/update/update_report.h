@@ -2,10 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-// What the window tells the user about an update check: the status line, and one dialog.
+#include "core/phrase.h"
+
+// What the window tells the user about an update check: the status line, and one dialog. Its
+// texts are phrases of the context "UpdateReport", which the window translates.
 struct UpdateReport {
     enum class Dialog {
         question,     // a newer version: "Open the update page?"
@@ -13,13 +17,16 @@ struct UpdateReport {
         warning,      // the check failed
     };
 
-    std::string status;
+    Phrase status;
     Dialog dialog = Dialog::warning;
-    std::string title;
-    std::string text;
+    Phrase title;
+    // The dialog's paragraphs, shown with an empty line between them.
+    std::vector<Phrase> text;
     // The page to open when the user answers the question with yes; empty otherwise.
     std::string page;
 
+    // The dialog's text in English.
+    std::string english_text() const;
     bool operator==(const UpdateReport&) const = default;
 };
 
@@ -31,5 +38,5 @@ struct UpdateReport {
 UpdateReport report_update_info(const nlohmann::ordered_json& info, std::string_view current_version,
                                 std::string_view fallback_page);
 
-// The report on a check that failed: `reason` is shown as it is.
-UpdateReport report_update_failure(std::string_view reason);
+// The report on a check that failed: `reason` is shown as it is, a paragraph each.
+UpdateReport report_update_failure(std::vector<Phrase> reason);

@@ -95,7 +95,8 @@ test(`the page in ${TAGS.length} languages fits ${WIDTH} px and counts in each l
   assert.deepEqual(phone.errors, []);
 });
 
-test("a name keeps its own direction, and the picked language stays for the next visit", async () => {
+test("a name keeps its own direction, the picked language stays for the next visit, and the PC's errors come in it",
+     async () => {
   const phone = await open();
   await phone.open("/phone?lang=ar");
   await waitFor(async () => (await phone.run(() => document.getElementById("shared-count").textContent)) !== "",
@@ -111,6 +112,14 @@ test("a name keeps its own direction, and the picked language stays for the next
   await waitFor(async () => (await phone.run(() => document.documentElement.lang)) === "de", "the German page");
   await phone.open("/phone");
   assert.equal(await phone.run(() => document.documentElement.lang), "de");
+  // An error the PC names comes in the page's language: a text past 64 KiB.
+  await phone.run(() => {
+    document.getElementById("text-input").value = "x".repeat(64 * 1024 + 1);
+    document.getElementById("text-send").click();
+  });
+  const tooLong = catalogues.de.strings.error_text_too_long;
+  await waitFor(async () => (await phone.run(() => document.getElementById("text-status").textContent)) === tooLong,
+                "the German text for a text too long");
 });
 
 test("without script the page is in the chosen language too", { skip: ENGINE !== "chromium" }, async () => {

@@ -33,7 +33,7 @@ std::map<std::string, ConnectionCheck> by_name(const std::vector<ConnectionCheck
 {
     std::map<std::string, ConnectionCheck> named;
     for (const auto& check : checks)
-        named[check.name] = check;
+        named[check.name.english()] = check;
     return named;
 }
 
@@ -134,11 +134,11 @@ TEST(ConnectionChecks, EachFindingTurnsItsCheckAndNoOther)
         const auto checks = check_connection(facts);
         const auto named = by_name(checks);
         ASSERT_TRUE(named.contains(c.check));
-        EXPECT_EQ(named.at(c.check).outcome, c.outcome) << named.at(c.check).found;
-        EXPECT_EQ(named.at(c.check).advice, c.advice);
+        EXPECT_EQ(named.at(c.check).outcome, c.outcome) << named.at(c.check).found.english();
+        EXPECT_EQ(named.at(c.check).advice.english(), c.advice);
         for (const auto& check : checks) {
-            if (check.name != c.check) {
-                EXPECT_NE(check.outcome, Outcome::failed) << check.name << ": " << check.found;
+            if (check.name.english() != c.check) {
+                EXPECT_NE(check.outcome, Outcome::failed) << check.name.english() << ": " << check.found.english();
             }
         }
         EXPECT_EQ(all_passed(checks), c.outcome != Outcome::failed);

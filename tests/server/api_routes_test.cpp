@@ -110,7 +110,7 @@ TEST_F(ApiTest, SettingsChanges)
         std::string answer;  // the whole answer body
         std::string saved;   // the key in the file afterwards
     };
-    const std::string invalid = R"({"detail":"Invalid cleanup setting."})";
+    const std::string invalid = R"({"detail":"Invalid cleanup setting.","code":"invalid_setting"})";
     const std::string not_json = R"({"detail":"The request body is not valid JSON."})";
     const std::vector<Case> cases = {
         {R"({})", http::status::ok, R"({"status":"ok","config":{"auto_cleanup":"1h","x":1}})", "1h"},

@@ -269,9 +269,12 @@ TEST_F(ResumableLimitsTest, SizesPastTheFreeSpaceAndUploadsPastTheLimitAreRefuse
     EXPECT_EQ(http_request(port, verb::options, "/api/uploads")["Tus-Max-Size"], "1000");
     HttpReply too_big = tus(verb::post, "/api/uploads", {}, {{"Upload-Length", "1001"}});
     EXPECT_EQ(too_big.result(), http::status::insufficient_storage);
+    // The page shows its own text, in its language, for an error the PC names.
+    EXPECT_EQ(nlohmann::json::parse(too_big.body()).value("code", ""), "disk_full") << too_big.body();
     HttpReply form = post("/upload/iphone-to-pc", multipart_body({{"files", "big.bin", std::string(1001, 'b')}}),
                           {{"Content-Type", MULTIPART_TYPE}});
     EXPECT_EQ(form.result(), http::status::insufficient_storage);
+    EXPECT_EQ(nlohmann::json::parse(form.body()).value("code", ""), "disk_full") << form.body();
     EXPECT_EQ(entries_in(folders.incoming()), 0u);
 
     std::vector<std::string> unfinished;

@@ -35,18 +35,19 @@ TEST_F(TextRoutesTest, TextsRoundTripNewestFirstAndAreRefusedWhenTheyAreNoText)
         const char* what;
         std::string body;
         http::status expected;
+        const char* code = "";  // the error's name for the page, if it has one
     };
     const std::vector<Case> cases = {
         {"plain", R"({"text": "hello"})", http::status::created},
         {"non-ASCII and emoji", R"({"text": "Grüße 👋 \ud83d\ude00"})", http::status::created},
         {"markup", R"({"text": "<b>bold</b><script>alert(1)</script>"})", http::status::created},
         {"exactly 64 KiB", json{{"text", limit}}.dump(), http::status::created},
-        {"64 KiB and one byte", json{{"text", limit + "y"}}.dump(), http::status::payload_too_large},
+        {"64 KiB and one byte", json{{"text", limit + "y"}}.dump(), http::status::payload_too_large, "text_too_long"},
         {"invalid UTF-8", "{\"text\": \"caf\xE9\"}", http::status::bad_request},
         {"not JSON", "{\"text\": ", http::status::bad_request},
         {"not an object", R"(["hello"])", http::status::bad_request},
-        {"empty", R"({"text": ""})", http::status::unprocessable_entity},
-        {"only blanks", R"({"text": " \n\t "})", http::status::unprocessable_entity},
+        {"empty", R"({"text": ""})", http::status::unprocessable_entity, "text_empty"},
+        {"only blanks", R"({"text": " \n\t "})", http::status::unprocessable_entity, "text_empty"},
         {"no text", R"({"note": "hello"})", http::status::unprocessable_entity},
         {"a number", R"({"text": 5})", http::status::unprocessable_entity},
     };
@@ -54,7 +55,9 @@ TEST_F(TextRoutesTest, TextsRoundTripNewestFirstAndAreRefusedWhenTheyAreNoText)
         HttpReply reply = send_text(c.body);
         EXPECT_EQ(reply.result(), c.expected) << c.what;
         if (reply.result() != http::status::created) {
-            EXPECT_TRUE(json::parse(reply.body()).contains("detail")) << c.what;
+            const json error = json::parse(reply.body());
+            EXPECT_TRUE(error.contains("detail")) << c.what;
+            EXPECT_EQ(error.value("code", ""), c.code) << c.what;
         }
     }
 

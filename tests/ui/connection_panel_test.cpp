@@ -314,8 +314,8 @@ TEST_F(ConnectionPanelTest, PhoneCantConnectShowsTheChecksForTheAddressShown)
         asked_for = address + (listening == ListenState::serving ? " serving" : " not serving");
         ++asked;
         return std::vector<ConnectionCheck>{
-            {"The address shown", ConnectionCheck::Outcome::passed, "192.168.1.20 (Wi-Fi) is fine.", ""},
-            {"ufw", ConnectionCheck::Outcome::failed, "ufw is enabled.", "sudo ufw allow 4862/tcp"}};
+            {{"The address shown", {}}, ConnectionCheck::Outcome::passed, {"%1 is fine.", {"192.168.1.20 (Wi-Fi)"}}, {}},
+            {{"ufw", {}}, ConnectionCheck::Outcome::failed, {"ufw is enabled.", {}}, {"%1", {"sudo ufw allow 4862/tcp"}}}};
     };
     panel = std::make_unique<ConnectionPanel>(nullptr, std::move(sources));
     panel->show();

@@ -32,11 +32,13 @@
 #include "link/local_address.h"
 #include "support/file_size_limit.h"
 #include "support/test_server.h"
+#include "update/update_report.h"
 #include "ui/drop_zone.h"
 #include "ui/fake_dialogs.h"
 #include "ui/folder_jobs.h"
 #include "ui/list_rows.h"
 #include "ui/main_window.h"
+#include "ui/qt_text.h"
 #include "ui/qr_image.h"
 #include "ui/received_panel.h"
 #include "ui/rounded_button.h"
@@ -585,6 +587,40 @@ TEST_F(MainWindowTest, InItsLanguageEveryButtonShowsItsWholeText)
     EXPECT_EQ(window->layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
     EXPECT_EQ(find<QLineEdit>("address_field")->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(find<QLabel>("qr_label")->layoutDirection(), Qt::LeftToRight);
+}
+
+// The texts the libraries below the window put together, the update check's and the
+// connection checks', come in the window's language with their values in place.
+TEST_F(MainWindowTest, TheLibrariesTextsComeInTheWindowsLanguage)
+{
+    ResourceFolders built = resources;
+    built.translations = TANDREL_BINARY_DIR "/translations";
+    apply_window_language(built, "de");
+    struct Restore {
+        ~Restore()
+        {
+            QLocale::setDefault(QLocale::c());
+            for (QTranslator* translator : qApp->findChildren<QTranslator*>())
+                QCoreApplication::removeTranslator(translator);
+        }
+    } restore;
+
+    open_window();
+    window->show_update_report(
+        report_update_info(nlohmann::ordered_json{{"latest_version", "2.0"}}, "1.0.0", "https://example.org/f"));
+    EXPECT_NE(status(), "New version available: v2.0");
+    EXPECT_TRUE(status().contains("v2.0")) << status().toStdString();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.shown[0].title, "Update Available");
+    const QString text = QString::fromStdString(dialogs.shown[0].text);
+    EXPECT_TRUE(text.contains("Tandrel Free v2.0") && text.contains("v1.0.0")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Open the update page?")) << text.toStdString();
+
+    const QString found = qt_phrase("ConnectionChecks", {"The program listens on port %1.", {"4862"}});
+    EXPECT_NE(found, "The program listens on port 4862.");
+    EXPECT_TRUE(found.contains("4862")) << found.toStdString();
+    // A command reads the same in every language.
+    EXPECT_EQ(qt_phrase("ConnectionChecks", {"%1", {"sudo ufw allow 4862/tcp"}}), "sudo ufw allow 4862/tcp");
 }
 
 // The header's choice of language is kept as "language" for the next start, which the window

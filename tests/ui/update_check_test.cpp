@@ -37,8 +37,9 @@ const std::string VERSIONS = "\n\nCurrent version: v1.0.0\nLatest version: v";
 
 TEST_F(UpdateCheckTest, AReportSetsTheStatusShowsOneDialogAndOpensThePageOnlyOnYes)
 {
-    const UpdateReport newer{"New version available: v2.0", UpdateReport::Dialog::question, "Update Available",
-                             "Tandrel Free v2.0 is available.", "https://example.org/new"};
+    const UpdateReport newer = report_update_info(
+        nlohmann::ordered_json{{"latest_version", "2.0"}, {"update_page", "https://example.org/new"}}, "1.0.0",
+        "https://example.org/fallback");
     for (const bool yes : {false, true}) {
         dialogs.shown.clear();
         dialogs.opened.clear();
@@ -52,7 +53,7 @@ TEST_F(UpdateCheckTest, AReportSetsTheStatusShowsOneDialogAndOpensThePageOnlyOnY
     }
 
     dialogs.shown.clear();
-    window->show_update_report(report_update_failure("No network."));
+    window->show_update_report(report_update_failure({{"%1", {"No network."}}}));
     EXPECT_EQ(status(), "Update check failed.");
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, "warning");

@@ -29,8 +29,11 @@ def main():
     source, lupdate = Path(sys.argv[1]), sys.argv[2]
     with tempfile.TemporaryDirectory() as work:
         fresh = Path(work) / "fresh.ts"
-        subprocess.run([lupdate, "-silent", "-locations", "none", "-I", str(source / "src"), str(source / "src/ui"),
-                        "-ts", str(fresh)], check=True, capture_output=True)
+        # The same sources and marks as scripts/update_translations.sh.
+        subprocess.run([lupdate, "-silent", "-locations", "none", "-tr-function-alias",
+                        "QT_TRANSLATE_NOOP+=TRANSLATABLE", "-I", str(source / "src")] +
+                       [str(source / "src" / part) for part in ("ui", "link", "update")] + ["-ts", str(fresh)],
+                       check=True, capture_output=True)
         wanted = set(messages(fresh))
     assert len(wanted) > 50, f"lupdate found only {len(wanted)} texts"
     problems = []

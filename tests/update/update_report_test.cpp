@@ -13,17 +13,26 @@ const std::string VERSIONS = "\n\nCurrent version: v1.0.0\nLatest version: v";
 const std::string FALLBACK = "https://maker.example/app/Tandrel/update/";
 }  // namespace
 
+// A report as English text: the status line, the dialog, its title and its text.
+struct English {
+    std::string status;
+    Dialog dialog;
+    std::string title;
+    std::string text;
+    std::string page;
+};
+
 TEST(UpdateReport, WhatTheWindowSaysForEachDocument)
 {
     struct Case {
         std::string document;
-        UpdateReport report;
+        English report;
     };
     const auto newer = [](const std::string& status, const std::string& text, const std::string& page) {
-        return UpdateReport{status, Dialog::question, "Update Available", text + "\n\nOpen the update page?", page};
+        return English{status, Dialog::question, "Update Available", text + "\n\nOpen the update page?", page};
     };
-    const UpdateReport missing = {"Update check failed.", Dialog::warning, "Update Check",
-                                  "Update information was found, but latest_version was missing.", ""};
+    const English missing = {"Update check failed.", Dialog::warning, "Update Check",
+                             "Update information was found, but latest_version was missing.", ""};
     const std::vector<Case> cases = {
         {R"({"latest_version": "1.0.1"})",
          newer("New version available: v1.0.1", "Tandrel Free v1.0.1 is available." + VERSIONS + "1.0.1", FALLBACK)},
@@ -58,17 +67,21 @@ TEST(UpdateReport, WhatTheWindowSaysForEachDocument)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);
         const UpdateReport report = report_update_info(json::parse(c.document), "1.0.0", FALLBACK);
-        EXPECT_EQ(report.status, c.report.status);
+        EXPECT_EQ(report.status.english(), c.report.status);
         EXPECT_EQ(report.dialog, c.report.dialog);
-        EXPECT_EQ(report.title, c.report.title);
-        EXPECT_EQ(report.text, c.report.text);
+        EXPECT_EQ(report.title.english(), c.report.title);
+        EXPECT_EQ(report.english_text(), c.report.text);
         EXPECT_EQ(report.page, c.report.page);
     }
 }
 
 TEST(UpdateReport, FailureShowsItsReason)
 {
-    EXPECT_EQ(report_update_failure("Could not connect to the update server.\n\nThe server answered 404 Not Found."),
-              (UpdateReport{"Update check failed.", Dialog::warning, "Update Check",
-                            "Could not connect to the update server.\n\nThe server answered 404 Not Found.", ""}));
+    const UpdateReport report =
+        report_update_failure({{"Could not connect to the update server.", {}}, {"%1", {"The server answered 404 %2."}}});
+    EXPECT_EQ(report.status.english(), "Update check failed.");
+    EXPECT_EQ(report.dialog, Dialog::warning);
+    EXPECT_EQ(report.title.english(), "Update Check");
+    EXPECT_EQ(report.english_text(), "Could not connect to the update server.\n\nThe server answered 404 %2.");
+    EXPECT_EQ(report.page, "");
 }

@@ -36,6 +36,181 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>The address shown</source>
+        <translation>العنوان المعروض</translation>
+    </message>
+    <message>
+        <source>The PC has no network address a phone could use.</source>
+        <translation>ليس لدى الكمبيوتر عنوان شبكة يمكن للهاتف استخدامه.</translation>
+    </message>
+    <message>
+        <source>Connect the PC to the Wi-Fi that the phone uses.</source>
+        <translation>صِل الكمبيوتر بشبكة Wi-Fi التي يستخدمها الهاتف.</translation>
+    </message>
+    <message>
+        <source>%1 is on a virtual or VPN adapter, which phones cannot reach.</source>
+        <translation>العنوان %1 على محوّل افتراضي أو محوّل VPN، ولا تستطيع الهواتف الوصول إليه.</translation>
+    </message>
+    <message>
+        <source>Pick the Wi-Fi address in the list</source>
+        <translation>اختر عنوان Wi-Fi من القائمة</translation>
+    </message>
+    <message>
+        <source>%1 is on a network adapter that phones can reach.</source>
+        <translation>العنوان %1 على محوّل شبكة تستطيع الهواتف الوصول إليه.</translation>
+    </message>
+    <message>
+        <source>A VPN</source>
+        <translation>شبكة VPN</translation>
+    </message>
+    <message>
+        <source>No VPN holds the route to the internet.</source>
+        <translation>لا يمر المسار إلى الإنترنت عبر أي شبكة VPN.</translation>
+    </message>
+    <message>
+        <source>A VPN holds the route to the internet (%1).</source>
+        <translation>يمر المسار إلى الإنترنت عبر شبكة VPN (المحوّل %1).</translation>
+    </message>
+    <message>
+        <source>Some VPNs block the local network: pause it, or allow local network access in its settings</source>
+        <translation>تحظر بعض شبكات VPN الشبكة المحلية: أوقفها مؤقتًا، أو اسمح بالوصول إلى الشبكة المحلية من إعداداتها</translation>
+    </message>
+    <message>
+        <source>The port</source>
+        <translation>المنفذ</translation>
+    </message>
+    <message>
+        <source>The program listens on port %1.</source>
+        <translation>يستمع البرنامج على المنفذ %1.</translation>
+    </message>
+    <message>
+        <source>Another program uses port %1.</source>
+        <translation>يستخدم برنامج آخر المنفذ %1.</translation>
+    </message>
+    <message>
+        <source>Close the other program, or start this one with another port (--port).</source>
+        <translation>أغلق البرنامج الآخر، أو شغّل هذا البرنامج بمنفذ آخر باستخدام الخيار --port.</translation>
+    </message>
+    <message>
+        <source>The system did not let the program listen on port %1.</source>
+        <translation>لم يسمح النظام للبرنامج بالاستماع على المنفذ %1.</translation>
+    </message>
+    <message>
+        <source>Start the program with another port (--port).</source>
+        <translation>شغّل البرنامج بمنفذ آخر باستخدام الخيار --port.</translation>
+    </message>
+    <message>
+        <source>firewalld is not running.</source>
+        <translation>لا يعمل firewalld.</translation>
+    </message>
+    <message>
+        <source>firewalld is running but did not say what it lets in.</source>
+        <translation>يعمل firewalld، لكنه لم يوضّح ما يسمح بمروره.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2.</source>
+        <translation>يسمح firewalld بمرور المنفذ %1 في المنطقة %2.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2 (service %3).</source>
+        <translation>يسمح firewalld بمرور المنفذ %1 في المنطقة %2 (الخدمة %3).</translation>
+    </message>
+    <message>
+        <source>firewalld blocks port %1: the zone %2 allows neither it nor a service that covers it.</source>
+        <translation>يحظر firewalld المنفذ %1: لا تسمح المنطقة %2 بهذا المنفذ ولا بخدمة تشمله.</translation>
+    </message>
+    <message>
+        <source>ufw is not enabled.</source>
+        <translation>لم يتم تفعيل ufw.</translation>
+    </message>
+    <message>
+        <source>ufw is enabled. Its rules need root to read, so whether it lets port %1 in is unknown.</source>
+        <translation>تم تفعيل ufw. تتطلب قراءة قواعده صلاحيات root، لذا لا يُعرف إن كان يسمح بمرور المنفذ %1.</translation>
+    </message>
+    <message>
+        <source>Windows Firewall</source>
+        <translation>جدار حماية Windows</translation>
+    </message>
+    <message>
+        <source>Windows did not say how its firewall stands.</source>
+        <translation>لم يوضّح Windows حالة جدار الحماية الخاص به.</translation>
+    </message>
+    <message>
+        <source>The firewall is off.</source>
+        <translation>جدار الحماية معطّل.</translation>
+    </message>
+    <message>
+        <source>A firewall rule lets phones reach the program.</source>
+        <translation>تسمح قاعدة في جدار الحماية للهواتف بالوصول إلى البرنامج.</translation>
+    </message>
+    <message>
+        <source>Windows did not list its firewall rules.</source>
+        <translation>لم يعرض Windows قائمة قواعد جدار الحماية.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, where Windows lets in only the programs it was told to.</source>
+        <translation>الشبكة مضبوطة على أنها عامة، ولا يسمح Windows فيها إلا بدخول البرامج المسموح لها.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, and no firewall rule lets phones reach the program.</source>
+        <translation>الشبكة مضبوطة على أنها عامة، ولا توجد قاعدة في جدار الحماية تسمح للهواتف بالوصول إلى البرنامج.</translation>
+    </message>
+    <message>
+        <source>No firewall rule lets phones reach the program.</source>
+        <translation>لا توجد قاعدة في جدار الحماية تسمح للهواتف بالوصول إلى البرنامج.</translation>
+    </message>
+    <message>
+        <source>If this is your home or office Wi-Fi, set it to Private in Settings, Network &amp; internet, Wi-Fi, the network&apos;s properties. In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>إذا كانت هذه شبكة Wi-Fi في منزلك أو مكتبك، فغيّرها إلى خاصة من الإعدادات ← الشبكة والإنترنت ← Wi-Fi ← خصائص الشبكة. وفي أمن Windows، افتح «جدار الحماية وحماية الشبكة»، ثم «السماح لتطبيق عبر جدار الحماية»، وحدّد Tandrel Free للشبكات الخاصة.</translation>
+    </message>
+    <message>
+        <source>In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>في أمن Windows، افتح «جدار الحماية وحماية الشبكة»، ثم «السماح لتطبيق عبر جدار الحماية»، وحدّد Tandrel Free للشبكات الخاصة.</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s own answer</source>
+        <translation>استجابة الكمبيوتر نفسه</translation>
+    </message>
+    <message>
+        <source>Not tried: there is no address to try.</source>
+        <translation>لم تتم المحاولة: لا يوجد عنوان لتجربته.</translation>
+    </message>
+    <message>
+        <source>The program answers at %1.</source>
+        <translation>يستجيب البرنامج على %1.</translation>
+    </message>
+    <message>
+        <source>The program does not answer at %1.</source>
+        <translation>لا يستجيب البرنامج على %1.</translation>
+    </message>
+    <message>
+        <source>A firewall or security program on this PC blocks the port: allow the program in it.</source>
+        <translation>يحظر جدار حماية أو برنامج أمان على هذا الكمبيوتر المنفذ: اسمح للبرنامج فيه.</translation>
+    </message>
+    <message>
+        <source>A phone</source>
+        <translation>الهاتف</translation>
+    </message>
+    <message>
+        <source>The program has only just started.</source>
+        <translation>بدأ البرنامج للتو.</translation>
+    </message>
+    <message>
+        <source>A phone has reached the page.</source>
+        <translation>وصل هاتف إلى الصفحة.</translation>
+    </message>
+    <message>
+        <source>No phone has reached the page since the program started.</source>
+        <translation>لم يصل أي هاتف إلى الصفحة منذ بدء تشغيل البرنامج.</translation>
+    </message>
+    <message>
+        <source>If the phone is on a guest network, or the Wi-Fi keeps its devices apart (client isolation), connect the PC to the phone&apos;s hotspot instead</source>
+        <translation>إذا كان الهاتف على شبكة ضيوف، أو كانت شبكة Wi-Fi تعزل أجهزتها بعضها عن بعض (عزل العملاء)، فصِل الكمبيوتر بنقطة اتصال الهاتف بدلًا من ذلك</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionChecksDialog</name>
     <message>
         <source>Phone can&apos;t connect?</source>
@@ -56,6 +231,14 @@
     <message>
         <source>Something below may keep phones away.</source>
         <translation>قد يمنع أحد الأمور أدناه الهواتف من الاتصال.</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>عمليات الفحص</translation>
+    </message>
+    <message>
+        <source>They could not run: %1</source>
+        <translation>تعذّر تشغيل عمليات الفحص: %1</translation>
     </message>
 </context>
 <context>
@@ -637,6 +820,78 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>أُلغي إرسال %1 إلى %2 على الهاتف</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update server did not answer within %1 seconds.</source>
+        <translation>لم يستجب خادم التحديثات خلال %1 ث.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>انتهت مهلة الاتصال بخادم التحديثات.</translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>ردّ الخادم بـ %1 %2.</translation>
+    </message>
+    <message>
+        <source>The update information is not UTF-8 text.</source>
+        <translation>معلومات التحديث ليست نصًا بترميز UTF-8.</translation>
+    </message>
+    <message>
+        <source>Invalid update information.</source>
+        <translation>معلومات التحديث غير صالحة.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReport</name>
+    <message>
+        <source>Could not connect to the update server.</source>
+        <translation>تعذّر الاتصال بخادم التحديثات.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>تعذّر البحث عن تحديثات.</translation>
+    </message>
+    <message>
+        <source>Update information was found, but latest_version was missing.</source>
+        <translation>عُثر على معلومات التحديث، لكن الحقل latest_version غير موجود.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1
+Latest version: v%2</source>
+        <translation>الإصدار الحالي: v%1
+أحدث إصدار: v%2</translation>
+    </message>
+    <message>
+        <source>%1 v%2 is available.</source>
+        <translation>يتوفر الآن %1 v%2.</translation>
+    </message>
+    <message>
+        <source>New version available: v%1</source>
+        <translation>يتوفر إصدار جديد: v%1</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>يتوفر تحديث</translation>
+    </message>
+    <message>
+        <source>Open the update page?</source>
+        <translation>هل تريد فتح صفحة التحديث؟</translation>
+    </message>
+    <message>
+        <source>You are using the latest version.</source>
+        <translation>أنت تستخدم أحدث إصدار.</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>البحث عن تحديثات</translation>
+    </message>
+    <message>
+        <source>Update check failed.</source>
+        <translation>فشل البحث عن تحديثات.</translation>
     </message>
 </context>
 </TS>

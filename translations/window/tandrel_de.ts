@@ -36,6 +36,181 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>The address shown</source>
+        <translation>Die angezeigte Adresse</translation>
+    </message>
+    <message>
+        <source>The PC has no network address a phone could use.</source>
+        <translation>Der PC hat keine Netzwerkadresse, die ein Smartphone nutzen könnte.</translation>
+    </message>
+    <message>
+        <source>Connect the PC to the Wi-Fi that the phone uses.</source>
+        <translation>Verbinde den PC mit dem WLAN, das das Smartphone nutzt.</translation>
+    </message>
+    <message>
+        <source>%1 is on a virtual or VPN adapter, which phones cannot reach.</source>
+        <translation>%1 gehört zu einem virtuellen oder VPN-Adapter, den Smartphones nicht erreichen können.</translation>
+    </message>
+    <message>
+        <source>Pick the Wi-Fi address in the list</source>
+        <translation>Wähle in der Liste die WLAN-Adresse</translation>
+    </message>
+    <message>
+        <source>%1 is on a network adapter that phones can reach.</source>
+        <translation>%1 gehört zu einem Netzwerkadapter, den Smartphones erreichen können.</translation>
+    </message>
+    <message>
+        <source>A VPN</source>
+        <translation>Ein VPN</translation>
+    </message>
+    <message>
+        <source>No VPN holds the route to the internet.</source>
+        <translation>Die Route ins Internet führt über kein VPN.</translation>
+    </message>
+    <message>
+        <source>A VPN holds the route to the internet (%1).</source>
+        <translation>Die Route ins Internet führt über ein VPN (%1).</translation>
+    </message>
+    <message>
+        <source>Some VPNs block the local network: pause it, or allow local network access in its settings</source>
+        <translation>Manche VPNs sperren das lokale Netzwerk: Pausiere das VPN oder erlaube in seinen Einstellungen den Zugriff auf das lokale Netzwerk</translation>
+    </message>
+    <message>
+        <source>The port</source>
+        <translation>Der Port</translation>
+    </message>
+    <message>
+        <source>The program listens on port %1.</source>
+        <translation>Das Programm lauscht auf Port %1.</translation>
+    </message>
+    <message>
+        <source>Another program uses port %1.</source>
+        <translation>Ein anderes Programm belegt Port %1.</translation>
+    </message>
+    <message>
+        <source>Close the other program, or start this one with another port (--port).</source>
+        <translation>Schließe das andere Programm oder starte dieses mit einem anderen Port (--port).</translation>
+    </message>
+    <message>
+        <source>The system did not let the program listen on port %1.</source>
+        <translation>Das System hat dem Programm nicht erlaubt, auf Port %1 zu lauschen.</translation>
+    </message>
+    <message>
+        <source>Start the program with another port (--port).</source>
+        <translation>Starte das Programm mit einem anderen Port (--port).</translation>
+    </message>
+    <message>
+        <source>firewalld is not running.</source>
+        <translation>firewalld läuft nicht.</translation>
+    </message>
+    <message>
+        <source>firewalld is running but did not say what it lets in.</source>
+        <translation>firewalld läuft, hat aber nicht mitgeteilt, was es durchlässt.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2.</source>
+        <translation>firewalld lässt Port %1 in der Zone %2 durch.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2 (service %3).</source>
+        <translation>firewalld lässt Port %1 in der Zone %2 durch (Dienst %3).</translation>
+    </message>
+    <message>
+        <source>firewalld blocks port %1: the zone %2 allows neither it nor a service that covers it.</source>
+        <translation>firewalld sperrt Port %1: Die Zone %2 erlaubt weder diesen Port noch einen Dienst, der ihn abdeckt.</translation>
+    </message>
+    <message>
+        <source>ufw is not enabled.</source>
+        <translation>ufw ist nicht aktiviert.</translation>
+    </message>
+    <message>
+        <source>ufw is enabled. Its rules need root to read, so whether it lets port %1 in is unknown.</source>
+        <translation>ufw ist aktiviert. Seine Regeln lassen sich nur als root lesen, daher ist unbekannt, ob es Port %1 durchlässt.</translation>
+    </message>
+    <message>
+        <source>Windows Firewall</source>
+        <translation>Windows-Firewall</translation>
+    </message>
+    <message>
+        <source>Windows did not say how its firewall stands.</source>
+        <translation>Windows hat nicht mitgeteilt, wie seine Firewall eingestellt ist.</translation>
+    </message>
+    <message>
+        <source>The firewall is off.</source>
+        <translation>Die Firewall ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>A firewall rule lets phones reach the program.</source>
+        <translation>Eine Firewall-Regel lässt Smartphones zum Programm durch.</translation>
+    </message>
+    <message>
+        <source>Windows did not list its firewall rules.</source>
+        <translation>Windows hat seine Firewall-Regeln nicht aufgelistet.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, where Windows lets in only the programs it was told to.</source>
+        <translation>Das Netzwerk ist auf „Öffentlich“ gestellt; dort lässt Windows nur die Programme durch, die ausdrücklich zugelassen wurden.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, and no firewall rule lets phones reach the program.</source>
+        <translation>Das Netzwerk ist auf „Öffentlich“ gestellt, und keine Firewall-Regel lässt Smartphones zum Programm durch.</translation>
+    </message>
+    <message>
+        <source>No firewall rule lets phones reach the program.</source>
+        <translation>Keine Firewall-Regel lässt Smartphones zum Programm durch.</translation>
+    </message>
+    <message>
+        <source>If this is your home or office Wi-Fi, set it to Private in Settings, Network &amp; internet, Wi-Fi, the network&apos;s properties. In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>Wenn das dein WLAN zu Hause oder im Büro ist, stelle es unter Einstellungen → Netzwerk und Internet → WLAN → Eigenschaften des Netzwerks auf „Privat“. Öffne in der Windows-Sicherheit „Firewall- &amp; Netzwerkschutz“, dann „Zugriff von App durch Firewall zulassen“, und setze bei Tandrel Free das Häkchen für „Privat“.</translation>
+    </message>
+    <message>
+        <source>In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>Öffne in der Windows-Sicherheit „Firewall- &amp; Netzwerkschutz“, dann „Zugriff von App durch Firewall zulassen“, und setze bei Tandrel Free das Häkchen für „Privat“.</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s own answer</source>
+        <translation>Die Antwort des PCs selbst</translation>
+    </message>
+    <message>
+        <source>Not tried: there is no address to try.</source>
+        <translation>Nicht getestet: Es gibt keine Adresse zum Testen.</translation>
+    </message>
+    <message>
+        <source>The program answers at %1.</source>
+        <translation>Das Programm antwortet unter %1.</translation>
+    </message>
+    <message>
+        <source>The program does not answer at %1.</source>
+        <translation>Das Programm antwortet nicht unter %1.</translation>
+    </message>
+    <message>
+        <source>A firewall or security program on this PC blocks the port: allow the program in it.</source>
+        <translation>Eine Firewall oder ein Sicherheitsprogramm auf diesem PC sperrt den Port: Lass das Programm darin zu.</translation>
+    </message>
+    <message>
+        <source>A phone</source>
+        <translation>Ein Smartphone</translation>
+    </message>
+    <message>
+        <source>The program has only just started.</source>
+        <translation>Das Programm wurde gerade erst gestartet.</translation>
+    </message>
+    <message>
+        <source>A phone has reached the page.</source>
+        <translation>Ein Smartphone hat die Seite erreicht.</translation>
+    </message>
+    <message>
+        <source>No phone has reached the page since the program started.</source>
+        <translation>Seit dem Start des Programms hat kein Smartphone die Seite erreicht.</translation>
+    </message>
+    <message>
+        <source>If the phone is on a guest network, or the Wi-Fi keeps its devices apart (client isolation), connect the PC to the phone&apos;s hotspot instead</source>
+        <translation>Wenn das Smartphone in einem Gastnetzwerk ist oder das WLAN seine Geräte voneinander abschottet (Client-Isolation), verbinde den PC stattdessen mit dem Hotspot des Smartphones</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionChecksDialog</name>
     <message>
         <source>Phone can&apos;t connect?</source>
@@ -56,6 +231,14 @@
     <message>
         <source>Something below may keep phones away.</source>
         <translation>Einer der Punkte unten könnte Smartphones fernhalten.</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>Die Prüfungen</translation>
+    </message>
+    <message>
+        <source>They could not run: %1</source>
+        <translation>Sie konnten nicht ausgeführt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -153,7 +336,7 @@
     </message>
     <message>
         <source>Windows treats this network as Public, so phones cannot connect. Set it to Private in Settings → Network &amp; Internet.</source>
-        <translation>Windows behandelt dieses Netzwerk als „Öffentlich“, daher können Smartphones keine Verbindung herstellen. Stellen Sie es unter Einstellungen → Netzwerk und Internet auf „Privat“ um.</translation>
+        <translation>Windows behandelt dieses Netzwerk als „Öffentlich“, daher können Smartphones keine Verbindung herstellen. Stelle es unter Einstellungen → Netzwerk und Internet auf „Privat“ um.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +784,78 @@ Zum Hineinziehen von Dateien wird Drag-and-Drop benötigt, was dieses System nic
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>Auf dem Smartphone abgebrochen: %1 an %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update server did not answer within %1 seconds.</source>
+        <translation>Der Update-Server hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>Bei der Verbindung zum Update-Server wurde das Zeitlimit überschritten.</translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>Der Server hat mit %1 %2 geantwortet.</translation>
+    </message>
+    <message>
+        <source>The update information is not UTF-8 text.</source>
+        <translation>Die Update-Informationen sind kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>Invalid update information.</source>
+        <translation>Ungültige Update-Informationen.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReport</name>
+    <message>
+        <source>Could not connect to the update server.</source>
+        <translation>Keine Verbindung zum Update-Server möglich.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Es konnte nicht nach Updates gesucht werden.</translation>
+    </message>
+    <message>
+        <source>Update information was found, but latest_version was missing.</source>
+        <translation>Update-Informationen wurden gefunden, aber latest_version fehlte.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1
+Latest version: v%2</source>
+        <translation>Installierte Version: v%1
+Neueste Version: v%2</translation>
+    </message>
+    <message>
+        <source>%1 v%2 is available.</source>
+        <translation>%1 v%2 ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>New version available: v%1</source>
+        <translation>Neue Version verfügbar: v%1</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <source>Open the update page?</source>
+        <translation>Die Update-Seite öffnen?</translation>
+    </message>
+    <message>
+        <source>You are using the latest version.</source>
+        <translation>Du verwendest die neueste Version.</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Update-Prüfung</translation>
+    </message>
+    <message>
+        <source>Update check failed.</source>
+        <translation>Update-Prüfung fehlgeschlagen.</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,181 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>The address shown</source>
+        <translation>La dirección mostrada</translation>
+    </message>
+    <message>
+        <source>The PC has no network address a phone could use.</source>
+        <translation>El PC no tiene ninguna dirección de red que pueda usar un teléfono.</translation>
+    </message>
+    <message>
+        <source>Connect the PC to the Wi-Fi that the phone uses.</source>
+        <translation>Conecta el PC a la Wi-Fi que usa el teléfono.</translation>
+    </message>
+    <message>
+        <source>%1 is on a virtual or VPN adapter, which phones cannot reach.</source>
+        <translation>%1 está en un adaptador virtual o de VPN, al que los teléfonos no pueden llegar.</translation>
+    </message>
+    <message>
+        <source>Pick the Wi-Fi address in the list</source>
+        <translation>Elige en la lista la dirección de la Wi-Fi</translation>
+    </message>
+    <message>
+        <source>%1 is on a network adapter that phones can reach.</source>
+        <translation>%1 está en un adaptador de red al que los teléfonos pueden llegar.</translation>
+    </message>
+    <message>
+        <source>A VPN</source>
+        <translation>Una VPN</translation>
+    </message>
+    <message>
+        <source>No VPN holds the route to the internet.</source>
+        <translation>La ruta a Internet no pasa por ninguna VPN.</translation>
+    </message>
+    <message>
+        <source>A VPN holds the route to the internet (%1).</source>
+        <translation>La ruta a Internet pasa por una VPN (%1).</translation>
+    </message>
+    <message>
+        <source>Some VPNs block the local network: pause it, or allow local network access in its settings</source>
+        <translation>Algunas VPN bloquean la red local: ponla en pausa o permite el acceso a la red local en su configuración</translation>
+    </message>
+    <message>
+        <source>The port</source>
+        <translation>El puerto</translation>
+    </message>
+    <message>
+        <source>The program listens on port %1.</source>
+        <translation>El programa escucha en el puerto %1.</translation>
+    </message>
+    <message>
+        <source>Another program uses port %1.</source>
+        <translation>Otro programa está usando el puerto %1.</translation>
+    </message>
+    <message>
+        <source>Close the other program, or start this one with another port (--port).</source>
+        <translation>Cierra el otro programa o inicia este con otro puerto (--port).</translation>
+    </message>
+    <message>
+        <source>The system did not let the program listen on port %1.</source>
+        <translation>El sistema no permitió que el programa escuchara en el puerto %1.</translation>
+    </message>
+    <message>
+        <source>Start the program with another port (--port).</source>
+        <translation>Inicia el programa con otro puerto (--port).</translation>
+    </message>
+    <message>
+        <source>firewalld is not running.</source>
+        <translation>firewalld no se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>firewalld is running but did not say what it lets in.</source>
+        <translation>firewalld se está ejecutando, pero no indicó qué deja pasar.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2.</source>
+        <translation>firewalld deja pasar el puerto %1 en la zona %2.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2 (service %3).</source>
+        <translation>firewalld deja pasar el puerto %1 en la zona %2 (servicio %3).</translation>
+    </message>
+    <message>
+        <source>firewalld blocks port %1: the zone %2 allows neither it nor a service that covers it.</source>
+        <translation>firewalld bloquea el puerto %1: la zona %2 no permite ni ese puerto ni ningún servicio que lo incluya.</translation>
+    </message>
+    <message>
+        <source>ufw is not enabled.</source>
+        <translation>ufw no está activado.</translation>
+    </message>
+    <message>
+        <source>ufw is enabled. Its rules need root to read, so whether it lets port %1 in is unknown.</source>
+        <translation>ufw está activado. Sus reglas solo se pueden leer como root, así que no se sabe si deja pasar el puerto %1.</translation>
+    </message>
+    <message>
+        <source>Windows Firewall</source>
+        <translation>Firewall de Windows</translation>
+    </message>
+    <message>
+        <source>Windows did not say how its firewall stands.</source>
+        <translation>Windows no indicó el estado de su firewall.</translation>
+    </message>
+    <message>
+        <source>The firewall is off.</source>
+        <translation>El firewall está desactivado.</translation>
+    </message>
+    <message>
+        <source>A firewall rule lets phones reach the program.</source>
+        <translation>Una regla del firewall permite que los teléfonos lleguen al programa.</translation>
+    </message>
+    <message>
+        <source>Windows did not list its firewall rules.</source>
+        <translation>Windows no mostró la lista de sus reglas del firewall.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, where Windows lets in only the programs it was told to.</source>
+        <translation>La red está configurada como pública, y en ella Windows solo deja entrar a los programas autorizados.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, and no firewall rule lets phones reach the program.</source>
+        <translation>La red está configurada como pública y ninguna regla del firewall permite que los teléfonos lleguen al programa.</translation>
+    </message>
+    <message>
+        <source>No firewall rule lets phones reach the program.</source>
+        <translation>Ninguna regla del firewall permite que los teléfonos lleguen al programa.</translation>
+    </message>
+    <message>
+        <source>If this is your home or office Wi-Fi, set it to Private in Settings, Network &amp; internet, Wi-Fi, the network&apos;s properties. In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>Si es la Wi-Fi de tu casa o de tu oficina, cámbiala a privada en Configuración → Red e Internet → Wi-Fi → Propiedades de la red. En Seguridad de Windows, abre Firewall y protección de red, luego Permitir una aplicación a través del firewall, y marca Tandrel Free para las redes privadas.</translation>
+    </message>
+    <message>
+        <source>In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>En Seguridad de Windows, abre Firewall y protección de red, luego Permitir una aplicación a través del firewall, y marca Tandrel Free para las redes privadas.</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s own answer</source>
+        <translation>La respuesta del propio PC</translation>
+    </message>
+    <message>
+        <source>Not tried: there is no address to try.</source>
+        <translation>No se probó: no hay ninguna dirección que probar.</translation>
+    </message>
+    <message>
+        <source>The program answers at %1.</source>
+        <translation>El programa responde en %1.</translation>
+    </message>
+    <message>
+        <source>The program does not answer at %1.</source>
+        <translation>El programa no responde en %1.</translation>
+    </message>
+    <message>
+        <source>A firewall or security program on this PC blocks the port: allow the program in it.</source>
+        <translation>Un firewall o un programa de seguridad de este PC bloquea el puerto: permite el programa en él.</translation>
+    </message>
+    <message>
+        <source>A phone</source>
+        <translation>Un teléfono</translation>
+    </message>
+    <message>
+        <source>The program has only just started.</source>
+        <translation>El programa se acaba de iniciar.</translation>
+    </message>
+    <message>
+        <source>A phone has reached the page.</source>
+        <translation>Un teléfono ha llegado a la página.</translation>
+    </message>
+    <message>
+        <source>No phone has reached the page since the program started.</source>
+        <translation>Ningún teléfono ha llegado a la página desde que se inició el programa.</translation>
+    </message>
+    <message>
+        <source>If the phone is on a guest network, or the Wi-Fi keeps its devices apart (client isolation), connect the PC to the phone&apos;s hotspot instead</source>
+        <translation>Si el teléfono está en una red de invitados, o la Wi-Fi mantiene aislados sus dispositivos (aislamiento de clientes), conecta el PC al punto de acceso del teléfono en su lugar</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionChecksDialog</name>
     <message>
         <source>Phone can&apos;t connect?</source>
@@ -56,6 +231,14 @@
     <message>
         <source>Something below may keep phones away.</source>
         <translation>Algo de lo que aparece abajo puede impedir que los teléfonos se conecten.</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>Las comprobaciones</translation>
+    </message>
+    <message>
+        <source>They could not run: %1</source>
+        <translation>No se pudieron ejecutar: %1</translation>
     </message>
 </context>
 <context>
@@ -153,7 +336,7 @@
     </message>
     <message>
         <source>Windows treats this network as Public, so phones cannot connect. Set it to Private in Settings → Network &amp; Internet.</source>
-        <translation>Windows trata esta red como pública, así que los teléfonos no pueden conectarse. Cámbiela a privada en Configuración → Red e Internet.</translation>
+        <translation>Windows trata esta red como pública, así que los teléfonos no pueden conectarse. Cámbiala a privada en Configuración → Red e Internet.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +784,78 @@ Para arrastrar archivos aquí hace falta la función de arrastrar y soltar, que 
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>%1 a %2: cancelado en el teléfono</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update server did not answer within %1 seconds.</source>
+        <translation>El servidor de actualizaciones no respondió en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>Se agotó el tiempo de conexión con el servidor de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>El servidor respondió %1 %2.</translation>
+    </message>
+    <message>
+        <source>The update information is not UTF-8 text.</source>
+        <translation>La información de actualización no es texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>Invalid update information.</source>
+        <translation>La información de actualización no es válida.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReport</name>
+    <message>
+        <source>Could not connect to the update server.</source>
+        <translation>No se pudo conectar con el servidor de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>No se pudieron buscar actualizaciones.</translation>
+    </message>
+    <message>
+        <source>Update information was found, but latest_version was missing.</source>
+        <translation>Se encontró información de actualización, pero faltaba latest_version.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1
+Latest version: v%2</source>
+        <translation>Versión actual: v%1
+Última versión: v%2</translation>
+    </message>
+    <message>
+        <source>%1 v%2 is available.</source>
+        <translation>%1 v%2 ya está disponible.</translation>
+    </message>
+    <message>
+        <source>New version available: v%1</source>
+        <translation>Nueva versión disponible: v%1</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>Open the update page?</source>
+        <translation>¿Abrir la página de actualización?</translation>
+    </message>
+    <message>
+        <source>You are using the latest version.</source>
+        <translation>Estás usando la última versión.</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Búsqueda de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Update check failed.</source>
+        <translation>La búsqueda de actualizaciones falló.</translation>
     </message>
 </context>
 </TS>

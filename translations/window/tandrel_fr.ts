@@ -36,6 +36,181 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>The address shown</source>
+        <translation>L&apos;adresse affichée</translation>
+    </message>
+    <message>
+        <source>The PC has no network address a phone could use.</source>
+        <translation>Le PC n&apos;a aucune adresse réseau qu&apos;un téléphone pourrait utiliser.</translation>
+    </message>
+    <message>
+        <source>Connect the PC to the Wi-Fi that the phone uses.</source>
+        <translation>Connectez le PC au Wi-Fi qu&apos;utilise le téléphone.</translation>
+    </message>
+    <message>
+        <source>%1 is on a virtual or VPN adapter, which phones cannot reach.</source>
+        <translation>%1 se trouve sur une carte réseau virtuelle ou VPN, que les téléphones ne peuvent pas joindre.</translation>
+    </message>
+    <message>
+        <source>Pick the Wi-Fi address in the list</source>
+        <translation>Choisissez l&apos;adresse Wi-Fi dans la liste</translation>
+    </message>
+    <message>
+        <source>%1 is on a network adapter that phones can reach.</source>
+        <translation>%1 se trouve sur une carte réseau que les téléphones peuvent joindre.</translation>
+    </message>
+    <message>
+        <source>A VPN</source>
+        <translation>Un VPN</translation>
+    </message>
+    <message>
+        <source>No VPN holds the route to the internet.</source>
+        <translation>La route vers Internet ne passe par aucun VPN.</translation>
+    </message>
+    <message>
+        <source>A VPN holds the route to the internet (%1).</source>
+        <translation>La route vers Internet passe par un VPN (%1).</translation>
+    </message>
+    <message>
+        <source>Some VPNs block the local network: pause it, or allow local network access in its settings</source>
+        <translation>Certains VPN bloquent le réseau local&#xa0;: mettez le VPN en pause, ou autorisez l&apos;accès au réseau local dans ses paramètres</translation>
+    </message>
+    <message>
+        <source>The port</source>
+        <translation>Le port</translation>
+    </message>
+    <message>
+        <source>The program listens on port %1.</source>
+        <translation>Le programme écoute sur le port %1.</translation>
+    </message>
+    <message>
+        <source>Another program uses port %1.</source>
+        <translation>Un autre programme utilise le port %1.</translation>
+    </message>
+    <message>
+        <source>Close the other program, or start this one with another port (--port).</source>
+        <translation>Fermez l&apos;autre programme, ou lancez celui-ci avec un autre port (--port).</translation>
+    </message>
+    <message>
+        <source>The system did not let the program listen on port %1.</source>
+        <translation>Le système n&apos;a pas permis au programme d&apos;écouter sur le port %1.</translation>
+    </message>
+    <message>
+        <source>Start the program with another port (--port).</source>
+        <translation>Lancez le programme avec un autre port (--port).</translation>
+    </message>
+    <message>
+        <source>firewalld is not running.</source>
+        <translation>firewalld n&apos;est pas en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>firewalld is running but did not say what it lets in.</source>
+        <translation>firewalld est en cours d&apos;exécution, mais n&apos;a pas indiqué ce qu&apos;il laisse passer.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2.</source>
+        <translation>firewalld laisse passer le port %1 dans la zone %2.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2 (service %3).</source>
+        <translation>firewalld laisse passer le port %1 dans la zone %2 (service %3).</translation>
+    </message>
+    <message>
+        <source>firewalld blocks port %1: the zone %2 allows neither it nor a service that covers it.</source>
+        <translation>firewalld bloque le port %1&#xa0;: la zone %2 n&apos;autorise ni ce port ni un service qui le couvre.</translation>
+    </message>
+    <message>
+        <source>ufw is not enabled.</source>
+        <translation>ufw n&apos;est pas activé.</translation>
+    </message>
+    <message>
+        <source>ufw is enabled. Its rules need root to read, so whether it lets port %1 in is unknown.</source>
+        <translation>ufw est activé. Ses règles ne sont lisibles qu&apos;en root&#xa0;: on ne sait donc pas s&apos;il laisse passer le port %1.</translation>
+    </message>
+    <message>
+        <source>Windows Firewall</source>
+        <translation>Pare-feu Windows</translation>
+    </message>
+    <message>
+        <source>Windows did not say how its firewall stands.</source>
+        <translation>Windows n&apos;a pas indiqué l&apos;état de son pare-feu.</translation>
+    </message>
+    <message>
+        <source>The firewall is off.</source>
+        <translation>Le pare-feu est désactivé.</translation>
+    </message>
+    <message>
+        <source>A firewall rule lets phones reach the program.</source>
+        <translation>Une règle du pare-feu permet aux téléphones de joindre le programme.</translation>
+    </message>
+    <message>
+        <source>Windows did not list its firewall rules.</source>
+        <translation>Windows n&apos;a pas listé ses règles de pare-feu.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, where Windows lets in only the programs it was told to.</source>
+        <translation>Le réseau est défini comme public&#xa0;: Windows n&apos;y laisse entrer que les programmes autorisés.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, and no firewall rule lets phones reach the program.</source>
+        <translation>Le réseau est défini comme public, et aucune règle du pare-feu ne permet aux téléphones de joindre le programme.</translation>
+    </message>
+    <message>
+        <source>No firewall rule lets phones reach the program.</source>
+        <translation>Aucune règle du pare-feu ne permet aux téléphones de joindre le programme.</translation>
+    </message>
+    <message>
+        <source>If this is your home or office Wi-Fi, set it to Private in Settings, Network &amp; internet, Wi-Fi, the network&apos;s properties. In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>S&apos;il s&apos;agit du Wi-Fi de votre domicile ou de votre bureau, passez-le en privé dans Paramètres → Réseau et Internet → Wi-Fi → Propriétés du réseau. Dans Sécurité Windows, ouvrez «&#xa0;Pare-feu et protection du réseau&#xa0;», puis «&#xa0;Autoriser une application via le pare-feu&#xa0;», et cochez Tandrel Free pour les réseaux privés.</translation>
+    </message>
+    <message>
+        <source>In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>Dans Sécurité Windows, ouvrez «&#xa0;Pare-feu et protection du réseau&#xa0;», puis «&#xa0;Autoriser une application via le pare-feu&#xa0;», et cochez Tandrel Free pour les réseaux privés.</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s own answer</source>
+        <translation>La réponse du PC lui-même</translation>
+    </message>
+    <message>
+        <source>Not tried: there is no address to try.</source>
+        <translation>Non testé&#xa0;: il n&apos;y a aucune adresse à tester.</translation>
+    </message>
+    <message>
+        <source>The program answers at %1.</source>
+        <translation>Le programme répond à %1.</translation>
+    </message>
+    <message>
+        <source>The program does not answer at %1.</source>
+        <translation>Le programme ne répond pas à %1.</translation>
+    </message>
+    <message>
+        <source>A firewall or security program on this PC blocks the port: allow the program in it.</source>
+        <translation>Un pare-feu ou un logiciel de sécurité de ce PC bloque le port&#xa0;: autorisez-y le programme.</translation>
+    </message>
+    <message>
+        <source>A phone</source>
+        <translation>Un téléphone</translation>
+    </message>
+    <message>
+        <source>The program has only just started.</source>
+        <translation>Le programme vient tout juste de démarrer.</translation>
+    </message>
+    <message>
+        <source>A phone has reached the page.</source>
+        <translation>Un téléphone a atteint la page.</translation>
+    </message>
+    <message>
+        <source>No phone has reached the page since the program started.</source>
+        <translation>Aucun téléphone n&apos;a atteint la page depuis le démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>If the phone is on a guest network, or the Wi-Fi keeps its devices apart (client isolation), connect the PC to the phone&apos;s hotspot instead</source>
+        <translation>Si le téléphone est sur un réseau invité, ou si le Wi-Fi isole ses appareils les uns des autres (isolation des clients), connectez plutôt le PC au partage de connexion du téléphone</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionChecksDialog</name>
     <message>
         <source>Phone can&apos;t connect?</source>
@@ -56,6 +231,14 @@
     <message>
         <source>Something below may keep phones away.</source>
         <translation>Un point ci-dessous peut empêcher les téléphones de se connecter.</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>Les vérifications</translation>
+    </message>
+    <message>
+        <source>They could not run: %1</source>
+        <translation>Elles n&apos;ont pas pu s&apos;exécuter&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -601,6 +784,78 @@ Pour glisser des fichiers ici, il faut le glisser-déposer, que ce système ne p
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>Transfert de %1 vers %2 annulé sur le téléphone</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update server did not answer within %1 seconds.</source>
+        <translation>Le serveur de mises à jour n&apos;a pas répondu en %1&#xa0;secondes.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>La connexion au serveur de mises à jour a expiré.</translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>Le serveur a répondu %1 %2.</translation>
+    </message>
+    <message>
+        <source>The update information is not UTF-8 text.</source>
+        <translation>Les informations de mise à jour ne sont pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>Invalid update information.</source>
+        <translation>Informations de mise à jour non valides.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReport</name>
+    <message>
+        <source>Could not connect to the update server.</source>
+        <translation>Impossible de se connecter au serveur de mises à jour.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Impossible de rechercher les mises à jour.</translation>
+    </message>
+    <message>
+        <source>Update information was found, but latest_version was missing.</source>
+        <translation>Des informations de mise à jour ont été trouvées, mais latest_version manquait.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1
+Latest version: v%2</source>
+        <translation>Version actuelle&#xa0;: v%1
+Dernière version&#xa0;: v%2</translation>
+    </message>
+    <message>
+        <source>%1 v%2 is available.</source>
+        <translation>%1 v%2 est disponible.</translation>
+    </message>
+    <message>
+        <source>New version available: v%1</source>
+        <translation>Nouvelle version disponible&#xa0;: v%1</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>Open the update page?</source>
+        <translation>Ouvrir la page de mise à jour&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You are using the latest version.</source>
+        <translation>Vous utilisez la dernière version.</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Update check failed.</source>
+        <translation>Échec de la recherche de mises à jour.</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,181 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>The address shown</source>
+        <translation>L&apos;indirizzo mostrato</translation>
+    </message>
+    <message>
+        <source>The PC has no network address a phone could use.</source>
+        <translation>Il PC non ha un indirizzo di rete utilizzabile da un telefono.</translation>
+    </message>
+    <message>
+        <source>Connect the PC to the Wi-Fi that the phone uses.</source>
+        <translation>Connetti il PC alla rete Wi-Fi usata dal telefono.</translation>
+    </message>
+    <message>
+        <source>%1 is on a virtual or VPN adapter, which phones cannot reach.</source>
+        <translation>%1 è su una scheda di rete virtuale o VPN, che i telefoni non possono raggiungere.</translation>
+    </message>
+    <message>
+        <source>Pick the Wi-Fi address in the list</source>
+        <translation>Scegli dall&apos;elenco l&apos;indirizzo Wi-Fi</translation>
+    </message>
+    <message>
+        <source>%1 is on a network adapter that phones can reach.</source>
+        <translation>%1 è su una scheda di rete che i telefoni possono raggiungere.</translation>
+    </message>
+    <message>
+        <source>A VPN</source>
+        <translation>Una VPN</translation>
+    </message>
+    <message>
+        <source>No VPN holds the route to the internet.</source>
+        <translation>Il percorso verso Internet non passa per nessuna VPN.</translation>
+    </message>
+    <message>
+        <source>A VPN holds the route to the internet (%1).</source>
+        <translation>Il percorso verso Internet passa per una VPN (%1).</translation>
+    </message>
+    <message>
+        <source>Some VPNs block the local network: pause it, or allow local network access in its settings</source>
+        <translation>Alcune VPN bloccano la rete locale: metti in pausa la VPN o consenti l&apos;accesso alla rete locale nelle sue impostazioni</translation>
+    </message>
+    <message>
+        <source>The port</source>
+        <translation>La porta</translation>
+    </message>
+    <message>
+        <source>The program listens on port %1.</source>
+        <translation>Il programma è in ascolto sulla porta %1.</translation>
+    </message>
+    <message>
+        <source>Another program uses port %1.</source>
+        <translation>Un altro programma usa la porta %1.</translation>
+    </message>
+    <message>
+        <source>Close the other program, or start this one with another port (--port).</source>
+        <translation>Chiudi l&apos;altro programma o avvia questo con un&apos;altra porta (--port).</translation>
+    </message>
+    <message>
+        <source>The system did not let the program listen on port %1.</source>
+        <translation>Il sistema non ha consentito al programma di restare in ascolto sulla porta %1.</translation>
+    </message>
+    <message>
+        <source>Start the program with another port (--port).</source>
+        <translation>Avvia il programma con un&apos;altra porta (--port).</translation>
+    </message>
+    <message>
+        <source>firewalld is not running.</source>
+        <translation>firewalld non è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>firewalld is running but did not say what it lets in.</source>
+        <translation>firewalld è in esecuzione, ma non ha indicato cosa lascia passare.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2.</source>
+        <translation>firewalld lascia passare la porta %1 nella zona %2.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2 (service %3).</source>
+        <translation>firewalld lascia passare la porta %1 nella zona %2 (servizio %3).</translation>
+    </message>
+    <message>
+        <source>firewalld blocks port %1: the zone %2 allows neither it nor a service that covers it.</source>
+        <translation>firewalld blocca la porta %1: la zona %2 non consente né questa porta né un servizio che la comprenda.</translation>
+    </message>
+    <message>
+        <source>ufw is not enabled.</source>
+        <translation>ufw non è attivo.</translation>
+    </message>
+    <message>
+        <source>ufw is enabled. Its rules need root to read, so whether it lets port %1 in is unknown.</source>
+        <translation>ufw è attivo. Le sue regole si possono leggere solo come root, quindi non si sa se lascia passare la porta %1.</translation>
+    </message>
+    <message>
+        <source>Windows Firewall</source>
+        <translation>Firewall di Windows</translation>
+    </message>
+    <message>
+        <source>Windows did not say how its firewall stands.</source>
+        <translation>Windows non ha indicato lo stato del suo firewall.</translation>
+    </message>
+    <message>
+        <source>The firewall is off.</source>
+        <translation>Il firewall è disattivato.</translation>
+    </message>
+    <message>
+        <source>A firewall rule lets phones reach the program.</source>
+        <translation>Una regola del firewall consente ai telefoni di raggiungere il programma.</translation>
+    </message>
+    <message>
+        <source>Windows did not list its firewall rules.</source>
+        <translation>Windows non ha elencato le regole del suo firewall.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, where Windows lets in only the programs it was told to.</source>
+        <translation>La rete è impostata come pubblica: qui Windows lascia entrare solo i programmi autorizzati.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, and no firewall rule lets phones reach the program.</source>
+        <translation>La rete è impostata come pubblica e nessuna regola del firewall consente ai telefoni di raggiungere il programma.</translation>
+    </message>
+    <message>
+        <source>No firewall rule lets phones reach the program.</source>
+        <translation>Nessuna regola del firewall consente ai telefoni di raggiungere il programma.</translation>
+    </message>
+    <message>
+        <source>If this is your home or office Wi-Fi, set it to Private in Settings, Network &amp; internet, Wi-Fi, the network&apos;s properties. In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>Se è la rete Wi-Fi di casa o dell&apos;ufficio, impostala come privata in Impostazioni → Rete e Internet → Wi-Fi → Proprietà della rete. In Sicurezza di Windows, apri “Firewall e protezione della rete”, poi “Consenti app attraverso il firewall”, e seleziona Tandrel Free per le reti private.</translation>
+    </message>
+    <message>
+        <source>In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>In Sicurezza di Windows, apri “Firewall e protezione della rete”, poi “Consenti app attraverso il firewall”, e seleziona Tandrel Free per le reti private.</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s own answer</source>
+        <translation>La risposta del PC stesso</translation>
+    </message>
+    <message>
+        <source>Not tried: there is no address to try.</source>
+        <translation>Non provato: non c&apos;è nessun indirizzo da provare.</translation>
+    </message>
+    <message>
+        <source>The program answers at %1.</source>
+        <translation>Il programma risponde su %1.</translation>
+    </message>
+    <message>
+        <source>The program does not answer at %1.</source>
+        <translation>Il programma non risponde su %1.</translation>
+    </message>
+    <message>
+        <source>A firewall or security program on this PC blocks the port: allow the program in it.</source>
+        <translation>Un firewall o un programma di sicurezza su questo PC blocca la porta: consenti il programma nelle sue impostazioni.</translation>
+    </message>
+    <message>
+        <source>A phone</source>
+        <translation>Un telefono</translation>
+    </message>
+    <message>
+        <source>The program has only just started.</source>
+        <translation>Il programma è appena stato avviato.</translation>
+    </message>
+    <message>
+        <source>A phone has reached the page.</source>
+        <translation>Un telefono ha raggiunto la pagina.</translation>
+    </message>
+    <message>
+        <source>No phone has reached the page since the program started.</source>
+        <translation>Nessun telefono ha raggiunto la pagina da quando il programma è stato avviato.</translation>
+    </message>
+    <message>
+        <source>If the phone is on a guest network, or the Wi-Fi keeps its devices apart (client isolation), connect the PC to the phone&apos;s hotspot instead</source>
+        <translation>Se il telefono è su una rete ospiti, o se la rete Wi-Fi tiene separati i suoi dispositivi (isolamento dei client), connetti invece il PC all&apos;hotspot del telefono</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionChecksDialog</name>
     <message>
         <source>Phone can&apos;t connect?</source>
@@ -56,6 +231,14 @@
     <message>
         <source>Something below may keep phones away.</source>
         <translation>Qualcosa qui sotto potrebbe bloccare i telefoni.</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>I controlli</translation>
+    </message>
+    <message>
+        <source>They could not run: %1</source>
+        <translation>Non è stato possibile eseguirli: %1</translation>
     </message>
 </context>
 <context>
@@ -601,6 +784,78 @@ Per trascinare qui i file serve il supporto al drag and drop, che questo sistema
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>Trasferimento di %1 a %2 annullato sul telefono</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update server did not answer within %1 seconds.</source>
+        <translation>Il server degli aggiornamenti non ha risposto entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>Tempo scaduto per la connessione al server degli aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>Il server ha risposto %1 %2.</translation>
+    </message>
+    <message>
+        <source>The update information is not UTF-8 text.</source>
+        <translation>Le informazioni sull&apos;aggiornamento non sono testo UTF-8.</translation>
+    </message>
+    <message>
+        <source>Invalid update information.</source>
+        <translation>Informazioni sull&apos;aggiornamento non valide.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReport</name>
+    <message>
+        <source>Could not connect to the update server.</source>
+        <translation>Impossibile connettersi al server degli aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Impossibile cercare aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Update information was found, but latest_version was missing.</source>
+        <translation>Sono state trovate informazioni sull&apos;aggiornamento, ma mancava latest_version.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1
+Latest version: v%2</source>
+        <translation>Versione attuale: v%1
+Ultima versione: v%2</translation>
+    </message>
+    <message>
+        <source>%1 v%2 is available.</source>
+        <translation>È disponibile %1 v%2.</translation>
+    </message>
+    <message>
+        <source>New version available: v%1</source>
+        <translation>Nuova versione disponibile: v%1</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <source>Open the update page?</source>
+        <translation>Aprire la pagina dell&apos;aggiornamento?</translation>
+    </message>
+    <message>
+        <source>You are using the latest version.</source>
+        <translation>Stai usando l&apos;ultima versione.</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Ricerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Update check failed.</source>
+        <translation>Ricerca aggiornamenti non riuscita.</translation>
     </message>
 </context>
 </TS>

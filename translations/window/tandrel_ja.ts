@@ -36,6 +36,181 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>The address shown</source>
+        <translation>表示中のアドレス</translation>
+    </message>
+    <message>
+        <source>The PC has no network address a phone could use.</source>
+        <translation>PC に、スマートフォンから使えるネットワーク アドレスがありません。</translation>
+    </message>
+    <message>
+        <source>Connect the PC to the Wi-Fi that the phone uses.</source>
+        <translation>スマートフォンが使っている Wi-Fi に PC を接続してください。</translation>
+    </message>
+    <message>
+        <source>%1 is on a virtual or VPN adapter, which phones cannot reach.</source>
+        <translation>%1 は仮想アダプターまたは VPN アダプターのアドレスで、スマートフォンからは接続できません。</translation>
+    </message>
+    <message>
+        <source>Pick the Wi-Fi address in the list</source>
+        <translation>一覧から Wi-Fi のアドレスを選択してください</translation>
+    </message>
+    <message>
+        <source>%1 is on a network adapter that phones can reach.</source>
+        <translation>%1 は、スマートフォンから接続できるネットワーク アダプターのアドレスです。</translation>
+    </message>
+    <message>
+        <source>A VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>No VPN holds the route to the internet.</source>
+        <translation>インターネットへの経路は VPN を経由していません。</translation>
+    </message>
+    <message>
+        <source>A VPN holds the route to the internet (%1).</source>
+        <translation>インターネットへの経路が VPN（%1）を経由しています。</translation>
+    </message>
+    <message>
+        <source>Some VPNs block the local network: pause it, or allow local network access in its settings</source>
+        <translation>VPN によってはローカル ネットワークがブロックされます：VPN を一時停止するか、VPN の設定でローカル ネットワークへのアクセスを許可してください</translation>
+    </message>
+    <message>
+        <source>The port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>The program listens on port %1.</source>
+        <translation>プログラムはポート %1 で待ち受けています。</translation>
+    </message>
+    <message>
+        <source>Another program uses port %1.</source>
+        <translation>ポート %1 は別のプログラムが使用しています。</translation>
+    </message>
+    <message>
+        <source>Close the other program, or start this one with another port (--port).</source>
+        <translation>別のプログラムを終了するか、このプログラムを別のポートで起動してください（--port）。</translation>
+    </message>
+    <message>
+        <source>The system did not let the program listen on port %1.</source>
+        <translation>システムにより、プログラムがポート %1 で待ち受けることが許可されませんでした。</translation>
+    </message>
+    <message>
+        <source>Start the program with another port (--port).</source>
+        <translation>プログラムを別のポートで起動してください（--port）。</translation>
+    </message>
+    <message>
+        <source>firewalld is not running.</source>
+        <translation>firewalld は実行されていません。</translation>
+    </message>
+    <message>
+        <source>firewalld is running but did not say what it lets in.</source>
+        <translation>firewalld は実行中ですが、何を許可しているかを返しませんでした。</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2.</source>
+        <translation>firewalld はゾーン %2 でポート %1 を許可しています。</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2 (service %3).</source>
+        <translation>firewalld はゾーン %2 でポート %1 を許可しています（サービス %3）。</translation>
+    </message>
+    <message>
+        <source>firewalld blocks port %1: the zone %2 allows neither it nor a service that covers it.</source>
+        <translation>firewalld がポート %1 をブロックしています：ゾーン %2 では、このポートも、このポートを含むサービスも許可されていません。</translation>
+    </message>
+    <message>
+        <source>ufw is not enabled.</source>
+        <translation>ufw は有効になっていません。</translation>
+    </message>
+    <message>
+        <source>ufw is enabled. Its rules need root to read, so whether it lets port %1 in is unknown.</source>
+        <translation>ufw は有効です。ルールの読み取りには root 権限が必要なため、ポート %1 が許可されているかどうかはわかりません。</translation>
+    </message>
+    <message>
+        <source>Windows Firewall</source>
+        <translation>Windows ファイアウォール</translation>
+    </message>
+    <message>
+        <source>Windows did not say how its firewall stands.</source>
+        <translation>Windows からファイアウォールの状態を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>The firewall is off.</source>
+        <translation>ファイアウォールはオフです。</translation>
+    </message>
+    <message>
+        <source>A firewall rule lets phones reach the program.</source>
+        <translation>ファイアウォールの規則により、スマートフォンからプログラムに接続できます。</translation>
+    </message>
+    <message>
+        <source>Windows did not list its firewall rules.</source>
+        <translation>Windows からファイアウォールの規則の一覧を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, where Windows lets in only the programs it was told to.</source>
+        <translation>ネットワークがパブリックに設定されています。パブリック ネットワークでは、Windows は許可されたプログラムへの接続しか受け入れません。</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, and no firewall rule lets phones reach the program.</source>
+        <translation>ネットワークがパブリックに設定されていて、スマートフォンからプログラムへの接続を許可するファイアウォールの規則もありません。</translation>
+    </message>
+    <message>
+        <source>No firewall rule lets phones reach the program.</source>
+        <translation>スマートフォンからプログラムへの接続を許可するファイアウォールの規則がありません。</translation>
+    </message>
+    <message>
+        <source>If this is your home or office Wi-Fi, set it to Private in Settings, Network &amp; internet, Wi-Fi, the network&apos;s properties. In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>自宅や職場の Wi-Fi であれば、[設定] → [ネットワークとインターネット] → [Wi-Fi] → ネットワークのプロパティでプライベートに変更してください。[Windows セキュリティ] で [ファイアウォールとネットワーク保護]、[ファイアウォールによるアプリケーションの許可] の順に開き、Tandrel Free の [プライベート] にチェックを入れてください。</translation>
+    </message>
+    <message>
+        <source>In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>[Windows セキュリティ] で [ファイアウォールとネットワーク保護]、[ファイアウォールによるアプリケーションの許可] の順に開き、Tandrel Free の [プライベート] にチェックを入れてください。</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s own answer</source>
+        <translation>PC 自身からの応答</translation>
+    </message>
+    <message>
+        <source>Not tried: there is no address to try.</source>
+        <translation>未確認：確認するアドレスがありません。</translation>
+    </message>
+    <message>
+        <source>The program answers at %1.</source>
+        <translation>プログラムは %1 で応答しています。</translation>
+    </message>
+    <message>
+        <source>The program does not answer at %1.</source>
+        <translation>プログラムは %1 で応答しません。</translation>
+    </message>
+    <message>
+        <source>A firewall or security program on this PC blocks the port: allow the program in it.</source>
+        <translation>この PC のファイアウォールまたはセキュリティ ソフトがポートをブロックしています：そのソフトでこのプログラムを許可してください。</translation>
+    </message>
+    <message>
+        <source>A phone</source>
+        <translation>スマートフォン</translation>
+    </message>
+    <message>
+        <source>The program has only just started.</source>
+        <translation>プログラムは起動したばかりです。</translation>
+    </message>
+    <message>
+        <source>A phone has reached the page.</source>
+        <translation>スマートフォンがページにアクセスしました。</translation>
+    </message>
+    <message>
+        <source>No phone has reached the page since the program started.</source>
+        <translation>プログラムの起動後、ページにアクセスしたスマートフォンはありません。</translation>
+    </message>
+    <message>
+        <source>If the phone is on a guest network, or the Wi-Fi keeps its devices apart (client isolation), connect the PC to the phone&apos;s hotspot instead</source>
+        <translation>スマートフォンがゲスト ネットワークに接続している場合や、Wi-Fi がデバイス同士を分離している場合（クライアント分離）は、代わりに PC をスマートフォンのテザリングに接続してください</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionChecksDialog</name>
     <message>
         <source>Phone can&apos;t connect?</source>
@@ -56,6 +231,14 @@
     <message>
         <source>Something below may keep phones away.</source>
         <translation>以下の項目がスマートフォンの接続を妨げている可能性があります。</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>確認処理</translation>
+    </message>
+    <message>
+        <source>They could not run: %1</source>
+        <translation>確認を実行できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -592,6 +775,78 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>%1（%2 へ）はスマートフォンでキャンセルされました</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update server did not answer within %1 seconds.</source>
+        <translation>更新サーバーから %1秒以内に応答がありませんでした。</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>更新サーバーへの接続がタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>サーバーから %1 %2 が返されました。</translation>
+    </message>
+    <message>
+        <source>The update information is not UTF-8 text.</source>
+        <translation>更新情報が UTF-8 のテキストではありません。</translation>
+    </message>
+    <message>
+        <source>Invalid update information.</source>
+        <translation>更新情報が無効です。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReport</name>
+    <message>
+        <source>Could not connect to the update server.</source>
+        <translation>更新サーバーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>更新を確認できませんでした。</translation>
+    </message>
+    <message>
+        <source>Update information was found, but latest_version was missing.</source>
+        <translation>更新情報は見つかりましたが、latest_version がありませんでした。</translation>
+    </message>
+    <message>
+        <source>Current version: v%1
+Latest version: v%2</source>
+        <translation>現在のバージョン：v%1
+最新のバージョン：v%2</translation>
+    </message>
+    <message>
+        <source>%1 v%2 is available.</source>
+        <translation>%1 v%2 を利用できます。</translation>
+    </message>
+    <message>
+        <source>New version available: v%1</source>
+        <translation>新しいバージョンがあります：v%1</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>更新があります</translation>
+    </message>
+    <message>
+        <source>Open the update page?</source>
+        <translation>更新ページを開きますか？</translation>
+    </message>
+    <message>
+        <source>You are using the latest version.</source>
+        <translation>最新のバージョンを使用しています。</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>更新の確認</translation>
+    </message>
+    <message>
+        <source>Update check failed.</source>
+        <translation>更新の確認に失敗しました。</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,181 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>The address shown</source>
+        <translation>표시된 주소</translation>
+    </message>
+    <message>
+        <source>The PC has no network address a phone could use.</source>
+        <translation>PC에 휴대폰이 사용할 수 있는 네트워크 주소가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Connect the PC to the Wi-Fi that the phone uses.</source>
+        <translation>휴대폰이 사용하는 Wi-Fi에 PC를 연결하세요.</translation>
+    </message>
+    <message>
+        <source>%1 is on a virtual or VPN adapter, which phones cannot reach.</source>
+        <translation>%1 주소는 가상 어댑터나 VPN 어댑터에 있어 휴대폰에서 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Pick the Wi-Fi address in the list</source>
+        <translation>목록에서 Wi-Fi 주소를 선택하세요</translation>
+    </message>
+    <message>
+        <source>%1 is on a network adapter that phones can reach.</source>
+        <translation>%1 주소는 휴대폰에서 연결할 수 있는 네트워크 어댑터에 있습니다.</translation>
+    </message>
+    <message>
+        <source>A VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>No VPN holds the route to the internet.</source>
+        <translation>인터넷으로 가는 경로가 VPN을 거치지 않습니다.</translation>
+    </message>
+    <message>
+        <source>A VPN holds the route to the internet (%1).</source>
+        <translation>인터넷으로 가는 경로가 VPN을 거칩니다(%1).</translation>
+    </message>
+    <message>
+        <source>Some VPNs block the local network: pause it, or allow local network access in its settings</source>
+        <translation>일부 VPN은 로컬 네트워크를 차단합니다: VPN을 일시 중지하거나 VPN 설정에서 로컬 네트워크 액세스를 허용하세요</translation>
+    </message>
+    <message>
+        <source>The port</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>The program listens on port %1.</source>
+        <translation>프로그램이 %1번 포트로 연결을 받고 있습니다.</translation>
+    </message>
+    <message>
+        <source>Another program uses port %1.</source>
+        <translation>다른 프로그램이 %1번 포트를 사용하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>Close the other program, or start this one with another port (--port).</source>
+        <translation>다른 프로그램을 종료하거나 이 프로그램을 다른 포트로 시작하세요(--port).</translation>
+    </message>
+    <message>
+        <source>The system did not let the program listen on port %1.</source>
+        <translation>시스템에서 프로그램이 %1번 포트로 연결을 받도록 허용하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Start the program with another port (--port).</source>
+        <translation>프로그램을 다른 포트로 시작하세요(--port).</translation>
+    </message>
+    <message>
+        <source>firewalld is not running.</source>
+        <translation>firewalld가 실행 중이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>firewalld is running but did not say what it lets in.</source>
+        <translation>firewalld가 실행 중이지만 무엇을 허용하는지 알려 주지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2.</source>
+        <translation>firewalld가 %2 영역에서 %1번 포트를 허용합니다.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2 (service %3).</source>
+        <translation>firewalld가 %2 영역에서 %1번 포트를 허용합니다(%3 서비스).</translation>
+    </message>
+    <message>
+        <source>firewalld blocks port %1: the zone %2 allows neither it nor a service that covers it.</source>
+        <translation>firewalld가 %1번 포트를 차단합니다: %2 영역에서 이 포트도, 이 포트를 포함하는 서비스도 허용하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>ufw is not enabled.</source>
+        <translation>ufw가 켜져 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>ufw is enabled. Its rules need root to read, so whether it lets port %1 in is unknown.</source>
+        <translation>ufw가 켜져 있습니다. 규칙을 읽으려면 root 권한이 필요하므로 %1번 포트를 허용하는지 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Windows Firewall</source>
+        <translation>Windows 방화벽</translation>
+    </message>
+    <message>
+        <source>Windows did not say how its firewall stands.</source>
+        <translation>Windows에서 방화벽 상태를 알려 주지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The firewall is off.</source>
+        <translation>방화벽이 꺼져 있습니다.</translation>
+    </message>
+    <message>
+        <source>A firewall rule lets phones reach the program.</source>
+        <translation>방화벽 규칙에서 휴대폰이 프로그램에 연결하도록 허용합니다.</translation>
+    </message>
+    <message>
+        <source>Windows did not list its firewall rules.</source>
+        <translation>Windows에서 방화벽 규칙 목록을 알려 주지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, where Windows lets in only the programs it was told to.</source>
+        <translation>네트워크가 공용으로 설정되어 있습니다. 공용 네트워크에서 Windows는 허용된 프로그램만 연결을 받게 합니다.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, and no firewall rule lets phones reach the program.</source>
+        <translation>네트워크가 공용으로 설정되어 있고, 휴대폰이 프로그램에 연결하도록 허용하는 방화벽 규칙도 없습니다.</translation>
+    </message>
+    <message>
+        <source>No firewall rule lets phones reach the program.</source>
+        <translation>휴대폰이 프로그램에 연결하도록 허용하는 방화벽 규칙이 없습니다.</translation>
+    </message>
+    <message>
+        <source>If this is your home or office Wi-Fi, set it to Private in Settings, Network &amp; internet, Wi-Fi, the network&apos;s properties. In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>집이나 사무실의 Wi-Fi라면 설정 → 네트워크 및 인터넷 → Wi-Fi → 네트워크 속성에서 개인으로 변경하세요. Windows 보안에서 방화벽 및 네트워크 보호 → 방화벽을 통해 앱 허용을 열고 Tandrel Free의 개인 확인란을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>Windows 보안에서 방화벽 및 네트워크 보호 → 방화벽을 통해 앱 허용을 열고 Tandrel Free의 개인 확인란을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s own answer</source>
+        <translation>PC 자체 응답</translation>
+    </message>
+    <message>
+        <source>Not tried: there is no address to try.</source>
+        <translation>시도하지 않음: 시도할 주소가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The program answers at %1.</source>
+        <translation>프로그램이 %1 주소에서 응답합니다.</translation>
+    </message>
+    <message>
+        <source>The program does not answer at %1.</source>
+        <translation>프로그램이 %1 주소에서 응답하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>A firewall or security program on this PC blocks the port: allow the program in it.</source>
+        <translation>이 PC의 방화벽이나 보안 프로그램이 포트를 차단하고 있습니다: 해당 프로그램에서 이 프로그램을 허용하세요.</translation>
+    </message>
+    <message>
+        <source>A phone</source>
+        <translation>휴대폰</translation>
+    </message>
+    <message>
+        <source>The program has only just started.</source>
+        <translation>프로그램이 방금 시작되었습니다.</translation>
+    </message>
+    <message>
+        <source>A phone has reached the page.</source>
+        <translation>휴대폰이 페이지에 접속했습니다.</translation>
+    </message>
+    <message>
+        <source>No phone has reached the page since the program started.</source>
+        <translation>프로그램이 시작된 후 페이지에 접속한 휴대폰이 없습니다.</translation>
+    </message>
+    <message>
+        <source>If the phone is on a guest network, or the Wi-Fi keeps its devices apart (client isolation), connect the PC to the phone&apos;s hotspot instead</source>
+        <translation>휴대폰이 게스트 네트워크에 있거나 Wi-Fi가 기기를 서로 격리하는 경우(클라이언트 격리), 대신 PC를 휴대폰 핫스팟에 연결하세요</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionChecksDialog</name>
     <message>
         <source>Phone can&apos;t connect?</source>
@@ -56,6 +231,14 @@
     <message>
         <source>Something below may keep phones away.</source>
         <translation>아래 항목 때문에 휴대폰이 연결되지 않을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>확인 작업</translation>
+    </message>
+    <message>
+        <source>They could not run: %1</source>
+        <translation>확인 작업을 실행할 수 없습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -592,6 +775,78 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>%1 (%2에 보내기): 휴대폰에서 취소되었습니다</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update server did not answer within %1 seconds.</source>
+        <translation>업데이트 서버가 %1초 안에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>업데이트 서버 연결 시간이 초과되었습니다.</translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>서버 응답: %1 %2.</translation>
+    </message>
+    <message>
+        <source>The update information is not UTF-8 text.</source>
+        <translation>업데이트 정보가 UTF-8 텍스트가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Invalid update information.</source>
+        <translation>업데이트 정보가 잘못되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReport</name>
+    <message>
+        <source>Could not connect to the update server.</source>
+        <translation>업데이트 서버에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>업데이트를 확인할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Update information was found, but latest_version was missing.</source>
+        <translation>업데이트 정보를 찾았지만 latest_version 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1
+Latest version: v%2</source>
+        <translation>현재 버전: v%1
+최신 버전: v%2</translation>
+    </message>
+    <message>
+        <source>%1 v%2 is available.</source>
+        <translation>%1 v%2 버전을 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>New version available: v%1</source>
+        <translation>새 버전 사용 가능: v%1</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>업데이트 사용 가능</translation>
+    </message>
+    <message>
+        <source>Open the update page?</source>
+        <translation>업데이트 페이지를 여시겠습니까?</translation>
+    </message>
+    <message>
+        <source>You are using the latest version.</source>
+        <translation>최신 버전을 사용하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Update check failed.</source>
+        <translation>업데이트 확인에 실패했습니다.</translation>
     </message>
 </context>
 </TS>

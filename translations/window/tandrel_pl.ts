@@ -36,6 +36,181 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>The address shown</source>
+        <translation>Pokazany adres</translation>
+    </message>
+    <message>
+        <source>The PC has no network address a phone could use.</source>
+        <translation>Komputer nie ma adresu sieciowego, którego mógłby użyć telefon.</translation>
+    </message>
+    <message>
+        <source>Connect the PC to the Wi-Fi that the phone uses.</source>
+        <translation>Połącz komputer z siecią Wi-Fi, z której korzysta telefon.</translation>
+    </message>
+    <message>
+        <source>%1 is on a virtual or VPN adapter, which phones cannot reach.</source>
+        <translation>%1 należy do wirtualnej karty sieciowej lub karty VPN, do której telefony nie mają dostępu.</translation>
+    </message>
+    <message>
+        <source>Pick the Wi-Fi address in the list</source>
+        <translation>Wybierz z listy adres Wi-Fi</translation>
+    </message>
+    <message>
+        <source>%1 is on a network adapter that phones can reach.</source>
+        <translation>%1 należy do karty sieciowej, do której telefony mają dostęp.</translation>
+    </message>
+    <message>
+        <source>A VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>No VPN holds the route to the internet.</source>
+        <translation>Trasa do internetu nie prowadzi przez żaden VPN.</translation>
+    </message>
+    <message>
+        <source>A VPN holds the route to the internet (%1).</source>
+        <translation>Trasa do internetu prowadzi przez VPN (%1).</translation>
+    </message>
+    <message>
+        <source>Some VPNs block the local network: pause it, or allow local network access in its settings</source>
+        <translation>Niektóre VPN-y blokują sieć lokalną: wstrzymaj VPN albo zezwól w jego ustawieniach na dostęp do sieci lokalnej</translation>
+    </message>
+    <message>
+        <source>The port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>The program listens on port %1.</source>
+        <translation>Program nasłuchuje na porcie %1.</translation>
+    </message>
+    <message>
+        <source>Another program uses port %1.</source>
+        <translation>Port %1 jest zajęty przez inny program.</translation>
+    </message>
+    <message>
+        <source>Close the other program, or start this one with another port (--port).</source>
+        <translation>Zamknij tamten program albo uruchom ten z innym portem (--port).</translation>
+    </message>
+    <message>
+        <source>The system did not let the program listen on port %1.</source>
+        <translation>System nie pozwolił programowi nasłuchiwać na porcie %1.</translation>
+    </message>
+    <message>
+        <source>Start the program with another port (--port).</source>
+        <translation>Uruchom program z innym portem (--port).</translation>
+    </message>
+    <message>
+        <source>firewalld is not running.</source>
+        <translation>firewalld nie działa.</translation>
+    </message>
+    <message>
+        <source>firewalld is running but did not say what it lets in.</source>
+        <translation>firewalld działa, ale nie podał, co przepuszcza.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2.</source>
+        <translation>firewalld przepuszcza port %1 w strefie %2.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2 (service %3).</source>
+        <translation>firewalld przepuszcza port %1 w strefie %2 (usługa %3).</translation>
+    </message>
+    <message>
+        <source>firewalld blocks port %1: the zone %2 allows neither it nor a service that covers it.</source>
+        <translation>firewalld blokuje port %1: strefa %2 nie zezwala ani na ten port, ani na usługę, która go obejmuje.</translation>
+    </message>
+    <message>
+        <source>ufw is not enabled.</source>
+        <translation>ufw nie jest włączony.</translation>
+    </message>
+    <message>
+        <source>ufw is enabled. Its rules need root to read, so whether it lets port %1 in is unknown.</source>
+        <translation>ufw jest włączony. Jego reguły może odczytać tylko root, więc nie wiadomo, czy przepuszcza port %1.</translation>
+    </message>
+    <message>
+        <source>Windows Firewall</source>
+        <translation>Zapora systemu Windows</translation>
+    </message>
+    <message>
+        <source>Windows did not say how its firewall stands.</source>
+        <translation>Windows nie podał, w jakim stanie jest jego zapora.</translation>
+    </message>
+    <message>
+        <source>The firewall is off.</source>
+        <translation>Zapora jest wyłączona.</translation>
+    </message>
+    <message>
+        <source>A firewall rule lets phones reach the program.</source>
+        <translation>Reguła zapory przepuszcza telefony do programu.</translation>
+    </message>
+    <message>
+        <source>Windows did not list its firewall rules.</source>
+        <translation>Windows nie podał listy reguł zapory.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, where Windows lets in only the programs it was told to.</source>
+        <translation>Sieć jest ustawiona jako publiczna, a w takiej sieci Windows wpuszcza tylko programy, na które mu zezwolono.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, and no firewall rule lets phones reach the program.</source>
+        <translation>Sieć jest ustawiona jako publiczna i żadna reguła zapory nie przepuszcza telefonów do programu.</translation>
+    </message>
+    <message>
+        <source>No firewall rule lets phones reach the program.</source>
+        <translation>Żadna reguła zapory nie przepuszcza telefonów do programu.</translation>
+    </message>
+    <message>
+        <source>If this is your home or office Wi-Fi, set it to Private in Settings, Network &amp; internet, Wi-Fi, the network&apos;s properties. In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>Jeśli to Twoja sieć Wi-Fi w domu lub w biurze, zmień ją na prywatną w Ustawienia → Sieć i Internet → Wi-Fi → właściwości sieci. W aplikacji Zabezpieczenia Windows otwórz „Zapora i ochrona sieci”, potem „Zezwalaj aplikacji na dostęp przez zaporę” i zaznacz Tandrel Free dla sieci prywatnych.</translation>
+    </message>
+    <message>
+        <source>In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>W aplikacji Zabezpieczenia Windows otwórz „Zapora i ochrona sieci”, potem „Zezwalaj aplikacji na dostęp przez zaporę” i zaznacz Tandrel Free dla sieci prywatnych.</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s own answer</source>
+        <translation>Odpowiedź samego komputera</translation>
+    </message>
+    <message>
+        <source>Not tried: there is no address to try.</source>
+        <translation>Nie sprawdzono: nie ma adresu do sprawdzenia.</translation>
+    </message>
+    <message>
+        <source>The program answers at %1.</source>
+        <translation>Program odpowiada pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>The program does not answer at %1.</source>
+        <translation>Program nie odpowiada pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>A firewall or security program on this PC blocks the port: allow the program in it.</source>
+        <translation>Zapora lub program zabezpieczający na tym komputerze blokuje port: zezwól w nim na ten program.</translation>
+    </message>
+    <message>
+        <source>A phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>The program has only just started.</source>
+        <translation>Program dopiero się uruchomił.</translation>
+    </message>
+    <message>
+        <source>A phone has reached the page.</source>
+        <translation>Telefon dotarł do strony.</translation>
+    </message>
+    <message>
+        <source>No phone has reached the page since the program started.</source>
+        <translation>Od uruchomienia programu żaden telefon nie dotarł do strony.</translation>
+    </message>
+    <message>
+        <source>If the phone is on a guest network, or the Wi-Fi keeps its devices apart (client isolation), connect the PC to the phone&apos;s hotspot instead</source>
+        <translation>Jeśli telefon jest w sieci dla gości albo sieć Wi-Fi oddziela od siebie urządzenia (izolacja klientów), połącz zamiast tego komputer z hotspotem telefonu</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionChecksDialog</name>
     <message>
         <source>Phone can&apos;t connect?</source>
@@ -56,6 +231,14 @@
     <message>
         <source>Something below may keep phones away.</source>
         <translation>Coś z poniższej listy może blokować telefony.</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>Sprawdzanie</translation>
+    </message>
+    <message>
+        <source>They could not run: %1</source>
+        <translation>Nie udało się przeprowadzić sprawdzania: %1</translation>
     </message>
 </context>
 <context>
@@ -610,6 +793,78 @@ Przeciąganie plików tutaj wymaga obsługi przeciągania i upuszczania, której
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>Anulowano na telefonie: %1 na %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update server did not answer within %1 seconds.</source>
+        <translation>Serwer aktualizacji nie odpowiedział w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>Upłynął limit czasu połączenia z serwerem aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>Serwer odpowiedział: %1 %2.</translation>
+    </message>
+    <message>
+        <source>The update information is not UTF-8 text.</source>
+        <translation>Informacje o aktualizacji nie są tekstem w UTF-8.</translation>
+    </message>
+    <message>
+        <source>Invalid update information.</source>
+        <translation>Nieprawidłowe informacje o aktualizacji.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReport</name>
+    <message>
+        <source>Could not connect to the update server.</source>
+        <translation>Nie udało się połączyć z serwerem aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Nie udało się sprawdzić aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Update information was found, but latest_version was missing.</source>
+        <translation>Znaleziono informacje o aktualizacji, ale brakowało w nich latest_version.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1
+Latest version: v%2</source>
+        <translation>Bieżąca wersja: v%1
+Najnowsza wersja: v%2</translation>
+    </message>
+    <message>
+        <source>%1 v%2 is available.</source>
+        <translation>Dostępna jest nowa wersja: %1 v%2.</translation>
+    </message>
+    <message>
+        <source>New version available: v%1</source>
+        <translation>Dostępna nowa wersja: v%1</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Dostępna aktualizacja</translation>
+    </message>
+    <message>
+        <source>Open the update page?</source>
+        <translation>Otworzyć stronę aktualizacji?</translation>
+    </message>
+    <message>
+        <source>You are using the latest version.</source>
+        <translation>Używasz najnowszej wersji.</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Sprawdzanie aktualizacji</translation>
+    </message>
+    <message>
+        <source>Update check failed.</source>
+        <translation>Sprawdzanie aktualizacji nie powiodło się.</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,181 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>The address shown</source>
+        <translation>O endereço exibido</translation>
+    </message>
+    <message>
+        <source>The PC has no network address a phone could use.</source>
+        <translation>O computador não tem nenhum endereço de rede que um celular possa usar.</translation>
+    </message>
+    <message>
+        <source>Connect the PC to the Wi-Fi that the phone uses.</source>
+        <translation>Conecte o computador ao Wi-Fi que o celular usa.</translation>
+    </message>
+    <message>
+        <source>%1 is on a virtual or VPN adapter, which phones cannot reach.</source>
+        <translation>%1 está em um adaptador virtual ou de VPN, que os celulares não conseguem alcançar.</translation>
+    </message>
+    <message>
+        <source>Pick the Wi-Fi address in the list</source>
+        <translation>Escolha na lista o endereço do Wi-Fi</translation>
+    </message>
+    <message>
+        <source>%1 is on a network adapter that phones can reach.</source>
+        <translation>%1 está em um adaptador de rede que os celulares conseguem alcançar.</translation>
+    </message>
+    <message>
+        <source>A VPN</source>
+        <translation>Uma VPN</translation>
+    </message>
+    <message>
+        <source>No VPN holds the route to the internet.</source>
+        <translation>A rota para a internet não passa por nenhuma VPN.</translation>
+    </message>
+    <message>
+        <source>A VPN holds the route to the internet (%1).</source>
+        <translation>A rota para a internet passa por uma VPN (%1).</translation>
+    </message>
+    <message>
+        <source>Some VPNs block the local network: pause it, or allow local network access in its settings</source>
+        <translation>Algumas VPNs bloqueiam a rede local: pause a VPN ou permita o acesso à rede local nas configurações dela</translation>
+    </message>
+    <message>
+        <source>The port</source>
+        <translation>A porta</translation>
+    </message>
+    <message>
+        <source>The program listens on port %1.</source>
+        <translation>O programa escuta na porta %1.</translation>
+    </message>
+    <message>
+        <source>Another program uses port %1.</source>
+        <translation>Outro programa está usando a porta %1.</translation>
+    </message>
+    <message>
+        <source>Close the other program, or start this one with another port (--port).</source>
+        <translation>Feche o outro programa ou inicie este com outra porta (--port).</translation>
+    </message>
+    <message>
+        <source>The system did not let the program listen on port %1.</source>
+        <translation>O sistema não deixou o programa escutar na porta %1.</translation>
+    </message>
+    <message>
+        <source>Start the program with another port (--port).</source>
+        <translation>Inicie o programa com outra porta (--port).</translation>
+    </message>
+    <message>
+        <source>firewalld is not running.</source>
+        <translation>O firewalld não está em execução.</translation>
+    </message>
+    <message>
+        <source>firewalld is running but did not say what it lets in.</source>
+        <translation>O firewalld está em execução, mas não informou o que deixa passar.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2.</source>
+        <translation>O firewalld deixa passar a porta %1 na zona %2.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2 (service %3).</source>
+        <translation>O firewalld deixa passar a porta %1 na zona %2 (serviço %3).</translation>
+    </message>
+    <message>
+        <source>firewalld blocks port %1: the zone %2 allows neither it nor a service that covers it.</source>
+        <translation>O firewalld bloqueia a porta %1: a zona %2 não permite nem essa porta nem um serviço que a inclua.</translation>
+    </message>
+    <message>
+        <source>ufw is not enabled.</source>
+        <translation>O ufw não está ativado.</translation>
+    </message>
+    <message>
+        <source>ufw is enabled. Its rules need root to read, so whether it lets port %1 in is unknown.</source>
+        <translation>O ufw está ativado. As regras dele só podem ser lidas como root, então não se sabe se ele deixa passar a porta %1.</translation>
+    </message>
+    <message>
+        <source>Windows Firewall</source>
+        <translation>Firewall do Windows</translation>
+    </message>
+    <message>
+        <source>Windows did not say how its firewall stands.</source>
+        <translation>O Windows não informou o estado do firewall.</translation>
+    </message>
+    <message>
+        <source>The firewall is off.</source>
+        <translation>O firewall está desativado.</translation>
+    </message>
+    <message>
+        <source>A firewall rule lets phones reach the program.</source>
+        <translation>Uma regra do firewall permite que os celulares alcancem o programa.</translation>
+    </message>
+    <message>
+        <source>Windows did not list its firewall rules.</source>
+        <translation>O Windows não listou as regras do firewall.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, where Windows lets in only the programs it was told to.</source>
+        <translation>A rede está definida como pública, e nela o Windows só deixa entrar os programas autorizados.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, and no firewall rule lets phones reach the program.</source>
+        <translation>A rede está definida como pública, e nenhuma regra do firewall permite que os celulares alcancem o programa.</translation>
+    </message>
+    <message>
+        <source>No firewall rule lets phones reach the program.</source>
+        <translation>Nenhuma regra do firewall permite que os celulares alcancem o programa.</translation>
+    </message>
+    <message>
+        <source>If this is your home or office Wi-Fi, set it to Private in Settings, Network &amp; internet, Wi-Fi, the network&apos;s properties. In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>Se esta for a rede Wi-Fi da sua casa ou do seu escritório, mude-a para privada em Configurações → Rede e Internet → Wi-Fi → Propriedades da rede. Na Segurança do Windows, abra Firewall e proteção de rede, depois Permitir um aplicativo pelo firewall, e marque Tandrel Free para redes privadas.</translation>
+    </message>
+    <message>
+        <source>In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>Na Segurança do Windows, abra Firewall e proteção de rede, depois Permitir um aplicativo pelo firewall, e marque Tandrel Free para redes privadas.</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s own answer</source>
+        <translation>A resposta do próprio computador</translation>
+    </message>
+    <message>
+        <source>Not tried: there is no address to try.</source>
+        <translation>Não testado: não há nenhum endereço para testar.</translation>
+    </message>
+    <message>
+        <source>The program answers at %1.</source>
+        <translation>O programa responde em %1.</translation>
+    </message>
+    <message>
+        <source>The program does not answer at %1.</source>
+        <translation>O programa não responde em %1.</translation>
+    </message>
+    <message>
+        <source>A firewall or security program on this PC blocks the port: allow the program in it.</source>
+        <translation>Um firewall ou programa de segurança neste computador bloqueia a porta: permita o programa nele.</translation>
+    </message>
+    <message>
+        <source>A phone</source>
+        <translation>Um celular</translation>
+    </message>
+    <message>
+        <source>The program has only just started.</source>
+        <translation>O programa acabou de ser iniciado.</translation>
+    </message>
+    <message>
+        <source>A phone has reached the page.</source>
+        <translation>Um celular acessou a página.</translation>
+    </message>
+    <message>
+        <source>No phone has reached the page since the program started.</source>
+        <translation>Nenhum celular acessou a página desde que o programa foi iniciado.</translation>
+    </message>
+    <message>
+        <source>If the phone is on a guest network, or the Wi-Fi keeps its devices apart (client isolation), connect the PC to the phone&apos;s hotspot instead</source>
+        <translation>Se o celular estiver em uma rede de convidados, ou se o Wi-Fi mantiver os dispositivos isolados uns dos outros (isolamento de clientes), conecte o computador ao ponto de acesso do celular em vez disso</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionChecksDialog</name>
     <message>
         <source>Phone can&apos;t connect?</source>
@@ -56,6 +231,14 @@
     <message>
         <source>Something below may keep phones away.</source>
         <translation>Algo abaixo pode estar impedindo os celulares de se conectarem.</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>As verificações</translation>
+    </message>
+    <message>
+        <source>They could not run: %1</source>
+        <translation>Não foi possível executá-las: %1</translation>
     </message>
 </context>
 <context>
@@ -601,6 +784,78 @@ Arrastar arquivos para cá requer suporte a arrastar e soltar, que este sistema 
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>%1 para %2: cancelado no celular</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update server did not answer within %1 seconds.</source>
+        <translation>O servidor de atualizações não respondeu em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>A conexão com o servidor de atualizações expirou.</translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>O servidor respondeu %1 %2.</translation>
+    </message>
+    <message>
+        <source>The update information is not UTF-8 text.</source>
+        <translation>As informações de atualização não são texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>Invalid update information.</source>
+        <translation>Informações de atualização inválidas.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReport</name>
+    <message>
+        <source>Could not connect to the update server.</source>
+        <translation>Não foi possível conectar ao servidor de atualizações.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Não foi possível buscar atualizações.</translation>
+    </message>
+    <message>
+        <source>Update information was found, but latest_version was missing.</source>
+        <translation>Foram encontradas informações de atualização, mas faltava latest_version.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1
+Latest version: v%2</source>
+        <translation>Versão atual: v%1
+Versão mais recente: v%2</translation>
+    </message>
+    <message>
+        <source>%1 v%2 is available.</source>
+        <translation>%1 v%2 está disponível.</translation>
+    </message>
+    <message>
+        <source>New version available: v%1</source>
+        <translation>Nova versão disponível: v%1</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Atualização disponível</translation>
+    </message>
+    <message>
+        <source>Open the update page?</source>
+        <translation>Abrir a página de atualização?</translation>
+    </message>
+    <message>
+        <source>You are using the latest version.</source>
+        <translation>Você está usando a versão mais recente.</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Busca de atualizações</translation>
+    </message>
+    <message>
+        <source>Update check failed.</source>
+        <translation>A busca de atualizações falhou.</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,181 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>The address shown</source>
+        <translation>Показанный адрес</translation>
+    </message>
+    <message>
+        <source>The PC has no network address a phone could use.</source>
+        <translation>У компьютера нет сетевого адреса, который мог бы использовать телефон.</translation>
+    </message>
+    <message>
+        <source>Connect the PC to the Wi-Fi that the phone uses.</source>
+        <translation>Подключите компьютер к той же сети Wi-Fi, что и телефон.</translation>
+    </message>
+    <message>
+        <source>%1 is on a virtual or VPN adapter, which phones cannot reach.</source>
+        <translation>%1 относится к виртуальному или VPN-адаптеру, недоступному для телефонов.</translation>
+    </message>
+    <message>
+        <source>Pick the Wi-Fi address in the list</source>
+        <translation>Выберите в списке адрес Wi-Fi</translation>
+    </message>
+    <message>
+        <source>%1 is on a network adapter that phones can reach.</source>
+        <translation>%1 относится к сетевому адаптеру, доступному для телефонов.</translation>
+    </message>
+    <message>
+        <source>A VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>No VPN holds the route to the internet.</source>
+        <translation>Маршрут в интернет не проходит через VPN.</translation>
+    </message>
+    <message>
+        <source>A VPN holds the route to the internet (%1).</source>
+        <translation>Маршрут в интернет проходит через VPN (%1).</translation>
+    </message>
+    <message>
+        <source>Some VPNs block the local network: pause it, or allow local network access in its settings</source>
+        <translation>Некоторые VPN блокируют локальную сеть: приостановите VPN или разрешите доступ к локальной сети в его настройках</translation>
+    </message>
+    <message>
+        <source>The port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>The program listens on port %1.</source>
+        <translation>Программа принимает подключения на порту %1.</translation>
+    </message>
+    <message>
+        <source>Another program uses port %1.</source>
+        <translation>Порт %1 занят другой программой.</translation>
+    </message>
+    <message>
+        <source>Close the other program, or start this one with another port (--port).</source>
+        <translation>Закройте другую программу или запустите эту с другим портом (--port).</translation>
+    </message>
+    <message>
+        <source>The system did not let the program listen on port %1.</source>
+        <translation>Система не дала программе принимать подключения на порту %1.</translation>
+    </message>
+    <message>
+        <source>Start the program with another port (--port).</source>
+        <translation>Запустите программу с другим портом (--port).</translation>
+    </message>
+    <message>
+        <source>firewalld is not running.</source>
+        <translation>firewalld не запущен.</translation>
+    </message>
+    <message>
+        <source>firewalld is running but did not say what it lets in.</source>
+        <translation>firewalld запущен, но не сообщил, что он пропускает.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2.</source>
+        <translation>firewalld пропускает порт %1 в зоне %2.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2 (service %3).</source>
+        <translation>firewalld пропускает порт %1 в зоне %2 (служба %3).</translation>
+    </message>
+    <message>
+        <source>firewalld blocks port %1: the zone %2 allows neither it nor a service that covers it.</source>
+        <translation>firewalld блокирует порт %1: зона %2 не разрешает ни этот порт, ни службу, которая его включает.</translation>
+    </message>
+    <message>
+        <source>ufw is not enabled.</source>
+        <translation>ufw не включён.</translation>
+    </message>
+    <message>
+        <source>ufw is enabled. Its rules need root to read, so whether it lets port %1 in is unknown.</source>
+        <translation>ufw включён. Его правила может прочитать только root, поэтому неизвестно, пропускает ли он порт %1.</translation>
+    </message>
+    <message>
+        <source>Windows Firewall</source>
+        <translation>Брандмауэр Windows</translation>
+    </message>
+    <message>
+        <source>Windows did not say how its firewall stands.</source>
+        <translation>Windows не сообщила, в каком состоянии её брандмауэр.</translation>
+    </message>
+    <message>
+        <source>The firewall is off.</source>
+        <translation>Брандмауэр выключен.</translation>
+    </message>
+    <message>
+        <source>A firewall rule lets phones reach the program.</source>
+        <translation>Правило брандмауэра пропускает телефоны к программе.</translation>
+    </message>
+    <message>
+        <source>Windows did not list its firewall rules.</source>
+        <translation>Windows не выдала список правил брандмауэра.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, where Windows lets in only the programs it was told to.</source>
+        <translation>Сеть помечена как общедоступная: в ней Windows пропускает только программы, которым это разрешено.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, and no firewall rule lets phones reach the program.</source>
+        <translation>Сеть помечена как общедоступная, и ни одно правило брандмауэра не пропускает телефоны к программе.</translation>
+    </message>
+    <message>
+        <source>No firewall rule lets phones reach the program.</source>
+        <translation>Ни одно правило брандмауэра не пропускает телефоны к программе.</translation>
+    </message>
+    <message>
+        <source>If this is your home or office Wi-Fi, set it to Private in Settings, Network &amp; internet, Wi-Fi, the network&apos;s properties. In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>Если это ваша домашняя или рабочая сеть Wi-Fi, сделайте её частной в разделе Параметры → Сеть и Интернет → Wi-Fi → свойства сети. В приложении «Безопасность Windows» откройте «Брандмауэр и безопасность сети», затем «Разрешить работу с приложением через брандмауэр» и отметьте Tandrel Free для частных сетей.</translation>
+    </message>
+    <message>
+        <source>In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>В приложении «Безопасность Windows» откройте «Брандмауэр и безопасность сети», затем «Разрешить работу с приложением через брандмауэр» и отметьте Tandrel Free для частных сетей.</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s own answer</source>
+        <translation>Ответ самого компьютера</translation>
+    </message>
+    <message>
+        <source>Not tried: there is no address to try.</source>
+        <translation>Не проверялось: нет адреса для проверки.</translation>
+    </message>
+    <message>
+        <source>The program answers at %1.</source>
+        <translation>Программа отвечает по адресу %1.</translation>
+    </message>
+    <message>
+        <source>The program does not answer at %1.</source>
+        <translation>Программа не отвечает по адресу %1.</translation>
+    </message>
+    <message>
+        <source>A firewall or security program on this PC blocks the port: allow the program in it.</source>
+        <translation>Брандмауэр или программа защиты на этом компьютере блокирует порт: разрешите в ней эту программу.</translation>
+    </message>
+    <message>
+        <source>A phone</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>The program has only just started.</source>
+        <translation>Программа только что запущена.</translation>
+    </message>
+    <message>
+        <source>A phone has reached the page.</source>
+        <translation>Страница уже открывалась с телефона.</translation>
+    </message>
+    <message>
+        <source>No phone has reached the page since the program started.</source>
+        <translation>С момента запуска программы ни один телефон не открывал страницу.</translation>
+    </message>
+    <message>
+        <source>If the phone is on a guest network, or the Wi-Fi keeps its devices apart (client isolation), connect the PC to the phone&apos;s hotspot instead</source>
+        <translation>Если телефон в гостевой сети или Wi-Fi изолирует устройства друг от друга (изоляция клиентов), подключите вместо этого компьютер к точке доступа телефона</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionChecksDialog</name>
     <message>
         <source>Phone can&apos;t connect?</source>
@@ -56,6 +231,14 @@
     <message>
         <source>Something below may keep phones away.</source>
         <translation>Подключению телефонов может мешать что-то из перечисленного ниже.</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>Проверки</translation>
+    </message>
+    <message>
+        <source>They could not run: %1</source>
+        <translation>Не удалось выполнить проверки: %1</translation>
     </message>
 </context>
 <context>
@@ -610,6 +793,78 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>%1 на телефон %2: скачивание отменено на телефоне</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update server did not answer within %1 seconds.</source>
+        <translation>Сервер обновлений не ответил за %1 с.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>Истекло время ожидания подключения к серверу обновлений.</translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>Сервер ответил: %1 %2.</translation>
+    </message>
+    <message>
+        <source>The update information is not UTF-8 text.</source>
+        <translation>Сведения об обновлении — не текст в кодировке UTF-8.</translation>
+    </message>
+    <message>
+        <source>Invalid update information.</source>
+        <translation>Неверные сведения об обновлении.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReport</name>
+    <message>
+        <source>Could not connect to the update server.</source>
+        <translation>Не удалось подключиться к серверу обновлений.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Не удалось проверить обновления.</translation>
+    </message>
+    <message>
+        <source>Update information was found, but latest_version was missing.</source>
+        <translation>Сведения об обновлении найдены, но в них нет latest_version.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1
+Latest version: v%2</source>
+        <translation>Текущая версия: v%1
+Последняя версия: v%2</translation>
+    </message>
+    <message>
+        <source>%1 v%2 is available.</source>
+        <translation>Доступна %1 v%2.</translation>
+    </message>
+    <message>
+        <source>New version available: v%1</source>
+        <translation>Доступна новая версия: v%1</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Доступно обновление</translation>
+    </message>
+    <message>
+        <source>Open the update page?</source>
+        <translation>Открыть страницу обновления?</translation>
+    </message>
+    <message>
+        <source>You are using the latest version.</source>
+        <translation>У вас последняя версия.</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Проверка обновлений</translation>
+    </message>
+    <message>
+        <source>Update check failed.</source>
+        <translation>Проверка обновлений не удалась.</translation>
     </message>
 </context>
 </TS>

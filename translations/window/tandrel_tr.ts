@@ -36,6 +36,181 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>The address shown</source>
+        <translation>Gösterilen adres</translation>
+    </message>
+    <message>
+        <source>The PC has no network address a phone could use.</source>
+        <translation>Bilgisayarda, bir telefonun kullanabileceği bir ağ adresi yok.</translation>
+    </message>
+    <message>
+        <source>Connect the PC to the Wi-Fi that the phone uses.</source>
+        <translation>Bilgisayarı, telefonun kullandığı Wi-Fi ağına bağlayın.</translation>
+    </message>
+    <message>
+        <source>%1 is on a virtual or VPN adapter, which phones cannot reach.</source>
+        <translation>%1 adresi sanal bir bağdaştırıcıda veya VPN bağdaştırıcısında; telefonlar bu adrese erişemez.</translation>
+    </message>
+    <message>
+        <source>Pick the Wi-Fi address in the list</source>
+        <translation>Listeden Wi-Fi adresini seçin</translation>
+    </message>
+    <message>
+        <source>%1 is on a network adapter that phones can reach.</source>
+        <translation>%1 adresi, telefonların erişebildiği bir ağ bağdaştırıcısında.</translation>
+    </message>
+    <message>
+        <source>A VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>No VPN holds the route to the internet.</source>
+        <translation>İnternete giden yol hiçbir VPN üzerinden geçmiyor.</translation>
+    </message>
+    <message>
+        <source>A VPN holds the route to the internet (%1).</source>
+        <translation>İnternete giden yol bir VPN üzerinden geçiyor (%1).</translation>
+    </message>
+    <message>
+        <source>Some VPNs block the local network: pause it, or allow local network access in its settings</source>
+        <translation>Bazı VPN&apos;ler yerel ağı engeller: VPN&apos;i duraklatın veya VPN ayarlarından yerel ağ erişimine izin verin</translation>
+    </message>
+    <message>
+        <source>The port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>The program listens on port %1.</source>
+        <translation>Program %1 numaralı portu dinliyor.</translation>
+    </message>
+    <message>
+        <source>Another program uses port %1.</source>
+        <translation>%1 numaralı portu başka bir program kullanıyor.</translation>
+    </message>
+    <message>
+        <source>Close the other program, or start this one with another port (--port).</source>
+        <translation>Diğer programı kapatın veya bu programı başka bir portla başlatın (--port).</translation>
+    </message>
+    <message>
+        <source>The system did not let the program listen on port %1.</source>
+        <translation>Sistem, programın %1 numaralı portu dinlemesine izin vermedi.</translation>
+    </message>
+    <message>
+        <source>Start the program with another port (--port).</source>
+        <translation>Programı başka bir portla başlatın (--port).</translation>
+    </message>
+    <message>
+        <source>firewalld is not running.</source>
+        <translation>firewalld çalışmıyor.</translation>
+    </message>
+    <message>
+        <source>firewalld is running but did not say what it lets in.</source>
+        <translation>firewalld çalışıyor ancak neye izin verdiğini bildirmedi.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2.</source>
+        <translation>firewalld, %2 bölgesinde %1 numaralı porta izin veriyor.</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2 (service %3).</source>
+        <translation>firewalld, %2 bölgesinde %1 numaralı porta izin veriyor (%3 hizmeti).</translation>
+    </message>
+    <message>
+        <source>firewalld blocks port %1: the zone %2 allows neither it nor a service that covers it.</source>
+        <translation>firewalld %1 numaralı portu engelliyor: %2 bölgesi ne bu porta ne de onu kapsayan bir hizmete izin veriyor.</translation>
+    </message>
+    <message>
+        <source>ufw is not enabled.</source>
+        <translation>ufw etkin değil.</translation>
+    </message>
+    <message>
+        <source>ufw is enabled. Its rules need root to read, so whether it lets port %1 in is unknown.</source>
+        <translation>ufw etkin. Kuralları yalnızca root olarak okunabildiğinden %1 numaralı porta izin verip vermediği bilinmiyor.</translation>
+    </message>
+    <message>
+        <source>Windows Firewall</source>
+        <translation>Windows Güvenlik Duvarı</translation>
+    </message>
+    <message>
+        <source>Windows did not say how its firewall stands.</source>
+        <translation>Windows, güvenlik duvarının durumunu bildirmedi.</translation>
+    </message>
+    <message>
+        <source>The firewall is off.</source>
+        <translation>Güvenlik duvarı kapalı.</translation>
+    </message>
+    <message>
+        <source>A firewall rule lets phones reach the program.</source>
+        <translation>Bir güvenlik duvarı kuralı, telefonların programa erişmesine izin veriyor.</translation>
+    </message>
+    <message>
+        <source>Windows did not list its firewall rules.</source>
+        <translation>Windows, güvenlik duvarı kurallarını listelemedi.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, where Windows lets in only the programs it was told to.</source>
+        <translation>Ağ, ortak ağ olarak ayarlı; Windows bu ağda yalnızca izin verilen programları içeri alır.</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, and no firewall rule lets phones reach the program.</source>
+        <translation>Ağ, ortak ağ olarak ayarlı ve hiçbir güvenlik duvarı kuralı telefonların programa erişmesine izin vermiyor.</translation>
+    </message>
+    <message>
+        <source>No firewall rule lets phones reach the program.</source>
+        <translation>Hiçbir güvenlik duvarı kuralı telefonların programa erişmesine izin vermiyor.</translation>
+    </message>
+    <message>
+        <source>If this is your home or office Wi-Fi, set it to Private in Settings, Network &amp; internet, Wi-Fi, the network&apos;s properties. In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>Bu, evinizin veya ofisinizin Wi-Fi ağıysa Ayarlar → Ağ ve İnternet → Wi-Fi → ağın özellikleri bölümünden özel ağ olarak ayarlayın. Windows Güvenliği&apos;nde “Güvenlik duvarı ve ağ koruması” bölümünü, ardından “Bir uygulamaya güvenlik duvarı üzerinden izin ver” seçeneğini açın ve Tandrel Free&apos;yi özel ağlar için işaretleyin.</translation>
+    </message>
+    <message>
+        <source>In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>Windows Güvenliği&apos;nde “Güvenlik duvarı ve ağ koruması” bölümünü, ardından “Bir uygulamaya güvenlik duvarı üzerinden izin ver” seçeneğini açın ve Tandrel Free&apos;yi özel ağlar için işaretleyin.</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s own answer</source>
+        <translation>Bilgisayarın kendi yanıtı</translation>
+    </message>
+    <message>
+        <source>Not tried: there is no address to try.</source>
+        <translation>Denenmedi: denenecek bir adres yok.</translation>
+    </message>
+    <message>
+        <source>The program answers at %1.</source>
+        <translation>Program %1 adresinde yanıt veriyor.</translation>
+    </message>
+    <message>
+        <source>The program does not answer at %1.</source>
+        <translation>Program %1 adresinde yanıt vermiyor.</translation>
+    </message>
+    <message>
+        <source>A firewall or security program on this PC blocks the port: allow the program in it.</source>
+        <translation>Bu bilgisayardaki bir güvenlik duvarı veya güvenlik programı portu engelliyor: o programda bu programa izin verin.</translation>
+    </message>
+    <message>
+        <source>A phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>The program has only just started.</source>
+        <translation>Program daha yeni başladı.</translation>
+    </message>
+    <message>
+        <source>A phone has reached the page.</source>
+        <translation>Bir telefon sayfaya ulaştı.</translation>
+    </message>
+    <message>
+        <source>No phone has reached the page since the program started.</source>
+        <translation>Program başladığından beri hiçbir telefon sayfaya ulaşmadı.</translation>
+    </message>
+    <message>
+        <source>If the phone is on a guest network, or the Wi-Fi keeps its devices apart (client isolation), connect the PC to the phone&apos;s hotspot instead</source>
+        <translation>Telefon bir misafir ağındaysa veya Wi-Fi ağı cihazları birbirinden ayırıyorsa (istemci yalıtımı), bunun yerine bilgisayarı telefonun erişim noktasına bağlayın</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionChecksDialog</name>
     <message>
         <source>Phone can&apos;t connect?</source>
@@ -56,6 +231,14 @@
     <message>
         <source>Something below may keep phones away.</source>
         <translation>Aşağıdakilerden biri telefonların bağlanmasını engelliyor olabilir.</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>Kontroller</translation>
+    </message>
+    <message>
+        <source>They could not run: %1</source>
+        <translation>Kontroller çalıştırılamadı: %1</translation>
     </message>
 </context>
 <context>
@@ -592,6 +775,78 @@ Dosyaları buraya sürüklemek için sürükle-bırak desteği gerekir; bu siste
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>%2 telefonuna giden %1 telefonda iptal edildi</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update server did not answer within %1 seconds.</source>
+        <translation>Güncelleme sunucusu %1 saniye içinde yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>Güncelleme sunucusuna bağlantı zaman aşımına uğradı.</translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>Sunucunun yanıtı: %1 %2.</translation>
+    </message>
+    <message>
+        <source>The update information is not UTF-8 text.</source>
+        <translation>Güncelleme bilgileri UTF-8 metni değil.</translation>
+    </message>
+    <message>
+        <source>Invalid update information.</source>
+        <translation>Güncelleme bilgileri geçersiz.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReport</name>
+    <message>
+        <source>Could not connect to the update server.</source>
+        <translation>Güncelleme sunucusuna bağlanılamadı.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Güncellemeler kontrol edilemedi.</translation>
+    </message>
+    <message>
+        <source>Update information was found, but latest_version was missing.</source>
+        <translation>Güncelleme bilgileri bulundu ancak latest_version eksikti.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1
+Latest version: v%2</source>
+        <translation>Geçerli sürüm: v%1
+En son sürüm: v%2</translation>
+    </message>
+    <message>
+        <source>%1 v%2 is available.</source>
+        <translation>%1 v%2 kullanıma sunuldu.</translation>
+    </message>
+    <message>
+        <source>New version available: v%1</source>
+        <translation>Yeni sürüm mevcut: v%1</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Güncelleme mevcut</translation>
+    </message>
+    <message>
+        <source>Open the update page?</source>
+        <translation>Güncelleme sayfası açılsın mı?</translation>
+    </message>
+    <message>
+        <source>You are using the latest version.</source>
+        <translation>En son sürümü kullanıyorsunuz.</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Güncelleme kontrolü</translation>
+    </message>
+    <message>
+        <source>Update check failed.</source>
+        <translation>Güncelleme kontrolü başarısız oldu.</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,181 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>The address shown</source>
+        <translation>显示的地址</translation>
+    </message>
+    <message>
+        <source>The PC has no network address a phone could use.</source>
+        <translation>这台电脑没有手机可以使用的网络地址。</translation>
+    </message>
+    <message>
+        <source>Connect the PC to the Wi-Fi that the phone uses.</source>
+        <translation>请将电脑连接到手机所用的 Wi-Fi。</translation>
+    </message>
+    <message>
+        <source>%1 is on a virtual or VPN adapter, which phones cannot reach.</source>
+        <translation>%1 位于虚拟网络适配器或 VPN 适配器上，手机无法访问。</translation>
+    </message>
+    <message>
+        <source>Pick the Wi-Fi address in the list</source>
+        <translation>请在列表中选择 Wi-Fi 地址</translation>
+    </message>
+    <message>
+        <source>%1 is on a network adapter that phones can reach.</source>
+        <translation>%1 位于手机可以访问的网络适配器上。</translation>
+    </message>
+    <message>
+        <source>A VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>No VPN holds the route to the internet.</source>
+        <translation>通往互联网的路由没有经过 VPN。</translation>
+    </message>
+    <message>
+        <source>A VPN holds the route to the internet (%1).</source>
+        <translation>通往互联网的路由经过了 VPN（%1）。</translation>
+    </message>
+    <message>
+        <source>Some VPNs block the local network: pause it, or allow local network access in its settings</source>
+        <translation>某些 VPN 会阻止访问本地网络：请暂停 VPN，或在 VPN 设置中允许访问本地网络</translation>
+    </message>
+    <message>
+        <source>The port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>The program listens on port %1.</source>
+        <translation>本程序正在监听端口 %1。</translation>
+    </message>
+    <message>
+        <source>Another program uses port %1.</source>
+        <translation>其他程序正在使用端口 %1。</translation>
+    </message>
+    <message>
+        <source>Close the other program, or start this one with another port (--port).</source>
+        <translation>请关闭该程序，或使用其他端口启动本程序（--port）。</translation>
+    </message>
+    <message>
+        <source>The system did not let the program listen on port %1.</source>
+        <translation>系统不允许本程序监听端口 %1。</translation>
+    </message>
+    <message>
+        <source>Start the program with another port (--port).</source>
+        <translation>请使用其他端口启动本程序（--port）。</translation>
+    </message>
+    <message>
+        <source>firewalld is not running.</source>
+        <translation>firewalld 未运行。</translation>
+    </message>
+    <message>
+        <source>firewalld is running but did not say what it lets in.</source>
+        <translation>firewalld 正在运行，但没有说明放行哪些连接。</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2.</source>
+        <translation>firewalld 在区域 %2 中放行端口 %1。</translation>
+    </message>
+    <message>
+        <source>firewalld lets port %1 in, in the zone %2 (service %3).</source>
+        <translation>firewalld 在区域 %2 中放行端口 %1（服务 %3）。</translation>
+    </message>
+    <message>
+        <source>firewalld blocks port %1: the zone %2 allows neither it nor a service that covers it.</source>
+        <translation>firewalld 阻止了端口 %1：区域 %2 既未放行该端口，也未放行包含该端口的服务。</translation>
+    </message>
+    <message>
+        <source>ufw is not enabled.</source>
+        <translation>ufw 未启用。</translation>
+    </message>
+    <message>
+        <source>ufw is enabled. Its rules need root to read, so whether it lets port %1 in is unknown.</source>
+        <translation>ufw 已启用。读取其规则需要 root 权限，因此无法确定它是否放行端口 %1。</translation>
+    </message>
+    <message>
+        <source>Windows Firewall</source>
+        <translation>Windows 防火墙</translation>
+    </message>
+    <message>
+        <source>Windows did not say how its firewall stands.</source>
+        <translation>Windows 没有报告其防火墙的状态。</translation>
+    </message>
+    <message>
+        <source>The firewall is off.</source>
+        <translation>防火墙已关闭。</translation>
+    </message>
+    <message>
+        <source>A firewall rule lets phones reach the program.</source>
+        <translation>有防火墙规则允许手机访问本程序。</translation>
+    </message>
+    <message>
+        <source>Windows did not list its firewall rules.</source>
+        <translation>Windows 没有列出其防火墙规则。</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, where Windows lets in only the programs it was told to.</source>
+        <translation>网络被设为公用网络，在公用网络中 Windows 只放行已获允许的程序。</translation>
+    </message>
+    <message>
+        <source>The network is set to Public, and no firewall rule lets phones reach the program.</source>
+        <translation>网络被设为公用网络，而且没有防火墙规则允许手机访问本程序。</translation>
+    </message>
+    <message>
+        <source>No firewall rule lets phones reach the program.</source>
+        <translation>没有防火墙规则允许手机访问本程序。</translation>
+    </message>
+    <message>
+        <source>If this is your home or office Wi-Fi, set it to Private in Settings, Network &amp; internet, Wi-Fi, the network&apos;s properties. In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>如果这是家中或办公室的 Wi-Fi，请在“设置 → 网络和 Internet → WLAN → 该网络的属性”中将其改为专用网络。在“Windows 安全中心”中打开“防火墙和网络保护”，再打开“允许应用通过防火墙”，为 Tandrel Free 勾选“专用”。</translation>
+    </message>
+    <message>
+        <source>In Windows Security, open Firewall &amp; network protection, then Allow an app through firewall, and tick Tandrel Free for Private networks.</source>
+        <translation>在“Windows 安全中心”中打开“防火墙和网络保护”，再打开“允许应用通过防火墙”，为 Tandrel Free 勾选“专用”。</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s own answer</source>
+        <translation>电脑自身的响应</translation>
+    </message>
+    <message>
+        <source>Not tried: there is no address to try.</source>
+        <translation>未尝试：没有可以尝试的地址。</translation>
+    </message>
+    <message>
+        <source>The program answers at %1.</source>
+        <translation>访问 %1 时，本程序有响应。</translation>
+    </message>
+    <message>
+        <source>The program does not answer at %1.</source>
+        <translation>访问 %1 时，本程序没有响应。</translation>
+    </message>
+    <message>
+        <source>A firewall or security program on this PC blocks the port: allow the program in it.</source>
+        <translation>这台电脑上的防火墙或安全软件阻止了该端口：请在其中允许本程序。</translation>
+    </message>
+    <message>
+        <source>A phone</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <source>The program has only just started.</source>
+        <translation>本程序刚刚启动。</translation>
+    </message>
+    <message>
+        <source>A phone has reached the page.</source>
+        <translation>已有手机访问过页面。</translation>
+    </message>
+    <message>
+        <source>No phone has reached the page since the program started.</source>
+        <translation>自本程序启动以来，还没有手机访问过页面。</translation>
+    </message>
+    <message>
+        <source>If the phone is on a guest network, or the Wi-Fi keeps its devices apart (client isolation), connect the PC to the phone&apos;s hotspot instead</source>
+        <translation>如果手机连接的是访客网络，或者 Wi-Fi 将设备相互隔离（客户端隔离），请改为将电脑连接到手机热点</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionChecksDialog</name>
     <message>
         <source>Phone can&apos;t connect?</source>
@@ -56,6 +231,14 @@
     <message>
         <source>Something below may keep phones away.</source>
         <translation>以下问题可能会阻止手机连接。</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>They could not run: %1</source>
+        <translation>无法运行检查：%1</translation>
     </message>
 </context>
 <context>
@@ -592,6 +775,78 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>%1（发往 %2）已在手机上取消</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update server did not answer within %1 seconds.</source>
+        <translation>更新服务器在 %1 秒内没有响应。</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>连接更新服务器超时。</translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>服务器返回了 %1 %2。</translation>
+    </message>
+    <message>
+        <source>The update information is not UTF-8 text.</source>
+        <translation>更新信息不是 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>Invalid update information.</source>
+        <translation>更新信息无效。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReport</name>
+    <message>
+        <source>Could not connect to the update server.</source>
+        <translation>无法连接到更新服务器。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>无法检查更新。</translation>
+    </message>
+    <message>
+        <source>Update information was found, but latest_version was missing.</source>
+        <translation>找到了更新信息，但缺少 latest_version。</translation>
+    </message>
+    <message>
+        <source>Current version: v%1
+Latest version: v%2</source>
+        <translation>当前版本：v%1
+最新版本：v%2</translation>
+    </message>
+    <message>
+        <source>%1 v%2 is available.</source>
+        <translation>%1 v%2 已发布。</translation>
+    </message>
+    <message>
+        <source>New version available: v%1</source>
+        <translation>有新版本可用：v%1</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>有可用更新</translation>
+    </message>
+    <message>
+        <source>Open the update page?</source>
+        <translation>要打开更新页面吗？</translation>
+    </message>
+    <message>
+        <source>You are using the latest version.</source>
+        <translation>当前已是最新版本。</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Update check failed.</source>
+        <translation>检查更新失败。</translation>
     </message>
 </context>
 </TS>
