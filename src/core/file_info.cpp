@@ -47,12 +47,15 @@ std::string file_size_text(std::uintmax_t size, std::span<const std::string_view
     return number + " " + std::string(units[unit]);
 }
 
-std::string local_time_label(double mtime)
+std::string local_time_label(double mtime) { return local_time_text(mtime, "%Y-%m-%d %H:%M"); }
+
+std::string local_time_text(double mtime, const std::string& pattern)
 {
     const std::tm local = platform::local_time(static_cast<std::time_t>(mtime));
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return text;
+    char text[64];
+    // 0 for a pattern whose result does not fit, or is empty.
+    const std::size_t length = std::strftime(text, sizeof text, pattern.c_str(), &local);
+    return std::string(text, length);
 }
 
 FileInfo file_info(const fs::path& path)

@@ -37,6 +37,8 @@ std::string file_size_text(std::uintmax_t size, std::span<const std::string_view
 
 // A modification time as local "%Y-%m-%d %H:%M", as people see it in lists.
 std::string local_time_label(double mtime);
+// The same by another strftime `pattern`, such as a language's "%d.%m.%Y %H:%M".
+std::string local_time_text(double mtime, const std::string& pattern);
 
 // The FileInfo of the file at `path`, symbolic links followed. Throws filesystem_error when
 // nothing is there or its metadata cannot be read.

@@ -9,6 +9,7 @@
 #include <QSize>
 
 #include "ui/qt_text.h"
+#include "ui/window_numbers.h"
 
 namespace {
 
@@ -182,9 +183,9 @@ QVariant TransferFolderModel::data(const QModelIndex& index, int role) const
             return note != notes_.end() ? note->second : name;
         // A size and a time read left to right, also in a window laid out right to left.
         case size_column:
-            return left_to_right(qt_text(file.info.size_label));
+            return left_to_right(window_size_text(file.info.size));
         case modified_column:
-            return left_to_right(qt_text(local_time_label(file.info.mtime)));
+            return left_to_right(window_time_text(file.info.mtime));
         }
         return {};
     case Qt::TextAlignmentRole:

@@ -8,6 +8,7 @@
 #include "core/paired_devices.h"
 #include "core/platform.h"
 #include "ui/qt_text.h"
+#include "ui/window_numbers.h"
 
 namespace {
 
@@ -167,10 +168,10 @@ QString transfer_row_text(const TransferRow& row)
         if (const auto percent = row.percent())
             text += " · " + TransferRows::tr("%1 %").arg(*percent);
         else
-            text += " · " + qt_text(file_size_label(row.done_bytes));
+            text += " · " + window_size_text(row.done_bytes);
         if (row.bytes_per_second > 0) {
             const auto rate = static_cast<std::uintmax_t>(row.bytes_per_second);
-            text += " · " + TransferRows::tr("%1/s").arg(qt_text(file_size_label(rate)));
+            text += " · " + TransferRows::tr("%1/s").arg(window_size_text(rate));
             if (row.info.total_bytes && *row.info.total_bytes > row.done_bytes)
                 text += " · " + time_left_label(static_cast<double>(*row.info.total_bytes - row.done_bytes) /
                                                 row.bytes_per_second);

@@ -1,10 +1,16 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QLocale>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
+#include "core/file_info.h"
+#include "core/resource_folders.h"
 #include "ui/transfer_folder_model.h"
+#include "ui/window_language.h"
 
 namespace {
 
@@ -83,4 +89,40 @@ TEST(TransferFolderModel, AFileThatGrewShowsItsNewSize)
     grown[1].info.size_label = "2.0 KB";
     model.set_files(grown);
     EXPECT_EQ(model.index(1, TransferFolderModel::size_column).data().toString(), "2.0 KB");
+}
+
+// In another language the list writes sizes with its units and decimal separator, and times by
+// its date pattern; English keeps "1.5 KB" and "2026-12-17 21:05".
+TEST(TransferFolderModel, SizesAndTimesFollowTheWindowsLanguage)
+{
+    struct Case {
+        const char* tag;
+        const char* size;
+        const char* time_pattern;
+    };
+    const Case cases[] = {
+        {"en", "1.5 KB", "%Y-%m-%d %H:%M"},
+        {"fr", "1,5 Ko", "%d/%m/%Y %H:%M"},
+        {"de", "1,5 KB", "%d.%m.%Y %H:%M"},
+        {"ru", "1,5 КБ", "%d.%m.%Y %H:%M"},
+    };
+    ResourceFolders built;
+    built.translations = TANDREL_BINARY_DIR "/translations";
+    const double mtime = 1797540300;  // 2026-12-17
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        // The C locale stands for an English system, as the other tests run.
+        QLocale::setDefault(QLocale::c());
+        apply_window_language(built, c.tag);
+        TransferFolderModel model;
+        std::vector<ListedFile> files = listing("a", mtime);
+        files[0].info.size = 1536;
+        model.set_files(files);
+        EXPECT_EQ(model.index(0, TransferFolderModel::size_column).data().toString(), c.size);
+        EXPECT_EQ(model.index(0, TransferFolderModel::modified_column).data().toString(),
+                  QString::fromStdString(local_time_text(mtime, c.time_pattern)));
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>())
+            QCoreApplication::removeTranslator(translator);
+    }
+    QLocale::setDefault(QLocale::c());
 }
