@@ -36,8 +36,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build"
 part "build"
 
-# A prefix of its own under the build folder. A fresh one links the user's Documents, Desktop
-# and the like to $HOME; folders of its own in their place keep everything out of the real home.
+# A prefix of its own under the build folder.
 export WINEPREFIX="$build/wine-prefix"
 export WINEDEBUG=-all
 # Wine makes Unix names from Windows names through the locale: without a UTF-8 one, no file
@@ -45,16 +44,7 @@ export WINEDEBUG=-all
 export LC_ALL=C.UTF-8
 # No menu entries, and no offer to fetch Wine's Mono or Gecko.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml=d"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wineboot --init >/dev/null 2>&1
-    wineserver --wait
-    for link in "$WINEPREFIX"/drive_c/users/*/*; do
-        if [ -L "$link" ]; then
-            rm "$link"
-            mkdir "$link"
-        fi
-    done
-fi
+./scripts/wine_prefix.sh
 # One Wine server for the whole run, not one per test. Wine's own background programs start
 # with the first program and live on; started here, they hold none of CTest's pipes open,
 # which would keep it waiting for the end of a test's output.

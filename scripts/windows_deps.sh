@@ -15,21 +15,8 @@ for header in boost nlohmann kainjow; do
     ln -s "/usr/include/$header" "$deps/include/$header"
 done
 
-# The upstream sources of the versions Debian ships, through a deb-src entry that is there
-# only while they are fetched.
-sources_entry=/etc/apt/sources.list.d/tandrel-windows-deps.sources
-trap 'rm -f "$sources_entry"' EXIT INT TERM
-cat >"$sources_entry" <<SOURCES
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-apt-get update -q >/dev/null
-(cd "$deps/source" && apt-get source -q --tar-only libqrcodegencpp-dev libpng-dev >apt-get.log 2>&1) ||
-    { cat "$deps/source/apt-get.log" >&2; exit 1; }
-rm -f "$sources_entry"
+# The upstream sources of the versions Debian ships.
+"$(dirname "$0")/debian_source.sh" "$deps/source" --tar-only libqrcodegencpp-dev libpng-dev
 (cd "$deps/source" && for archive in *.orig.tar.*; do tar xf "$archive"; done)
 
 cross=x86_64-w64-mingw32

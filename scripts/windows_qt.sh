@@ -25,21 +25,8 @@ work=$cache/qt-$version-build
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
 
-# Debian's source with Debian's patches applied, through a deb-src entry that is there only
-# while it is fetched.
-sources_entry=/etc/apt/sources.list.d/tandrel-windows-qt.sources
-trap 'rm -f "$sources_entry"' EXIT INT TERM
-cat >"$sources_entry" <<SOURCES
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-apt-get update -q >/dev/null
-(cd "$work" && apt-get source -q "qt6-base=$version+dfsg-10" >apt-get.log 2>&1) ||
-    { cat "$work/apt-get.log" >&2; exit 1; }
-rm -f "$sources_entry"
+# Debian's source, with Debian's patches applied.
+"$here/debian_source.sh" "$work" "qt6-base=$version+dfsg-10"
 source=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$version*" | head -n 1)
 
 # What the program does not use is left out, to build in less time: SQL, D-Bus, printing,

@@ -19,14 +19,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml=d"
 export LC_ALL=C.UTF-8
 unset WINEPATH
-wineboot --init >/dev/null 2>&1
-wineserver --wait
-for link in "$WINEPREFIX"/drive_c/users/*/*; do
-    if [ -L "$link" ]; then
-        rm "$link"
-        mkdir "$link"
-    fi
-done
+"$here/../../scripts/wine_prefix.sh"
 
 wine "$setup" /S || fail "the installer ended with $?"
 wineserver --wait
