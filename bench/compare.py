@@ -144,15 +144,16 @@ def upload_seconds(url, path):
     return float(curl("-o", "/dev/null", "-H", "Expect:", "-F", f"files=@{path}", "-w", "%{time_total}", url))
 
 
-def resumable_upload_seconds(base_url, path):
-    """A resumable upload as any tus client makes it: the creation, then one PATCH."""
+def resumable_upload_seconds(base_url, path, *options):
+    """A resumable upload as any tus client makes it: the creation, then one PATCH; `options`
+    go to curl for the PATCH."""
     name = base64.b64encode(Path(path).name.encode()).decode()
     tus = ["-H", "Tus-Resumable: 1.0.0"]
     created = curl("-o", "/dev/null", "-X", "POST", *tus, "-H", f"Upload-Length: {os.path.getsize(path)}",
                    "-H", f"Upload-Metadata: filename {name}", "-w", "%{time_total} %header{location}",
                    base_url + "/api/uploads")
     seconds, location = created.split()
-    sent = curl("-o", "/dev/null", "-X", "PATCH", "-T", str(path), "-H", "Expect:", *tus, "-H", "Upload-Offset: 0",
+    sent = curl("-o", "/dev/null", "-X", "PATCH", "-T", str(path), *options, "-H", "Expect:", *tus, "-H", "Upload-Offset: 0",
                 "-H", "Content-Type: application/offset+octet-stream", "-w", "%{time_total}", base_url + location)
     return float(seconds) + float(sent)
 
@@ -634,6 +635,100 @@ http {{
 
         self.results["languages"] = self.paired_runs({tag: page(tag) for tag in ("de", "pl", "ar", "ja")})
 
+    def durability(self):
+        """The cost of flushing what arrived to the disk before the answer: two programs without
+        a window on a data folder on the disk, one with its flushes and one with
+        --no-disk-flush, a 1 GiB resumable upload at loopback's full speed and at 100 MB/s."""
+        print("Uploads with and without the flush to the disk...", file=sys.stderr)
+        # On the disk, next to the other runs' files: a flush in memory costs nothing.
+        home = Path(tempfile.mkdtemp(prefix="tandrel-durability-", dir=self.work))
+        data = home / "data"
+        (data / "shared").mkdir(parents=True)
+        (data / "config.json").write_text(json.dumps({"auto_cleanup": "never"}))
+        source = home / "upload.bin"
+        write_random_file(source, GIB)
+        received = data / "received"
+        servers = {}
+        for key, extra in (("on", []), ("off", ["--no-disk-flush"])):
+            port = free_port()
+            servers[key] = self.server(f"durability-{key}", [str(HEADLESS), "--port", str(port), "--data",
+                                                             str(data), "--no-transfer-log", *extra], port)
+
+        def upload(*options):
+            def run(key):
+                url = f"http://127.0.0.1:{servers[key].port}"
+                result = measured(servers[key], lambda: resumable_upload_seconds(url, source, *options), GIB)
+                for f in received.glob("*"):
+                    f.unlink()
+                # What one run left in the cache is written before the next one, not during it.
+                os.sync()
+                return result
+            return run
+
+        self.results["durability"] = self.paired_runs({"full": upload(), "wifi": upload("--limit-rate", "100000000")})
+
+    def zips(self):
+        """A zip of one 4 GiB file and 1000 small ones against downloading the same files one by
+        one (the small ones on one kept-alive connection), on one program without a window,
+        the data folder in memory; with the program's peak memory during each."""
+        print("A zip of everything against the files one by one...", file=sys.stderr)
+        home = Path(tempfile.mkdtemp(prefix="tandrel-zip-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None))
+        self.stack.callback(shutil.rmtree, home, ignore_errors=True)
+        data = home / "data"
+        shared = data / "shared"
+        shared.mkdir(parents=True)
+        (data / "config.json").write_text(json.dumps({"auto_cleanup": "never"}))
+        write_random_file(shared / "video.mov", 4 * GIB)
+        for i in range(1000):
+            (shared / f"note {i:04}.txt").write_bytes(os.urandom(1000 + i * 37 % 20000))
+        total = sum(f.stat().st_size for f in shared.iterdir())
+        port = free_port()
+        server = self.server("zips", [str(HEADLESS), "--port", str(port), "--data", str(data),
+                                      "--no-transfer-log"], port)
+        base = f"http://127.0.0.1:{port}"
+        small = [f"{base}/download/shared/note%20{i:04}.txt" for i in range(1000)]
+
+        def one_by_one():
+            start = time.perf_counter()
+            curl("-o", "/dev/null", f"{base}/download/shared/video.mov")
+            curl(*[arg for url in small for arg in ("-o", "/dev/null", url)])
+            return time.perf_counter() - start
+
+        def run(key):
+            server.reset_peak_memory()
+            if key == "on":
+                result = measured(server, lambda: download_seconds(f"{base}/zip/shared"), total)
+            else:
+                result = measured(server, one_by_one, total)
+            result["rss"] = server.peak_memory_mib()
+            return result
+
+        self.results["zips"] = self.paired_runs({"zip": run})
+
+    def report_zips(self):
+        r = self.results["zips"]["zip"]
+        on, off, (low, high) = r["on"], r["off"], r["ratio_range"]
+        print(f"\nMedians of {self.runs * 3} paired runs, one 4 GiB file and 1000 of 1–21 KB, the data folder in "
+              "memory; MiB/s of the files' bytes, server CPU seconds per GiB, the program's peak memory in MiB; the "
+              "ratio is the median of the pairs' ratios, with the lowest and highest.\n")
+        print("| Download | As one zip | File by file | Ratio (zip / files) | Goal |")
+        print("|---|---|---|---|---|")
+        print(f"| Rate, MiB/s | {on['rate']:.0f} | {off['rate']:.0f} | {r['ratio']:.3f} ({low:.2f}–{high:.2f}) | ≥ 0.9 |")
+        print(f"| Server CPU, s/GiB | {on['cpu']:.2f} | {off['cpu']:.2f} | | |")
+        print(f"| Peak RSS, MiB | {on['rss']:.1f} | {off['rss']:.1f} | +{on['rss'] - off['rss']:.1f} | ≤ +4 |")
+
+    def report_durability(self):
+        r = self.results["durability"]
+        print(f"\nMedians of {self.runs * 3} paired runs of a 1 GiB resumable upload (one PATCH), the data folder on "
+              "the disk; MiB/s; the ratio is the median of the pairs' ratios, with the lowest and highest.\n")
+        print("| Upload | Flushed before the answer | Not flushed | Ratio (flushed / not) | Goal |")
+        print("|---|---|---|---|---|")
+        for key, what, goal in (("full", "At loopback's full speed", "as it is"),
+                                ("wifi", "At 100 MB/s, a fast Wi-Fi's rate", "≥ 0.95")):
+            on, off, (low, high) = r[key]["on"], r[key]["off"], r[key]["ratio_range"]
+            print(f"| {what} | {on['rate']:.0f} | {off['rate']:.0f} | {r[key]['ratio']:.3f} ({low:.2f}–{high:.2f}) "
+                  f"| {goal} |")
+
     def report_languages(self):
         r = self.results["languages"]
         print(f"\nMedians of {self.runs * 3} paired runs of 200 requests each, 200 files in each list, the data "
@@ -739,9 +834,10 @@ http {{
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=5, help="runs of each measure (default 5)")
-    parser.add_argument("--only", choices=["reporting", "access", "languages"],
-                        help="only the cost of reporting transfers, of checking who connects, or of the page in "
-                             "other languages than English; none needs the window nor the peers")
+    parser.add_argument("--only", choices=["reporting", "access", "languages", "durability", "zip"],
+                        help="only the cost of reporting transfers, of checking who connects, of the page in "
+                             "other languages than English, of flushing uploads to the disk, or a zip of "
+                             "everything against the files one by one; none needs the window nor the peers")
     args = parser.parse_args()
     if answers(APP_PORT):
         sys.exit(f"Port {APP_PORT} is in use; stop the running copy first.")
@@ -764,6 +860,16 @@ def main():
                 bench.languages()
             bench.report_languages()
             return
+        if args.only == "durability":
+            with bench.stack:
+                bench.durability()
+            bench.report_durability()
+            return
+        if args.only == "zip":
+            with bench.stack:
+                bench.zips()
+            bench.report_zips()
+            return
         with bench.stack:
             bench.start()
             bench.downloads()
@@ -771,6 +877,8 @@ def main():
             bench.reporting()
             bench.access()
             bench.languages()
+            bench.durability()
+            bench.zips()
             bench.limits()
             bench.parallel()
             bench.doubled()
@@ -779,6 +887,8 @@ def main():
         bench.report_reporting()
         bench.report_access()
         bench.report_languages()
+        bench.report_durability()
+        bench.report_zips()
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

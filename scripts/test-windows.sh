@@ -51,6 +51,10 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml=d"
 wineserver --persistent=120
 trap 'wineserver --kill 2>/dev/null || true' EXIT
 wine cmd /c exit >/dev/null 2>&1
+# The update check's first look at the system's proxy settings starts Wine's RPC service and a
+# shell; started by a test, they would hold its output open, and CTest would wait minutes for it.
+wine "$build/tests/update_fetch_tests.exe" --gtest_filter=FetchUpdateInfo.RefusedPortIsAConnectionFailure \
+    >/dev/null 2>&1 || true
 
 # The tests find Qt's libraries and the compiler's runtime where they were built.
 mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")

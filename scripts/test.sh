@@ -70,10 +70,14 @@ step "Debian package check" ./scripts/check_package.sh build
 
 # The fuzz targets run under AddressSanitizer in the plain build already. The sanitizer build
 # leaves the window out: the libraries, the server and the program without a window, with the
-# page's tests in the browsers against it, leave room in CI's time for Qt for Windows.
+# page's main tests in the three browsers against it, leave room in CI's time for Qt for
+# Windows. Left out there as well: the slow-client attack, which measures response times; the
+# page's private mode and languages, whose server side the server's tests cover; and the zips
+# of 4 GiB, whose code the server's tests run on small zips.
 step "Build with AddressSanitizer" build build-asan "" -DCMAKE_BUILD_TYPE=Debug -DTANDREL_SANITIZE=address -DTANDREL_FUZZ=OFF \
     -DTANDREL_WITH_QT=OFF
-step "Tests with AddressSanitizer" run_tests build-asan
+step "Tests with AddressSanitizer" run_tests build-asan \
+    -E "^(attack\.slow_clients|browser\.(private|languages)_(chromium|firefox|webkit)|app\.zip_downloads)$"
 
 step "Build with ThreadSanitizer" build build-tsan "core_tests server_tests" -DCMAKE_BUILD_TYPE=Debug \
     -DTANDREL_SANITIZE=thread -DTANDREL_FUZZ=OFF

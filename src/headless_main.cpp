@@ -4,6 +4,7 @@
 // instead why a phone may not connect, prints what it found and ends: 0 when all is well.
 //
 // Usage: tandrel-free-headless [--port N] [--data DIR] [--no-transfer-log] [--private] [--doctor]
+//                              [--no-disk-flush]
 #include <csignal>
 #include <exception>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "core/cleanup.h"
 #include "core/constants.h"
 #include "core/device_access.h"
+#include "core/disk_flush.h"
 #include "core/platform.h"
 #include "core/transfer_events.h"
 #include "core/utf8_path.h"
@@ -53,6 +55,9 @@ constexpr std::string_view NO_TRANSFER_LOG = "--no-transfer-log";
 // Only devices that scanned the QR code or typed the code get in.
 constexpr std::string_view PRIVATE = "--private";
 constexpr std::string_view DOCTOR = "--doctor";
+// Answers without waiting for the disk, to measure what the flushes cost: a crash of the
+// system may then lose a file that the phone was told arrived.
+constexpr std::string_view NO_DISK_FLUSH = "--no-disk-flush";
 
 // A name from the phone as the terminal may show it: control characters, which could steer
 // the terminal, become "?".
@@ -163,17 +168,18 @@ int main(int argc, char** argv)
 {
     AppOptions options;
     try {
-        options = parse_app_options(platform::utf8_arguments(argc, argv), {NO_TRANSFER_LOG, PRIVATE, DOCTOR});
+        options = parse_app_options(platform::utf8_arguments(argc, argv), {NO_TRANSFER_LOG, PRIVATE, DOCTOR, NO_DISK_FLUSH});
     } catch (const std::invalid_argument& e) {
         std::cerr << "tandrel-free-headless: " << e.what() << "\n"
-                  << app_usage("tandrel-free-headless", {NO_TRANSFER_LOG, PRIVATE, DOCTOR}) << "\n";
+                  << app_usage("tandrel-free-headless", {NO_TRANSFER_LOG, PRIVATE, DOCTOR, NO_DISK_FLUSH}) << "\n";
         return 2;
     }
     if (options.help) {
-        std::cout << app_usage("tandrel-free-headless", {NO_TRANSFER_LOG, PRIVATE, DOCTOR}) << "\n";
+        std::cout << app_usage("tandrel-free-headless", {NO_TRANSFER_LOG, PRIVATE, DOCTOR, NO_DISK_FLUSH}) << "\n";
         return 0;
     }
     const bool transfer_log = !options.flags.contains(NO_TRANSFER_LOG);
+    disk_flush::set_enabled(!options.flags.contains(NO_DISK_FLUSH));
     platform::raise_open_file_limit();
     platform::prepare_console_text();
     platform::announce_running();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,6 +88,21 @@ MoveResult move_no_replace(const std::filesystem::path& from, const std::filesys
 // (on Windows, a sharing violation) from a lasting failure.
 void replace_by_move(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Hears how many bytes a copy has made so far, now and then; false stops it.
+using CopyProgress = std::function<bool(std::uint64_t copied)>;
+
+// Copies the content of the regular file `from` (links followed) into the empty file `to`, the
+// fastest way the system has: copy_file_range on Linux (a clone on Btrfs and XFS, a copy
+// inside the kernel elsewhere), CopyFileExW on Windows (a clone on ReFS), else reads and
+// writes. Throws filesystem_error, with errc::operation_canceled when `progress` stopped it;
+// what was copied stays, for the caller to remove.
+void copy_file_content(const std::filesystem::path& from, const std::filesystem::path& to,
+                       const CopyProgress& progress);
+
+// Makes the names in `folder` lasting, after a file was renamed or created in it: fsync of the
+// folder on POSIX, FlushFileBuffers on its handle on Windows. Throws filesystem_error.
+void flush_folder_to_disk(const std::filesystem::path& folder);
+
 // An open file, closed when destroyed.
 class File final {
 public:
@@ -98,6 +114,9 @@ public:
     static std::optional<File> create_new(const std::filesystem::path& path);
     // Opens an existing file for writing at its end. Throws filesystem_error.
     static File open_append(const std::filesystem::path& path);
+    // Opens an existing file for writing from its start, keeping what it holds; such a handle
+    // can also flush the file to the disk. Throws filesystem_error.
+    static File open_write(const std::filesystem::path& path);
 
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
@@ -111,6 +130,12 @@ public:
     std::size_t read_at(std::uint64_t offset, void* buffer, std::size_t size);
     // Writes all `size` bytes or throws filesystem_error.
     void write(const void* buffer, std::size_t size);
+    // Waits until everything written is on the disk, not only in the system's cache (fsync,
+    // FlushFileBuffers). Throws filesystem_error.
+    void flush_to_disk();
+    // Starts writing `length` bytes from `offset` to the disk without waiting for them, so
+    // that a later flush_to_disk has little left to do (Linux); nothing elsewhere. Never fails.
+    void start_write_back(std::uint64_t offset, std::uint64_t length) noexcept;
     // Metadata of the open file. Throws filesystem_error.
     FileStat stat() const;
     // Closes the file, reporting a failed close (lost write-back) as filesystem_error.

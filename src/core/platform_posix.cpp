@@ -179,6 +179,74 @@ void replace_by_move(const fs::path& from, const fs::path& to)
         throw_errno("cannot replace file", to);
 }
 
+namespace {
+
+constexpr std::size_t KERNEL_COPY_PIECE = 16 << 20;
+constexpr std::size_t COPY_PIECE = 1 << 20;
+
+[[noreturn]] void copy_cancelled(const fs::path& to)
+{
+    throw fs::filesystem_error("copy cancelled", to, std::make_error_code(std::errc::operation_canceled));
+}
+
+// From the files' current positions to the end of `source`.
+void copy_by_read_and_write(File& source, File& target, std::uint64_t copied, const CopyProgress& progress)
+{
+    auto piece = std::make_unique_for_overwrite<char[]>(COPY_PIECE);
+    while (const std::size_t n = source.read(piece.get(), COPY_PIECE)) {
+        target.write(piece.get(), n);
+        copied += n;
+        if (progress && !progress(copied))
+            copy_cancelled(target.path());
+    }
+}
+
+}  // namespace
+
+void copy_file_content(const fs::path& from, const fs::path& to, const CopyProgress& progress)
+{
+    File source = File::open_read(from);
+    if (!source.stat().regular)
+        throw fs::filesystem_error("not a regular file", from, std::make_error_code(std::errc::is_a_directory));
+    File target = File::open_write(to);
+    std::uint64_t copied = 0;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(static_cast<int>(source.native_handle()), nullptr,
+                                            static_cast<int>(target.native_handle()), nullptr, KERNEL_COPY_PIECE, 0);
+        if (n > 0) {
+            copied += static_cast<std::uint64_t>(n);
+            if (progress && !progress(copied))
+                copy_cancelled(to);
+            continue;
+        }
+        if (n == 0)
+            break;
+        if (errno == EINTR)
+            continue;
+        // Not between these file systems, or not on this kernel: the long way, from where it
+        // stopped.
+        if (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL) {
+            copy_by_read_and_write(source, target, copied, progress);
+            break;
+        }
+        throw_errno("cannot copy file", to);
+    }
+    target.close();
+}
+
+void flush_folder_to_disk(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw_errno("cannot open folder", folder);
+    int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    // Some file systems cannot flush a folder, and say so: their names last as they can.
+    if (result != 0 && error != EINVAL && error != EROFS)
+        throw_errno("cannot flush folder", folder, error);
+}
+
 File::File(std::intptr_t handle, fs::path path) : handle_(handle), path_(std::move(path)) {}
 
 File::File(File&& other) noexcept
@@ -228,6 +296,14 @@ File File::open_append(const fs::path& path)
     return File(fd, path);
 }
 
+File File::open_write(const fs::path& path)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd == -1)
+        throw_errno("cannot open file", path);
+    return File(fd, path);
+}
+
 std::size_t File::read(void* buffer, std::size_t size)
 {
     for (;;) {
@@ -263,6 +339,23 @@ void File::write(const void* buffer, std::size_t size)
         bytes += n;
         size -= static_cast<std::size_t>(n);
     }
+}
+
+void File::flush_to_disk()
+{
+    while (::fsync(static_cast<int>(handle_)) != 0) {
+        if (errno != EINTR)
+            throw_errno("cannot flush file", path_);
+    }
+}
+
+void File::start_write_back([[maybe_unused]] std::uint64_t offset, [[maybe_unused]] std::uint64_t length) noexcept
+{
+#ifdef __linux__
+    // A hint only: a failure leaves all the work to the flush.
+    ::sync_file_range(static_cast<int>(handle_), static_cast<off_t>(offset), static_cast<off_t>(length),
+                      SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 FileStat File::stat() const

@@ -193,7 +193,7 @@ void set_times_to_now(const fs::path& path)
 MoveResult move_no_replace(const fs::path& from, const fs::path& to)
 {
     // Without MOVEFILE_REPLACE_EXISTING the move refuses an existing target.
-    if (MoveFileExW(from.c_str(), to.c_str(), 0))
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
         return MoveResult::moved;
     DWORD error = GetLastError();
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
@@ -236,8 +236,58 @@ void replace_by_move(const fs::path& from, const fs::path& to)
     }
     // Older systems and other file systems. The C++ library's rename would report every
     // failure but a denied access as an I/O error; the system's own code says more.
-    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING))
+    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         throw_last_error("cannot replace file", to);
+}
+
+namespace {
+
+DWORD CALLBACK copy_progress(LARGE_INTEGER, LARGE_INTEGER copied, LARGE_INTEGER, LARGE_INTEGER, DWORD, DWORD,
+                             HANDLE, HANDLE, LPVOID data)
+{
+    const auto& progress = *static_cast<const CopyProgress*>(data);
+    if (progress && !progress(static_cast<std::uint64_t>(copied.QuadPart)))
+        return PROGRESS_CANCEL;
+    return PROGRESS_CONTINUE;
+}
+
+}  // namespace
+
+void copy_file_content(const fs::path& from, const fs::path& to, const CopyProgress& progress)
+{
+    const DWORD attributes = GetFileAttributesW(from.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        throw_last_error("cannot copy file", from);
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        throw fs::filesystem_error("not a regular file", from, std::make_error_code(std::errc::is_a_directory));
+    // Over the empty file made for it; the system's own copy, which also keeps the source's
+    // times: the caller sets them after.
+    if (!CopyFileExW(from.c_str(), to.c_str(), copy_progress, const_cast<CopyProgress*>(&progress), nullptr, 0)) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_REQUEST_ABORTED)
+            throw fs::filesystem_error("copy cancelled", to, std::make_error_code(std::errc::operation_canceled));
+        throw_last_error("cannot copy file", to, error);
+    }
+    // The source's attributes came along: a read-only or hidden copy could not be cleaned up
+    // or would not be listed.
+    SetFileAttributesW(to.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+void flush_folder_to_disk(const fs::path& folder)
+{
+    // A folder opens only with backup semantics, and flushes only when opened for writing.
+    HANDLE handle = CreateFileW(folder.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        throw_last_error("cannot open folder", folder);
+    const BOOL flushed = FlushFileBuffers(handle);
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    // File systems that cannot flush a folder (FAT, network shares) say so; NTFS journals
+    // the names and the moves above write through.
+    if (!flushed && error != ERROR_INVALID_FUNCTION && error != ERROR_ACCESS_DENIED && error != ERROR_NOT_SUPPORTED)
+        throw_last_error("cannot flush folder", folder, error);
 }
 
 File::File(std::intptr_t handle, fs::path path) : handle_(handle), path_(std::move(path)) {}
@@ -293,6 +343,15 @@ File File::open_append(const fs::path& path)
     return File(reinterpret_cast<std::intptr_t>(h), path);
 }
 
+File File::open_write(const fs::path& path)
+{
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        throw_last_error("cannot open file", path);
+    return File(reinterpret_cast<std::intptr_t>(h), path);
+}
+
 std::size_t File::read(void* buffer, std::size_t size)
 {
     DWORD n = 0;
@@ -330,6 +389,15 @@ void File::write(const void* buffer, std::size_t size)
         size -= n;
     }
 }
+
+void File::flush_to_disk()
+{
+    if (!FlushFileBuffers(native(handle_)))
+        throw_last_error("cannot flush file", path_);
+}
+
+// Windows writes its cache back on its own; there is no call to hurry a range.
+void File::start_write_back(std::uint64_t, std::uint64_t) noexcept {}
 
 FileStat File::stat() const
 {

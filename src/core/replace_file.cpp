@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/disk_flush.h"
 #include "core/platform.h"
 #include "core/temporary_file.h"
 
@@ -43,6 +44,7 @@ void replace_file(const fs::path& target, std::string_view content, const Rename
     auto temporary = create_temporary_file(folder, prefix, ".tmp");
     remove_on_failure(temporary.first, temporary.second, [&](platform::File& file) {
         file.write(content.data(), content.size());
+        disk_flush::flush_file(file);
         file.close();
         for (int attempt = 1;; ++attempt) {
             try {
@@ -54,6 +56,7 @@ void replace_file(const fs::path& target, std::string_view content, const Rename
             std::this_thread::sleep_for(RENAME_PAUSE);
         }
     });
+    disk_flush::flush_folder(folder);
 }
 
 std::optional<std::string> read_replaced_file(const fs::path& path)

@@ -12,7 +12,8 @@
 using RenameFile = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
 
 // Writes `content` beside `target` and renames it over, so that a reader sees the old file
-// or the new one, never a part. Creates the folder when needed. A rename refused because
+// or the new one, never a part, and a crash of the system keeps one of them whole (the
+// content is flushed to the disk before the rename, the folder after). Creates the folder when needed. A rename refused because
 // another program holds the target open (an antivirus scan, an editor: Windows refuses then)
 // is tried again for about a second. Throws filesystem_error; nothing is left behind on
 // failure.

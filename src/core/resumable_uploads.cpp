@@ -259,6 +259,12 @@ void ResumableUploads::remove_expired()
 
 void ResumableUploads::store(Upload& upload)
 {
+    // The bytes reach the disk before the file takes its name, also those that an earlier run
+    // wrote and may have left in the system's cache.
+    {
+        platform::File bytes = platform::File::open_write(bytes_path(upload.id));
+        disk_flush::flush_file(bytes);
+    }
     const std::string name =
         save_upload_file(UploadedFile{upload.filename, bytes_path(upload.id)}, folders_.received());
     {
@@ -297,7 +303,12 @@ void ResumableUploads::release(Upload& upload)
 
 ResumableUploads::Writer::Writer(ResumableUploads& store, std::shared_ptr<Upload> upload, platform::File file,
                                  std::uint64_t offset, std::uint64_t length)
-    : store_(&store), upload_(std::move(upload)), file_(std::move(file)), offset_(offset), length_(length)
+    : store_(&store),
+      upload_(std::move(upload)),
+      file_(std::move(file)),
+      offset_(offset),
+      length_(length),
+      write_behind_(offset)
 {
 }
 
@@ -306,7 +317,8 @@ ResumableUploads::Writer::Writer(Writer&& other) noexcept
       upload_(std::move(other.upload_)),
       file_(std::move(other.file_)),
       offset_(other.offset_),
-      length_(other.length_)
+      length_(other.length_),
+      write_behind_(other.write_behind_)
 {
     other.file_.reset();
 }
@@ -319,6 +331,7 @@ void ResumableUploads::Writer::write(std::string_view bytes)
         throw ResumableRefused(ResumableRefusal::too_long);
     file_->write(bytes.data(), bytes.size());
     offset_ += bytes.size();
+    write_behind_.wrote(*file_, offset_);
     std::lock_guard lock(store_->mutex_);
     upload_->offset = offset_;
     upload_->last_progress = now_seconds();

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/data_folders.h"
+#include "core/disk_flush.h"
 #include "core/free_space.h"
 #include "core/platform.h"
 
@@ -124,4 +125,5 @@ private:
     std::optional<platform::File> file_;
     std::uint64_t offset_;
     std::uint64_t length_;
+    disk_flush::WriteBehind write_behind_;
 };

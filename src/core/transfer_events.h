@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-enum class TransferDirection { upload, download };
+// A phone's upload or download, or a copy the window makes into the shared folder for the phone.
+enum class TransferDirection { upload, download, share };
 
 enum class TransferEventKind { started, progress, finished, failed, cancelled };
 
@@ -27,7 +28,7 @@ enum class TransferFailure {
 // body reveals as it arrives.
 struct TransferInfo {
     TransferDirection direction = TransferDirection::upload;
-    std::string file_name;        // an upload: the phone's name for its first file; a download: the file's name
+    std::string file_name;        // an upload: the phone's name for its first file; else the file's name
     std::size_t file_count = 1;   // an upload: the files seen in the body so far
     std::string folder;           // a download: "shared" or "received"
     std::string client_address;   // the phone's IP address
@@ -103,6 +104,7 @@ public:
     void cancel();
 
     bool ended() const { return ended_; }
+    std::uint64_t id() const { return id_; }
     std::uint64_t done_bytes() const { return done_; }
 
 private:

@@ -4,7 +4,9 @@
 #include <system_error>
 #include <utility>
 
+#include "core/disk_flush.h"
 #include "core/file_names.h"
+#include "core/incoming.h"
 #include "core/platform.h"
 #include "core/temporary_file.h"
 #include "core/utf8_path.h"
@@ -52,8 +54,10 @@ fs::path copy_into_new_file(platform::File& source, const fs::path& folder, std:
     const fs::path& target = created.first;
     remove_on_failure(target, created.second, [&](platform::File& file) {
         copy_content(source, file);
+        disk_flush::flush_file(file);
         file.close();
         platform::set_times_to_now(target);
+        disk_flush::flush_folder(folder);
     });
     return target;
 }
@@ -80,13 +84,22 @@ fs::path unique_target_path(const fs::path& target_dir, std::string_view filenam
     }
 }
 
-std::string copy_file_into(const fs::path& src, const fs::path& target_dir)
+std::string copy_file_into(const fs::path& src, const fs::path& target_dir, const fs::path& staging_dir,
+                           const platform::CopyProgress& progress)
 {
-    platform::File source = platform::File::open_read(src);
-    if (!source.stat().regular)
-        throw fs::filesystem_error("not a regular file", src, std::make_error_code(std::errc::is_a_directory));
-    ensure_folder(target_dir);
-    return utf8_of(copy_into_new_file(source, target_dir, utf8_of(src.filename())).filename());
+    auto [staged, reserved] = create_incoming_file(staging_dir);
+    reserved.close();
+    try {
+        platform::copy_file_content(src, staged, progress);
+        platform::File copy = platform::File::open_write(staged);
+        disk_flush::flush_file(copy);
+        copy.close();
+        return save_upload_file(UploadedFile{utf8_of(src.filename()), staged}, target_dir);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(staged, ignored);
+        throw;
+    }
 }
 
 std::string save_upload_file(const UploadedFile& upload_file, const fs::path& target_dir)
@@ -98,8 +111,10 @@ std::string save_upload_file(const UploadedFile& upload_file, const fs::path& ta
         case platform::MoveResult::moved: {
             try {
                 platform::set_times_to_now(target);
+                disk_flush::flush_folder(target_dir);
             } catch (...) {
-                // Without a fresh time the cleanup could delete it at once: report, keep nothing.
+                // Without a fresh time the cleanup could delete it at once, and without its
+                // name on the disk it may be gone after a crash: report, keep nothing.
                 std::error_code ignored;
                 fs::remove(target, ignored);
                 throw;

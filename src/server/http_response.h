@@ -17,6 +17,7 @@
 
 #include "core/platform.h"
 #include "core/transfer_events.h"
+#include "server/body_source.h"
 
 namespace http = boost::beast::http;
 
@@ -27,15 +28,22 @@ struct FileSlice {
     std::uint64_t length = 0;
 };
 
-// What a handler answers: status and header fields, and a body held in memory or read from a
-// file while it is sent. The server adds the version, Content-Length and keep-alive.
+// What a handler answers: status and header fields, and a body held in memory, read from a
+// file while it is sent, or made while it is sent. The server adds the version,
+// Content-Length and keep-alive.
 struct Response {
     http::response_header<> header;
     std::string body;
     std::optional<FileSlice> file;
-    std::unique_ptr<TransferReport> transfer;  // reports a file body's progress, when wanted
+    std::unique_ptr<BodySource> source;
+    std::unique_ptr<TransferReport> transfer;  // reports a file or made body's progress, when wanted
 
-    std::uint64_t body_size() const { return file ? file->length : body.size(); }
+    std::uint64_t body_size() const
+    {
+        if (file)
+            return file->length;
+        return source ? source->size() : body.size();
+    }
 };
 
 // How a route's failures reach the client: the API's JSON object {"detail": …}, or a small

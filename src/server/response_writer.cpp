@@ -17,7 +17,7 @@ void ResponseWriter::write(Response&& response, Framing framing, Done done)
     const std::uint64_t size = response.body_size();
     activity_.enter(ConnectionPhase::transfer, ConnectionActivity::Clock::now());
     stream_.expires_at(activity_.deadline());
-    if (!framing.head && !response.file) {
+    if (!framing.head && !response.file && !response.source) {
         text_.emplace(std::move(response.header), std::move(response.body));
         prepare(*text_, size, framing);
         return http::async_write(stream_, *text_, [this, done = std::move(done)](beast::error_code ec, std::size_t) {
@@ -27,8 +27,11 @@ void ResponseWriter::write(Response&& response, Framing framing, Done done)
     header_.emplace(std::move(response.header));
     prepare(*header_, size, framing);
     if (response.file && !framing.head) {
-        file_ = std::make_shared<FileBodySender>(stream_, std::move(*response.file), kernel_send_, activity_,
-                                                 std::move(response.transfer));
+        body_ = std::make_shared<BodySender>(stream_, std::move(*response.file), kernel_send_, activity_,
+                                             std::move(response.transfer));
+    } else if (response.source && !framing.head) {
+        body_ = std::make_shared<BodySender>(stream_, std::move(response.source), activity_,
+                                             std::move(response.transfer));
     }
     http::async_write(stream_, *header_, [this, done = std::move(done)](beast::error_code ec, std::size_t) mutable {
         on_header_sent(ec, std::move(done));
@@ -54,17 +57,17 @@ void ResponseWriter::prepare(Message& message, std::uint64_t body_size, Framing 
 
 void ResponseWriter::on_header_sent(beast::error_code ec, Done done)
 {
-    if (ec || !file_)
+    if (ec || !body_)
         return finish(!ec, done);
     // The sender calls back once; the writer lets go of it then, while the sender's own
     // waits may hold it a little longer.
-    file_->send([this, done = std::move(done)](bool whole) { finish(whole, done); });
+    body_->send([this, done = std::move(done)](bool whole) { finish(whole, done); });
 }
 
 void ResponseWriter::finish(bool sent_whole, const Done& done)
 {
     text_.reset();
     header_.reset();
-    file_.reset();
+    body_.reset();
     done(sent_whole);
 }

@@ -11,11 +11,12 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include "server/connection_activity.h"
-#include "server/file_body_sender.h"
+#include "server/body_sender.h"
 #include "server/http_response.h"
 
 // Writes a connection's answers, one at a time: the message with a body from memory, or its
-// header and then a file through FileBodySender. It owns what it writes until it is out.
+// header and then a body from a file or made as it goes, through BodySender. It owns what it
+// writes until it is out.
 class ResponseWriter final {
 public:
     // How an answer is framed for the request it answers.
@@ -47,5 +48,5 @@ private:
     const bool kernel_send_;
     std::optional<boost::beast::http::response<boost::beast::http::string_body>> text_;
     std::optional<boost::beast::http::response<boost::beast::http::empty_body>> header_;
-    std::shared_ptr<FileBodySender> file_;
+    std::shared_ptr<BodySender> body_;
 };

@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/shared_texts.h"
 #include "server/resumable_routes.h"
+#include "server/zip_routes.h"
 
 void register_routes(Router& router, const DataFolders& folders, const ResourceFolders& resources,
                      std::shared_ptr<const PageCatalogues> texts, FreeSpace free_space, PhoneUrlSource phone_url)
@@ -40,6 +41,7 @@ void register_routes(Router& router, const DataFolders& folders, const ResourceF
     router.add(verb::delete_, "/api/texts/{id}", with_folders(api_delete_text));
     router.add_page("/download/shared/{filename}", with_folders(download_shared));
     router.add_page("/download/received/{filename}", with_folders(download_received));
+    register_zip_routes(router, folders);
 }
 
 Response root(const Request&)

@@ -37,6 +37,8 @@ void UploadSpool::begin_part(const PartHeaders& headers)
     auto [path, file] = create_incoming_file(folder_);
     parts_.push_back(UploadedFile{*headers.filename, std::move(path)});
     file_.emplace(std::move(file));
+    written_ = 0;
+    write_behind_ = disk_flush::WriteBehind();
 }
 
 void UploadSpool::part_data(std::string_view bytes)
@@ -45,7 +47,7 @@ void UploadSpool::part_data(std::string_view bytes)
         return;
     if (bytes.size() >= DIRECT_WRITE) {
         flush();
-        file_->write(bytes.data(), bytes.size());
+        write(bytes);
         return;
     }
     batch_.append(bytes);
@@ -58,6 +60,7 @@ void UploadSpool::end_part()
     if (!file_)
         return;
     flush();
+    disk_flush::flush_file(*file_);
     file_->close();
     file_.reset();
 }
@@ -66,6 +69,13 @@ void UploadSpool::flush()
 {
     if (batch_.empty())
         return;
-    file_->write(batch_.data(), batch_.size());
+    write(batch_);
     batch_.clear();
+}
+
+void UploadSpool::write(std::string_view bytes)
+{
+    file_->write(bytes.data(), bytes.size());
+    written_ += bytes.size();
+    write_behind_.wrote(*file_, written_);
 }

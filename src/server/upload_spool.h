@@ -1,16 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/disk_flush.h"
 #include "core/platform.h"
 #include "core/transfer_files.h"
 #include "server/multipart_reader.h"
 
 // Receives the parts of a multipart upload and writes the files of one field to temporary
-// files in a folder, in batches. Every temporary file still there when the spool goes is
+// files in a folder, in batches, each flushed to the disk at the end of its part. Every temporary file still there when the spool goes is
 // removed, so an upload that fails or is cut off leaves nothing behind.
 class UploadSpool final : public PartSink {
 public:
@@ -28,10 +31,13 @@ public:
 
 private:
     void flush();
+    void write(std::string_view bytes);
 
     std::string field_;
     std::filesystem::path folder_;
     std::vector<std::optional<UploadedFile>> parts_;
     std::optional<platform::File> file_;
+    std::uint64_t written_ = 0;  // into file_
+    disk_flush::WriteBehind write_behind_;
     std::string batch_;
 };

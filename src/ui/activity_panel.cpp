@@ -1,8 +1,13 @@
 #include "ui/activity_panel.h"
 
+#include <map>
+#include <utility>
+
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -69,7 +74,7 @@ void ActivityPanel::take_events()
         if (row->info.direction == TransferDirection::upload)
             emit upload_finished(qt_texts(event.saved_names),
                                  qt_text(sender_label(row->info.device_name, row->info.client_address)));
-        else if (row->info.whole_file)
+        else if (row->info.direction == TransferDirection::download && row->info.whole_file)
             emit download_finished(qt_text(row->info.folder), qt_text(row->info.file_name),
                                    transfer_row_text(*row));
     }
@@ -86,10 +91,19 @@ void ActivityPanel::take_events()
 
 void ActivityPanel::show_rows()
 {
-    while (QLayoutItem* item = row_layout_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    // A row with a Cancel button is a layout of its own, holding both. The buttons live on
+    // from one drawing to the next, so that a click is not lost to a redraw.
+    const auto clear = [](QLayout* layout, const auto& self) -> void {
+        while (QLayoutItem* item = layout->takeAt(0)) {
+            if (item->layout())
+                self(item->layout(), self);
+            if (!qobject_cast<QPushButton*>(item->widget()))
+                delete item->widget();
+            delete item;
+        }
+    };
+    clear(row_layout_, clear);
+    std::map<std::uint64_t, QPushButton*> buttons = std::exchange(cancel_buttons_, {});
     const auto& rows = rows_.rows();
     // The newest rows, newest first.
     const std::size_t shown = std::min<std::size_t>(rows.size(), MAX_ROWS);
@@ -99,7 +113,26 @@ void ActivityPanel::show_rows()
         text->setObjectName("transfer_row_text");
         text->setTextFormat(Qt::PlainText);  // names come from the phone
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        row_layout_->addWidget(text);
+        if (row.running() && row.info.direction == TransferDirection::share) {
+            auto* line = new QHBoxLayout();
+            line->setSpacing(8);
+            line->addWidget(text, 1);
+            QPushButton* cancel = buttons.contains(row.id) ? buttons.extract(row.id).mapped() : nullptr;
+            if (!cancel) {
+                cancel = new QPushButton(tr("Cancel"), this);
+                cancel->setObjectName("transfer_row_cancel");
+                cancel->setFlat(true);
+                cancel->setCursor(Qt::PointingHandCursor);
+                cancel->setStyleSheet(QString("QPushButton { color: %1; border: none; padding: 0 4px; }")
+                                          .arg(colors().accent.name()));
+                connect(cancel, &QPushButton::clicked, this, [this, id = row.id] { emit stop_copy(id); });
+            }
+            cancel_buttons_[row.id] = cancel;
+            line->addWidget(cancel);
+            row_layout_->addLayout(line);
+        } else {
+            row_layout_->addWidget(text);
+        }
         if (row.running()) {
             auto* bar = new QProgressBar(this);
             bar->setObjectName("transfer_row_bar");
@@ -113,5 +146,8 @@ void ActivityPanel::show_rows()
             row_layout_->addWidget(bar);
         }
     }
+    // Those of copies that ended.
+    for (const auto& [id, button] : buttons)
+        delete button;
     setVisible(!rows.empty());
 }

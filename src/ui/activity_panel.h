@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+
 #include <QFrame>
 #include <QString>
 #include <QStringList>
 
 #include "ui/transfer_rows.h"
 
+class QPushButton;
 class QTimer;
 class QVBoxLayout;
 class TransferEvents;
@@ -32,6 +36,8 @@ signals:
     void download_finished(const QString& folder, const QString& name, const QString& line);
     // The percent of all transfers under way, or -1 when none runs.
     void overall_progress(int percent);
+    // Cancel was pressed on the copy into the shared folder reported under `id`.
+    void stop_copy(std::uint64_t id);
 
 private:
     void show_rows();
@@ -39,6 +45,7 @@ private:
     TransferEvents& events_;
     TransferRows rows_;
     QVBoxLayout* row_layout_;
+    std::map<std::uint64_t, QPushButton*> cancel_buttons_;  // of the copies shown running
     QTimer* poll_;
     int last_percent_ = -1;
 };

@@ -8,9 +8,11 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <thread>
 
+#include "core/transfer_events.h"
 #include "core/transfer_files.h"
 #include "core/utf8_path.h"
 #include "ui/guarded.h"
@@ -48,6 +50,19 @@ bool same_listing(const FolderSnapshot& a, const FolderSnapshot& b)
 }
 
 }  // namespace
+
+// The copies asked to stop, by their reports' ids, or all of them; shared with the copier.
+struct CopyStops {
+    std::mutex lock;
+    std::set<std::uint64_t> ids;
+    bool all = false;
+
+    bool asked(std::uint64_t id)
+    {
+        std::lock_guard hold(lock);
+        return all || ids.contains(id);
+    }
+};
 
 // One thread and its queue. Shared with the thread, so it may outlive the window's side.
 class FolderWorker {
@@ -112,13 +127,33 @@ private:
     std::thread thread_;
 };
 
-FolderJobs::FolderJobs(const DataFolders& folders, QObject* parent)
-    : QObject(parent), worker_(std::make_shared<FolderWorker>(folders)), reply_(this)
+FolderJobs::FolderJobs(const DataFolders& folders, QObject* parent, TransferEvents* copies)
+    : QObject(parent),
+      worker_(std::make_shared<FolderWorker>(folders)),
+      copier_(std::make_shared<FolderWorker>(folders)),
+      stops_(std::make_shared<CopyStops>()),
+      copies_(copies),
+      reply_(this)
 {
     worker_->start(worker_);
+    copier_->start(copier_);
 }
 
-FolderJobs::~FolderJobs() { worker_->stop(); }
+FolderJobs::~FolderJobs()
+{
+    {
+        std::lock_guard hold(stops_->lock);
+        stops_->all = true;
+    }
+    copier_->stop();
+    worker_->stop();
+}
+
+void FolderJobs::stop_copy(std::uint64_t id)
+{
+    std::lock_guard hold(stops_->lock);
+    stops_->ids.insert(id);
+}
 
 void FolderJobs::run(std::function<void()> job)
 {
@@ -179,16 +214,50 @@ void FolderJobs::settings_changed()
 
 void FolderJobs::share(std::vector<fs::path> paths)
 {
-    run([worker = worker_.get(), reply = reply_, this, paths = std::move(paths)] {
+    ++pending_;
+    copier_->add([worker = copier_.get(), stops = stops_, events = copies_, reply = reply_, this,
+                  paths = std::move(paths)] {
         int sent = 0;
         QStringList failures;
         for (const auto& path : paths) {
+            std::optional<TransferReport> report;
             try {
-                if (fs::is_regular_file(fs::status(path))) {
-                    copy_file_into(path, worker->folders.shared());
-                    ++sent;
+                std::error_code ec;
+                const auto status = fs::status(path, ec);
+                if (!fs::is_regular_file(status))
+                    continue;
+                if (events) {
+                    TransferInfo info;
+                    info.direction = TransferDirection::share;
+                    info.file_name = utf8_of(path.filename());
+                    if (const auto size = fs::file_size(path, ec); !ec)
+                        info.total_bytes = size;
+                    report.emplace(*events, std::move(info));
+                    report->begin();
                 }
+                const std::uint64_t id = report ? report->id() : 0;
+                copy_file_into(path, worker->folders.shared(), worker->folders.incoming(),
+                               [&](std::uint64_t copied) {
+                                   if (report)
+                                       report->progress(copied);
+                                   return !stops->asked(id);
+                               });
+                if (report)
+                    report->finish();
+                ++sent;
+            } catch (const fs::filesystem_error& e) {
+                if (e.code() == std::errc::operation_canceled) {
+                    if (report)
+                        report->cancel();
+                    continue;
+                }
+                if (report)
+                    report->fail(e.code() == std::errc::no_space_on_device ? TransferFailure::disk_full
+                                                                         : TransferFailure::storage_error);
+                failures << qt_text(utf8_of(path.filename())) + ": " + QString::fromUtf8(e.what());
             } catch (const std::exception& e) {
+                if (report)
+                    report->fail(TransferFailure::storage_error);
                 failures << qt_text(utf8_of(path.filename())) + ": " + QString::fromUtf8(e.what());
             }
         }

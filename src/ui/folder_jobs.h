@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -12,16 +13,20 @@
 #include "ui/post_box.h"
 
 class FolderWorker;
+class TransferEvents;
+struct CopyStops;
 
-// The window's disk work, done in order on a worker thread of its own: the cleanup and
-// listing of the data folder, copies into the shared folder and deletions. Requests are made
-// and results delivered on the window's thread, so the window never waits for the disk.
+// The window's disk work, done on worker threads: the cleanup and listing of the data folder
+// and deletions in order on one, copies into the shared folder in order on another, so that
+// the lists stay current during a long copy. Requests are made and results delivered on the
+// window's thread, so the window never waits for the disk.
 class FolderJobs final : public QObject {
     Q_OBJECT
 public:
-    explicit FolderJobs(const DataFolders& folders, QObject* parent = nullptr);
-    // Lets the work in hand finish for a moment, then leaves the thread to end with the
-    // process: a copy of a large file is never waited for in full.
+    // Each copy is reported to `copies`, when given, as it goes.
+    explicit FolderJobs(const DataFolders& folders, QObject* parent = nullptr, TransferEvents* copies = nullptr);
+    // Stops the copies, lets the work in hand finish for a moment, then leaves the threads to
+    // end with the process.
     ~FolderJobs() override;
 
     // Cleans up and lists again. While a listing is under way, further requests make one more
@@ -31,8 +36,11 @@ public:
     // so it is dropped, and a new one made.
     void settings_changed();
     // Copies the regular files among `paths` into the shared folder (others are skipped),
-    // reports with `shared`, then lists again.
+    // reports with `shared`, then lists again. Each copy shows in the shared folder only once
+    // it is whole.
     void share(std::vector<std::filesystem::path> paths);
+    // Stops the copy reported under `id`; what it made is removed. Nothing when it is over.
+    void stop_copy(std::uint64_t id);
     // Deletes those of `paths` that are regular files, then lists again.
     void remove(std::vector<std::filesystem::path> paths);
 
@@ -54,6 +62,9 @@ private:
     void finished_one();
 
     std::shared_ptr<FolderWorker> worker_;
+    std::shared_ptr<FolderWorker> copier_;
+    std::shared_ptr<CopyStops> stops_;
+    TransferEvents* copies_;
     PostBox reply_;
     int pending_ = 0;
     bool listing_ = false;

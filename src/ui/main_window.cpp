@@ -75,7 +75,7 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
       stop_server_(std::move(stop_server)),
       own_dialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
       dialogs_(dialogs ? *dialogs : *own_dialogs_),
-      jobs_(new FolderJobs(folders, this))
+      jobs_(new FolderJobs(folders, this, transfers.events))
 {
     setWindowTitle(qt_text(APP_DISPLAY_NAME));
     resize(1180, 760);
@@ -163,6 +163,7 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
                         run_guarded([&] { send_panel_->mark_downloaded(name, line); });
                 });
         connect(activity_panel_, &ActivityPanel::overall_progress, this, &MainWindow::show_overall_progress);
+        connect(activity_panel_, &ActivityPanel::stop_copy, jobs_, &FolderJobs::stop_copy);
     }
 
     jobs_->refresh();

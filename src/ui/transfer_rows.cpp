@@ -147,6 +147,8 @@ QString failure_text(const TransferRow& row)
     case TransferFailure::refused:
         return TransferRows::tr("the phone sent something the PC could not read");
     case TransferFailure::storage_error:
+        if (row.info.direction == TransferDirection::share)
+            return TransferRows::tr("the file could not be copied");
         return upload ? TransferRows::tr("the file could not be written on the PC")
                       : TransferRows::tr("the file could not be read on the PC");
     case TransferFailure::incomplete:
@@ -155,10 +157,34 @@ QString failure_text(const TransferRow& row)
     return {};
 }
 
+namespace {
+
+// A copy into the shared folder: "Preparing beach.mov for the phone · 42 %" while it runs.
+QString copy_row_text(const TransferRow& row, const QString& what, const QString& at)
+{
+    switch (row.state) {
+    case Kind::started:
+    case Kind::progress:
+        return TransferRows::tr("Preparing %1 for the phone").arg(what) + " · " +
+               (row.percent() ? TransferRows::tr("%1 %").arg(*row.percent()) : window_size_text(row.done_bytes));
+    case Kind::finished:
+        return TransferRows::tr("%1 is ready for the phone since %2").arg(what, at);
+    case Kind::failed:
+        return TransferRows::tr("✗ Copy of %1 failed: %2").arg(what, failure_text(row));
+    case Kind::cancelled:
+        return TransferRows::tr("Copy of %1 cancelled").arg(what);
+    }
+    return what;
+}
+
+}  // namespace
+
 QString transfer_row_text(const TransferRow& row)
 {
     const bool upload = row.info.direction == TransferDirection::upload;
     const QString what = files_label(row.info);
+    if (row.info.direction == TransferDirection::share)
+        return copy_row_text(row, what, clock_label(row.ended_wall));
     const QString who = qt_text(sender_label(row.info.device_name, row.info.client_address));
     const QString at = clock_label(row.ended_wall);
     switch (row.state) {

@@ -61,5 +61,6 @@ private:
 QString failure_text(const TransferRow& row);
 
 // A row's line: "↑ photo.jpg from 192.168.1.23 · 42 % · 3.1 MB/s · 12 s left" while it runs,
-// then what came of it, such as "photo.jpg downloaded by 192.168.1.23 at 14:02".
+// then what came of it, such as "photo.jpg downloaded by 192.168.1.23 at 14:02"; for a copy
+// into the shared folder, "Preparing beach.mov for the phone · 42 %".
 QString transfer_row_text(const TransferRow& row);

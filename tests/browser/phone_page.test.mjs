@@ -2,6 +2,7 @@
 // Run by CTest with TANDREL_PROGRAM (the executable) and TANDREL_SCREENSHOT_DIR set.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import crypto from "node:crypto";
 import fs from "node:fs";
 import os from "node:os";
@@ -175,6 +176,25 @@ test("a download link gives the exact bytes under the file's name", async () => 
   ]);
   assert.equal(download.suggestedFilename(), "from pc é.pdf");
   assert.equal(fs.readFileSync(await download.path(), "utf8"), "%PDF-1.4 shared bytes");
+});
+
+test("Download all gives one zip of the shared files, which unzips to their bytes", async () => {
+  fs.writeFileSync(path.join(data, "shared", "second ü.bin"), crypto.randomBytes(200000));
+  await page.waitForSelector("#shared-list li >> text=second ü.bin", { timeout: 8000 });
+  assert.equal(await page.isVisible("#shared-zip"), true);
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#shared-zip")]);
+  assert.equal(download.suggestedFilename(), "Tandrel shared.zip");
+  const out = fs.mkdtempSync(path.join(os.tmpdir(), "tandrel-unzipped-"));
+  try {
+    execFileSync("unzip", ["-q", await download.path(), "-d", out]);
+    const names = fs.readdirSync(path.join(data, "shared")).sort();
+    assert.deepEqual(fs.readdirSync(out).sort(), names);
+    for (const name of names)
+      assert.ok(fs.readFileSync(path.join(out, name)).equals(fs.readFileSync(path.join(data, "shared", name))), name);
+  } finally {
+    fs.rmSync(out, { recursive: true, force: true });
+    fs.rmSync(path.join(data, "shared", "second ü.bin"));
+  }
 });
 
 test("choosing a cleanup period changes the settings file", async () => {

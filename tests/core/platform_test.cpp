@@ -75,7 +75,7 @@ TEST_F(LongPathTest, FilesOnPathsPast260CharactersWorkAsAnyOther)
     ASSERT_GT(deep.native().size(), 300u);
 
     write_file(temp / "dropped.txt", "from the PC");
-    EXPECT_EQ(copy_file_into(temp / "dropped.txt", deep), "dropped.txt");
+    EXPECT_EQ(copy_file_into(temp / "dropped.txt", deep, deep / ".incoming"), "dropped.txt");
     write_file(folders.root() / "upload-1", "from the phone");
     EXPECT_EQ(save_upload_file({"photo é.jpg", folders.root() / "upload-1"}, deep), "photo é.jpg");
     replace_file(deep / "settings.json", "{}");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "core/transfer_files.h"
 #include "core/utf8_path.h"
 #include "support/file_size_limit.h"
+#include "support/flush_recorder.h"
 #include "support/other_file_system.h"
 #include "support/symlinks.h"
 #include "support/temp_folders.h"
@@ -98,9 +100,9 @@ TEST_F(TransferFilesTest, CopyToSharedGetsFreshTimesAndFreeNames)
     const double year_ago = now_seconds() - 365 * 86400.0;
     set_mtime(source, year_ago);
 
-    EXPECT_EQ(copy_file_into(source, folders.shared()), "name.ext");
-    EXPECT_EQ(copy_file_into(source, folders.shared()), "name_1.ext");
-    EXPECT_EQ(copy_file_into(source, folders.shared()), "name_2.ext");
+    EXPECT_EQ(copy_file_into(source, folders.shared(), folders.incoming()), "name.ext");
+    EXPECT_EQ(copy_file_into(source, folders.shared(), folders.incoming()), "name_1.ext");
+    EXPECT_EQ(copy_file_into(source, folders.shared(), folders.incoming()), "name_2.ext");
 
     for (const auto& info : list_file_infos(folders.shared())) {
         EXPECT_EQ(read_file(folders.shared() / info.name), "content");
@@ -113,8 +115,8 @@ TEST_F(TransferFilesTest, CopyToSharedGetsFreshTimesAndFreeNames)
 TEST_F(TransferFilesTest, CopyOfSomethingUnreadableStoresNothing)
 {
     fs::create_directory(temp / "folder");
-    EXPECT_THROW(copy_file_into(temp / "folder", folders.shared()), fs::filesystem_error);
-    EXPECT_THROW(copy_file_into(temp / "missing.txt", folders.shared()), fs::filesystem_error);
+    EXPECT_THROW(copy_file_into(temp / "folder", folders.shared(), folders.incoming()), fs::filesystem_error);
+    EXPECT_THROW(copy_file_into(temp / "missing.txt", folders.shared(), folders.incoming()), fs::filesystem_error);
     EXPECT_TRUE(fs::is_empty(folders.shared()));
 }
 
@@ -122,7 +124,7 @@ TEST_F(TransferFilesTest, CopyRecreatesARemovedSharedFolder)
 {
     write_file(temp / "a.txt", "a");
     fs::remove_all(folders.shared());
-    EXPECT_EQ(copy_file_into(temp / "a.txt", folders.shared()), "a.txt");
+    EXPECT_EQ(copy_file_into(temp / "a.txt", folders.shared(), folders.incoming()), "a.txt");
     EXPECT_EQ(read_file(folders.shared() / "a.txt"), "a");
 }
 
@@ -135,9 +137,51 @@ TEST_F(TransferFilesTest, CopyThatFailsPartWayLeavesNothing)
     write_file(temp / "big.bin", std::string(3 << 20, 'b'));
     {
         FileSizeLimit limit(3 << 19);
-        EXPECT_THROW(copy_file_into(temp / "big.bin", folders.shared()), fs::filesystem_error);
+        EXPECT_THROW(copy_file_into(temp / "big.bin", folders.shared(), folders.incoming()), fs::filesystem_error);
     }
     EXPECT_TRUE(fs::is_empty(folders.shared()));
+    EXPECT_EQ(entries_in(folders.incoming()), 0u);
+}
+
+// The copy's bytes reach the disk before it takes its name, and the name after.
+TEST_F(TransferFilesTest, ACopyIsOnTheDiskBeforeItIsReported)
+{
+    write_file(temp / "a.txt", "a");
+    FlushRecorder flushes(folders.shared() / "a.txt");
+    EXPECT_EQ(copy_file_into(temp / "a.txt", folders.shared(), folders.incoming()), "a.txt");
+    EXPECT_EQ(flushes.take(), (std::vector<std::string>{"file in .incoming, before", "folder shared, after"}));
+}
+
+// A copy takes its name only once it is whole: whenever it says how far it is, the shared
+// folder holds nothing of it. Stopped part-way, it leaves nothing anywhere.
+TEST_F(TransferFilesTest, ACopyAppearsOnlyWholeAndCanBeStopped)
+{
+    std::string content(40 << 20, '\0');
+    for (std::size_t i = 0; i < content.size(); i += 4096)
+        content[i] = static_cast<char>(i / 4096);
+    write_file(temp / "beach.mov", content);
+
+    std::vector<std::uint64_t> seen;
+    const std::string name = copy_file_into(temp / "beach.mov", folders.shared(), folders.incoming(),
+                                            [&](std::uint64_t copied) {
+                                                seen.push_back(copied);
+                                                EXPECT_TRUE(fs::is_empty(folders.shared()));
+                                                return true;
+                                            });
+    EXPECT_EQ(name, "beach.mov");
+    EXPECT_TRUE(read_file(folders.shared() / "beach.mov") == content);
+    ASSERT_GE(seen.size(), 2u) << "progress is told as the copy goes";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), content.size());
+
+    try {
+        copy_file_into(temp / "beach.mov", folders.shared(), folders.incoming(), [](std::uint64_t) { return false; });
+        ADD_FAILURE() << "a stopped copy reported success";
+    } catch (const fs::filesystem_error& e) {
+        EXPECT_EQ(e.code(), std::errc::operation_canceled);
+    }
+    EXPECT_EQ(entries_in(folders.shared()), 1u);
+    EXPECT_EQ(entries_in(folders.incoming()), 0u);
 }
 
 TEST_F(TransferFilesTest, SaveUploadMovesTheContentUnderAFreeName)
@@ -198,7 +242,7 @@ TEST_F(TransferFilesTest, ConcurrentStoresOfOneNameNeverShareAName)
     for (int i = 0; i < WRITERS; ++i) {
         threads.emplace_back([&, i] {
             uploaded[i] = save_upload_file({"same.txt", folders.root() / ("incoming-" + std::to_string(i))}, folders.received());
-            copied[i] = copy_file_into(temp / std::to_string(i) / "same.txt", folders.shared());
+            copied[i] = copy_file_into(temp / std::to_string(i) / "same.txt", folders.shared(), folders.incoming());
         });
     }
     for (auto& thread : threads)

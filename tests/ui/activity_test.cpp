@@ -2,6 +2,7 @@
 #include <atomic>
 #include <functional>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QListView>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTreeView>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>
@@ -21,6 +23,7 @@
 #include "core/transfer_events.h"
 #include "support/test_server.h"
 #include "ui/desktop_notifier.h"
+#include "ui/folder_jobs.h"
 #include "ui/fake_dialogs.h"
 #include "ui/list_rows.h"
 #include "ui/main_window.h"
@@ -284,6 +287,43 @@ TEST_F(ActivityTest, ASlowDownloadShowsItsProgressAndMarksTheSharedFile)
     write_file(folders.shared() / "movie.mp4", "new");
     ASSERT_TRUE(QTest::qWaitFor([&] { return shared->model()->rowCount() == 2; }, 10000));
     EXPECT_EQ(marked(), QStringList{});
+}
+
+TEST_F(ActivityTest, ACopyForThePhoneShowsItsProgressAndCanBeCancelledLeavingNothing)
+{
+    open_window();
+    // 1 GiB with holes: long enough to copy to be stopped, on little disk.
+    const fs::path big = temp / "beach.mov";
+    {
+        std::ofstream out(big, std::ios::binary);
+        out.seekp((1 << 30) - 1);
+        out.put('x');
+    }
+    window->folder_jobs().share({big});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return some_row([](const QString& text) { return text.startsWith("Preparing beach.mov for the phone · "); }); },
+        10000))
+        << row_texts().join("\n").toStdString();
+    auto* cancel = window->findChild<QPushButton*>("transfer_row_cancel");
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return some_row([](const QString& text) { return text == "Copy of beach.mov cancelled"; }); }, 20000))
+        << row_texts().join("\n").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->folder_jobs().busy(); }, 20000));
+    EXPECT_TRUE(fs::is_empty(folders.shared()));
+    EXPECT_EQ(entries_in(folders.incoming()), 0u);
+    EXPECT_TRUE(window->findChildren<QPushButton*>("transfer_row_cancel").isEmpty());
+    EXPECT_TRUE(dialogs.shown.empty()) << "a cancelled copy is no failure";
+
+    // Left alone, a copy ends ready for the phone, and the phone sees it then.
+    write_file(temp / "note.txt", "note");
+    window->folder_jobs().share({temp / "note.txt"});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return some_row([](const QString& text) { return text.startsWith("note.txt is ready for the phone since "); }); },
+        10000))
+        << row_texts().join("\n").toStdString();
+    EXPECT_EQ(read_file(folders.shared() / "note.txt"), "note");
 }
 
 TEST_F(ActivityTest, ANoticeTellsOfFilesThatArriveOnlyWhileTheWindowIsInTheBackground)

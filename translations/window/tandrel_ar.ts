@@ -7,6 +7,10 @@
         <source>Transfers</source>
         <translation>عمليات النقل</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
 </context>
 <context>
     <name>CleanupChooser</name>
@@ -820,6 +824,26 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>أُلغي إرسال %1 إلى %2 على الهاتف</translation>
+    </message>
+    <message>
+        <source>the file could not be copied</source>
+        <translation>تعذّر نسخ الملف</translation>
+    </message>
+    <message>
+        <source>Preparing %1 for the phone</source>
+        <translation>جارٍ تجهيز %1 للهاتف</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the phone since %2</source>
+        <translation>%1 جاهز للهاتف منذ %2</translation>
+    </message>
+    <message>
+        <source>✗ Copy of %1 failed: %2</source>
+        <translation>✗ تعذّر نسخ %1: %2</translation>
+    </message>
+    <message>
+        <source>Copy of %1 cancelled</source>
+        <translation>أُلغي نسخ %1</translation>
     </message>
 </context>
 <context>

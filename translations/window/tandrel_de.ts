@@ -7,6 +7,10 @@
         <source>Transfers</source>
         <translation>Übertragungen</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>CleanupChooser</name>
@@ -784,6 +788,26 @@ Zum Hineinziehen von Dateien wird Drag-and-Drop benötigt, was dieses System nic
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>Auf dem Smartphone abgebrochen: %1 an %2</translation>
+    </message>
+    <message>
+        <source>the file could not be copied</source>
+        <translation>die Datei konnte nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>Preparing %1 for the phone</source>
+        <translation>%1 wird für das Smartphone vorbereitet</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the phone since %2</source>
+        <translation>%1 liegt seit %2 für das Smartphone bereit</translation>
+    </message>
+    <message>
+        <source>✗ Copy of %1 failed: %2</source>
+        <translation>✗ Kopieren von %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Copy of %1 cancelled</source>
+        <translation>Kopieren von %1 abgebrochen</translation>
     </message>
 </context>
 <context>

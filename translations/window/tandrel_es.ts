@@ -7,6 +7,10 @@
         <source>Transfers</source>
         <translation>Transferencias</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>CleanupChooser</name>
@@ -784,6 +788,26 @@ Para arrastrar archivos aquí hace falta la función de arrastrar y soltar, que 
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>%1 a %2: cancelado en el teléfono</translation>
+    </message>
+    <message>
+        <source>the file could not be copied</source>
+        <translation>no se pudo copiar el archivo</translation>
+    </message>
+    <message>
+        <source>Preparing %1 for the phone</source>
+        <translation>Preparando %1 para el teléfono</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the phone since %2</source>
+        <translation>%1 está listo para el teléfono desde las %2</translation>
+    </message>
+    <message>
+        <source>✗ Copy of %1 failed: %2</source>
+        <translation>✗ Error al copiar %1: %2</translation>
+    </message>
+    <message>
+        <source>Copy of %1 cancelled</source>
+        <translation>Copia de %1 cancelada</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Transfers</source>
         <translation>Transferts</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>CleanupChooser</name>
@@ -784,6 +788,26 @@ Pour glisser des fichiers ici, il faut le glisser-déposer, que ce système ne p
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>Transfert de %1 vers %2 annulé sur le téléphone</translation>
+    </message>
+    <message>
+        <source>the file could not be copied</source>
+        <translation>le fichier n&apos;a pas pu être copié</translation>
+    </message>
+    <message>
+        <source>Preparing %1 for the phone</source>
+        <translation>Préparation de %1 pour le téléphone</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the phone since %2</source>
+        <translation>%1 est prêt pour le téléphone depuis %2</translation>
+    </message>
+    <message>
+        <source>✗ Copy of %1 failed: %2</source>
+        <translation>✗ Échec de la copie de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Copy of %1 cancelled</source>
+        <translation>Copie de %1 annulée</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Transfers</source>
         <translation>Trasferimenti</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>CleanupChooser</name>
@@ -784,6 +788,26 @@ Per trascinare qui i file serve il supporto al drag and drop, che questo sistema
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>Trasferimento di %1 a %2 annullato sul telefono</translation>
+    </message>
+    <message>
+        <source>the file could not be copied</source>
+        <translation>non è stato possibile copiare il file</translation>
+    </message>
+    <message>
+        <source>Preparing %1 for the phone</source>
+        <translation>Preparazione di %1 per il telefono</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the phone since %2</source>
+        <translation>%1 è pronto per il telefono dalle %2</translation>
+    </message>
+    <message>
+        <source>✗ Copy of %1 failed: %2</source>
+        <translation>✗ Copia di %1 non riuscita: %2</translation>
+    </message>
+    <message>
+        <source>Copy of %1 cancelled</source>
+        <translation>Copia di %1 annullata</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Transfers</source>
         <translation>転送</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>CleanupChooser</name>
@@ -775,6 +779,26 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>%1（%2 へ）はスマートフォンでキャンセルされました</translation>
+    </message>
+    <message>
+        <source>the file could not be copied</source>
+        <translation>ファイルをコピーできませんでした</translation>
+    </message>
+    <message>
+        <source>Preparing %1 for the phone</source>
+        <translation>%1 をスマートフォン用に準備しています</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the phone since %2</source>
+        <translation>%1 は %2 からスマートフォンで受け取れます</translation>
+    </message>
+    <message>
+        <source>✗ Copy of %1 failed: %2</source>
+        <translation>✗ %1 のコピーに失敗しました：%2</translation>
+    </message>
+    <message>
+        <source>Copy of %1 cancelled</source>
+        <translation>%1 のコピーをキャンセルしました</translation>
     </message>
 </context>
 <context>

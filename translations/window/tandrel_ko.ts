@@ -7,6 +7,10 @@
         <source>Transfers</source>
         <translation>전송</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
 </context>
 <context>
     <name>CleanupChooser</name>
@@ -775,6 +779,26 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>%1 (%2에 보내기): 휴대폰에서 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>the file could not be copied</source>
+        <translation>파일을 복사하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Preparing %1 for the phone</source>
+        <translation>휴대폰용으로 %1 준비 중</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the phone since %2</source>
+        <translation>%1을(를) %2부터 휴대폰에서 받을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>✗ Copy of %1 failed: %2</source>
+        <translation>✗ %1 복사 실패: %2</translation>
+    </message>
+    <message>
+        <source>Copy of %1 cancelled</source>
+        <translation>%1 복사를 취소했습니다</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Transfers</source>
         <translation>Przesyłanie</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>CleanupChooser</name>
@@ -793,6 +797,26 @@ Przeciąganie plików tutaj wymaga obsługi przeciągania i upuszczania, której
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>Anulowano na telefonie: %1 na %2</translation>
+    </message>
+    <message>
+        <source>the file could not be copied</source>
+        <translation>nie udało się skopiować pliku</translation>
+    </message>
+    <message>
+        <source>Preparing %1 for the phone</source>
+        <translation>Przygotowywanie %1 dla telefonu</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the phone since %2</source>
+        <translation>%1 czeka na telefon od %2</translation>
+    </message>
+    <message>
+        <source>✗ Copy of %1 failed: %2</source>
+        <translation>✗ Nie udało się skopiować %1: %2</translation>
+    </message>
+    <message>
+        <source>Copy of %1 cancelled</source>
+        <translation>Anulowano kopiowanie %1</translation>
     </message>
 </context>
 <context>

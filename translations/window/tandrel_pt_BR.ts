@@ -7,6 +7,10 @@
         <source>Transfers</source>
         <translation>Transferências</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>CleanupChooser</name>
@@ -784,6 +788,26 @@ Arrastar arquivos para cá requer suporte a arrastar e soltar, que este sistema 
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>%1 para %2: cancelado no celular</translation>
+    </message>
+    <message>
+        <source>the file could not be copied</source>
+        <translation>não foi possível copiar o arquivo</translation>
+    </message>
+    <message>
+        <source>Preparing %1 for the phone</source>
+        <translation>Preparando %1 para o celular</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the phone since %2</source>
+        <translation>%1 está pronto para o celular desde %2</translation>
+    </message>
+    <message>
+        <source>✗ Copy of %1 failed: %2</source>
+        <translation>✗ Falha ao copiar %1: %2</translation>
+    </message>
+    <message>
+        <source>Copy of %1 cancelled</source>
+        <translation>Cópia de %1 cancelada</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Transfers</source>
         <translation>Передачи</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>CleanupChooser</name>
@@ -793,6 +797,26 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>%1 на телефон %2: скачивание отменено на телефоне</translation>
+    </message>
+    <message>
+        <source>the file could not be copied</source>
+        <translation>не удалось скопировать файл</translation>
+    </message>
+    <message>
+        <source>Preparing %1 for the phone</source>
+        <translation>Подготовка %1 для телефона</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the phone since %2</source>
+        <translation>%1 готов для телефона с %2</translation>
+    </message>
+    <message>
+        <source>✗ Copy of %1 failed: %2</source>
+        <translation>✗ Не удалось скопировать %1: %2</translation>
+    </message>
+    <message>
+        <source>Copy of %1 cancelled</source>
+        <translation>Копирование %1 отменено</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Transfers</source>
         <translation>Aktarımlar</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
 </context>
 <context>
     <name>CleanupChooser</name>
@@ -775,6 +779,26 @@ Dosyaları buraya sürüklemek için sürükle-bırak desteği gerekir; bu siste
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>%2 telefonuna giden %1 telefonda iptal edildi</translation>
+    </message>
+    <message>
+        <source>the file could not be copied</source>
+        <translation>dosya kopyalanamadı</translation>
+    </message>
+    <message>
+        <source>Preparing %1 for the phone</source>
+        <translation>%1 telefon için hazırlanıyor</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the phone since %2</source>
+        <translation>%1, %2 itibarıyla telefon için hazır</translation>
+    </message>
+    <message>
+        <source>✗ Copy of %1 failed: %2</source>
+        <translation>✗ %1 kopyalanamadı: %2</translation>
+    </message>
+    <message>
+        <source>Copy of %1 cancelled</source>
+        <translation>%1 kopyalaması iptal edildi</translation>
     </message>
 </context>
 <context>

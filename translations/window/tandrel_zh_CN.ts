@@ -7,6 +7,10 @@
         <source>Transfers</source>
         <translation>传输</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CleanupChooser</name>
@@ -775,6 +779,26 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>%1 to %2 was cancelled on the phone</source>
         <translation>%1（发往 %2）已在手机上取消</translation>
+    </message>
+    <message>
+        <source>the file could not be copied</source>
+        <translation>无法复制文件</translation>
+    </message>
+    <message>
+        <source>Preparing %1 for the phone</source>
+        <translation>正在为手机准备 %1</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the phone since %2</source>
+        <translation>%1 已于 %2 为手机准备好</translation>
+    </message>
+    <message>
+        <source>✗ Copy of %1 failed: %2</source>
+        <translation>✗ 复制 %1 失败：%2</translation>
+    </message>
+    <message>
+        <source>Copy of %1 cancelled</source>
+        <translation>已取消复制 %1</translation>
     </message>
 </context>
 <context>

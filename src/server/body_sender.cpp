@@ -1,4 +1,4 @@
-#include "server/file_body_sender.h"
+#include "server/body_sender.h"
 
 #include <algorithm>
 
@@ -18,10 +18,12 @@ constexpr std::size_t IO_PIECE = 256 * 1024;
 constexpr std::size_t KERNEL_SEND_TURN = 2 * 1024 * 1024;
 }  // namespace
 
-FileBodySender::FileBodySender(beast::tcp_stream& stream, FileSlice slice, bool kernel_send,
-                               ConnectionActivity& activity, std::unique_ptr<TransferReport> report)
+BodySender::BodySender(beast::tcp_stream& stream, FileSlice slice, bool kernel_send, ConnectionActivity& activity,
+                       std::unique_ptr<TransferReport> report)
     : stream_(stream),
-      slice_(std::move(slice)),
+      file_(std::move(slice.file)),
+      offset_(slice.offset),
+      length_(slice.length),
       kernel_send_(kernel_send),
       activity_(activity),
       report_(std::move(report)),
@@ -32,7 +34,19 @@ FileBodySender::FileBodySender(beast::tcp_stream& stream, FileSlice slice, bool 
         hold_partial_frames(stream_.socket().native_handle(), true);
 }
 
-void FileBodySender::send(Done done)
+BodySender::BodySender(beast::tcp_stream& stream, std::unique_ptr<BodySource> source, ConnectionActivity& activity,
+                       std::unique_ptr<TransferReport> report)
+    : stream_(stream),
+      source_(std::move(source)),
+      length_(source_->size()),
+      kernel_send_(false),
+      activity_(activity),
+      report_(std::move(report)),
+      writable_timer_(stream.get_executor())
+{
+}
+
+void BodySender::send(Done done)
 {
     // The body may end before this returns, and whoever holds the sender may let go of it then.
     const auto self = shared_from_this();
@@ -41,32 +55,32 @@ void FileBodySender::send(Done done)
     send_piece(std::move(done));
 }
 
-void FileBodySender::moved(std::size_t bytes)
+void BodySender::moved(std::size_t bytes)
 {
     activity_.moved(bytes, ConnectionActivity::Clock::now());
     if (report_)
         report_->progress(report_->done_bytes() + bytes);
 }
 
-void FileBodySender::send_piece(Done done)
+void BodySender::send_piece(Done done)
 {
-    if (slice_.length == 0)
+    if (length_ == 0)
         return finish(done, true);
     if (kernel_send_)
         return send_by_kernel(std::move(done));
     send_by_read_and_write(std::move(done));
 }
 
-void FileBodySender::send_by_kernel(Done done)
+void BodySender::send_by_kernel(Done done)
 {
-    const auto result = kernel_send_file(stream_.socket().native_handle(), slice_.file, slice_.offset,
-                                         std::min<std::uint64_t>(slice_.length, KERNEL_SEND_TURN));
+    const auto result = kernel_send_file(stream_.socket().native_handle(), *file_, offset_,
+                                         std::min<std::uint64_t>(length_, KERNEL_SEND_TURN));
     switch (result.status) {
     case KernelSendStatus::sent:
-        slice_.offset += result.bytes;
-        slice_.length -= result.bytes;
+        offset_ += result.bytes;
+        length_ -= result.bytes;
         moved(result.bytes);
-        if (slice_.length == 0)
+        if (length_ == 0)
             return finish(done, true);
         return net::post(stream_.get_executor(), [self = shared_from_this(), done = std::move(done)]() mutable {
             self->send_piece(std::move(done));
@@ -81,15 +95,11 @@ void FileBodySender::send_by_kernel(Done done)
     }
 }
 
-void FileBodySender::send_by_read_and_write(Done done)
+void BodySender::send_by_read_and_write(Done done)
 {
     if (!piece_)
         piece_ = std::make_unique_for_overwrite<char[]>(IO_PIECE);
-    std::size_t got = 0;
-    try {
-        got = slice_.file.read_at(slice_.offset, piece_.get(), std::min<std::uint64_t>(slice_.length, IO_PIECE));
-    } catch (...) {
-    }
+    const std::size_t got = read_piece();
     if (got == 0)
         return finish(done, false);  // the file shrank or failed: the answer cannot be completed
     stream_.expires_at(activity_.deadline());
@@ -98,18 +108,31 @@ void FileBodySender::send_by_read_and_write(Done done)
                                                                          std::size_t written) mutable {
                          if (ec)
                              return self->finish(done, false);
-                         self->slice_.offset += written;
-                         self->slice_.length -= written;
+                         self->offset_ += written;
+                         self->length_ -= written;
                          self->moved(written);
                          self->send_piece(std::move(done));
                      });
+}
+
+// The next piece of the body into piece_; 0 when it cannot be had.
+std::size_t BodySender::read_piece()
+{
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(length_, IO_PIECE));
+    try {
+        if (source_)
+            return source_->read(piece_.get(), wanted);
+        return file_->read_at(offset_, piece_.get(), wanted);
+    } catch (...) {
+        return 0;
+    }
 }
 
 // The stream's own timeout covers only its own operations, so this wait has its own timer.
 // The timer's handler may run after the write wait's in the same turn, once the answer is
 // over: it holds the sender, which says then that it waits no more, and `done`, which holds
 // the connection whose socket it would cancel.
-void FileBodySender::wait_until_writable(Done done)
+void BodySender::wait_until_writable(Done done)
 {
     waiting_to_write_ = true;
     writable_timer_.expires_at(activity_.deadline());
@@ -127,7 +150,7 @@ void FileBodySender::wait_until_writable(Done done)
                                 });
 }
 
-void FileBodySender::finish(const Done& done, bool sent_whole)
+void BodySender::finish(const Done& done, bool sent_whole)
 {
     // What the socket held back goes out now; after a failure the connection closes anyway.
     if (sent_whole && std::exchange(corked_, false))

@@ -3,20 +3,23 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 
+#include "server/body_source.h"
 #include "server/connection_activity.h"
 #include "server/http_response.h"
 #include "core/transfer_events.h"
 
-// Sends a stretch of an open file as an answer's body: inside the kernel where the platform
-// can (sendfile), else by reading pieces and writing them to the socket. A large file goes
-// out a turn at a time, so other connections of the same event loop are served meanwhile.
+// Sends an answer's body: a stretch of an open file, inside the kernel where the platform can
+// (sendfile), else by reading pieces and writing them to the socket; or a body made as it goes,
+// a piece at a time. A large body goes out a turn at a time, so other connections of the same
+// event loop are served meanwhile.
 // Held by shared_ptr: every wait it starts holds it as well, so that a wait that ends after the
 // answer is over (its timer, say) still finds it whole.
-class FileBodySender final : public std::enable_shared_from_this<FileBodySender> {
+class BodySender final : public std::enable_shared_from_this<BodySender> {
 public:
     // Called once: true when every byte went out, false when the connection or the file failed.
     using Done = std::function<void(bool sent_whole)>;
@@ -25,10 +28,12 @@ public:
     // for the file's first bytes instead of leaving in a frame of its own.
     // `report`, when given, hears of the body's progress and whether it went out whole.
     // `stream` and `activity` are the connection's, which `done` keeps alive.
-    FileBodySender(boost::beast::tcp_stream& stream, FileSlice slice, bool kernel_send,
-                   ConnectionActivity& activity, std::unique_ptr<TransferReport> report = nullptr);
-    FileBodySender(const FileBodySender&) = delete;
-    FileBodySender& operator=(const FileBodySender&) = delete;
+    BodySender(boost::beast::tcp_stream& stream, FileSlice slice, bool kernel_send, ConnectionActivity& activity,
+               std::unique_ptr<TransferReport> report = nullptr);
+    BodySender(boost::beast::tcp_stream& stream, std::unique_ptr<BodySource> source, ConnectionActivity& activity,
+               std::unique_ptr<TransferReport> report = nullptr);
+    BodySender(const BodySender&) = delete;
+    BodySender& operator=(const BodySender&) = delete;
 
     // Sends the body. `done` may keep the connection alive: it travels with every wait.
     void send(Done done);
@@ -37,12 +42,16 @@ private:
     void send_piece(Done done);
     void send_by_kernel(Done done);
     void send_by_read_and_write(Done done);
+    std::size_t read_piece();
     void wait_until_writable(Done done);
     void finish(const Done& done, bool sent_whole);
     void moved(std::size_t bytes);
 
     boost::beast::tcp_stream& stream_;
-    FileSlice slice_;
+    std::optional<platform::File> file_;  // or source_
+    std::unique_ptr<BodySource> source_;
+    std::uint64_t offset_ = 0;  // in the file
+    std::uint64_t length_ = 0;  // still to send
     bool kernel_send_;
     bool corked_ = false;
     ConnectionActivity& activity_;  // how much must go out by when

@@ -1,0 +1,91 @@
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <gtest/gtest.h>
+
+#include "core/utf8_path.h"
+#include "server/zip_routes.h"
+#include "support/test_server.h"
+
+namespace fs = std::filesystem;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+using namespace std::chrono_literals;
+
+namespace {
+
+class ZipRoutesTest : public ServerTest {};
+
+std::uint32_t read32(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The archivers' own checks of the zips are in the program's tests; here, what the route says.
+TEST_F(ZipRoutesTest, AFolderComesAsOneZipOfExactlyItsAnnouncedLength)
+{
+    write_file(folders.received() / path_from_utf8("Grüße.txt"), "hallo");
+    write_file(folders.received() / "b.jpg", std::string(100000, 'j'));
+    write_file(folders.shared() / "not this one.txt", "shared");
+
+    for (const HeaderList& headers : {HeaderList{}, HeaderList{{"Range", "bytes=0-9"}}}) {
+        HttpReply reply = get("/zip/received", headers);
+        ASSERT_EQ(reply.result(), http::status::ok) << "a range is not made: the zip comes whole";
+        EXPECT_EQ(reply[http::field::content_type], "application/zip");
+        EXPECT_EQ(reply[http::field::content_disposition], "attachment; filename*=UTF-8''Tandrel%20received.zip");
+        EXPECT_EQ(reply[http::field::accept_ranges], "none");
+        EXPECT_EQ(reply[http::field::cache_control], "no-store");
+        const std::string& zip = reply.body();
+        EXPECT_EQ(std::to_string(zip.size()), reply[http::field::content_length]);
+        ASSERT_GT(zip.size(), 100022u);
+        EXPECT_EQ(read32(zip, 0), 0x04034b50u);
+        // The end record: two entries, and its directory where it says.
+        const std::size_t end = zip.size() - 22;
+        EXPECT_EQ(read32(zip, end), 0x06054b50u);
+        EXPECT_EQ(read32(zip, end + 8), 0x00020002u);
+        EXPECT_EQ(read32(zip, read32(zip, end + 16)), 0x02014b50u);
+        EXPECT_NE(zip.find("Gr\xC3\xBC\xC3\x9F" "e.txt"), std::string::npos);
+        EXPECT_EQ(zip.find("not this one"), std::string::npos);
+    }
+    HttpReply head = http_request(port, http::verb::head, "/zip/shared");
+    EXPECT_EQ(head.result(), http::status::ok);
+    EXPECT_EQ(head.body(), "");
+    EXPECT_EQ(get("/zip/shared").body().size(), std::stoull(std::string(head[http::field::content_length])));
+}
+
+TEST_F(ZipRoutesTest, NoMoreThanFourZipsGoOutAtOnce)
+{
+    write_file(folders.shared() / "big.bin", std::string(32 << 20, 'b'));
+    net::io_context ioc;
+    std::vector<tcp::socket> slow;
+    for (int i = 0; i < MAX_ZIPS; ++i) {
+        tcp::socket& socket = slow.emplace_back(ioc);
+        socket.connect({net::ip::make_address("127.0.0.1"), port});
+        net::write(socket, net::buffer(std::string("GET /zip/shared HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")));
+        char some[1000];
+        socket.read_some(net::buffer(some));  // under way, and not read on
+    }
+    HttpReply refused = get("/zip/shared");
+    EXPECT_EQ(refused.result(), http::status::service_unavailable);
+    EXPECT_EQ(refused["Retry-After"], "10");
+    EXPECT_EQ(get("/download/shared/big.bin").body().size(), 32u << 20) << "single files go on";
+
+    // A zip whose phone went away gives its place back.
+    slow.front().close();
+    http::status status = http::status::service_unavailable;
+    for (int i = 0; i < 100 && status == http::status::service_unavailable; ++i) {
+        std::this_thread::sleep_for(50ms);
+        status = http_request(port, http::verb::head, "/zip/shared").result();
+    }
+    EXPECT_EQ(status, http::status::ok);
+}
+
+}  // namespace
