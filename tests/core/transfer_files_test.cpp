@@ -14,6 +14,7 @@
 #include "support/other_file_system.h"
 #include "support/symlinks.h"
 #include "support/temp_folders.h"
+#include "support/wine.h"
 
 namespace fs = std::filesystem;
 
@@ -156,6 +157,9 @@ TEST_F(TransferFilesTest, ACopyIsOnTheDiskBeforeItIsReported)
 // folder holds nothing of it. Stopped part-way, it leaves nothing anywhere.
 TEST_F(TransferFilesTest, ACopyAppearsOnlyWholeAndCanBeStopped)
 {
+    if (wine_version())
+        GTEST_SKIP() << "Wine's CopyFileExW never calls its progress routine: a copy can be neither followed nor "
+                        "stopped there";
     std::string content(40 << 20, '\0');
     for (std::size_t i = 0; i < content.size(); i += 4096)
         content[i] = static_cast<char>(i / 4096);

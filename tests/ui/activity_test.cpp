@@ -22,6 +22,7 @@
 #include "core/settings.h"
 #include "core/transfer_events.h"
 #include "support/test_server.h"
+#include "support/wine.h"
 #include "ui/desktop_notifier.h"
 #include "ui/folder_jobs.h"
 #include "ui/fake_dialogs.h"
@@ -291,6 +292,9 @@ TEST_F(ActivityTest, ASlowDownloadShowsItsProgressAndMarksTheSharedFile)
 
 TEST_F(ActivityTest, ACopyForThePhoneShowsItsProgressAndCanBeCancelledLeavingNothing)
 {
+    if (wine_version())
+        GTEST_SKIP() << "Wine's CopyFileExW never calls its progress routine: a copy can be neither followed nor "
+                        "stopped there";
     open_window();
     // 1 GiB with holes: long enough to copy to be stopped, on little disk.
     const fs::path big = temp / "beach.mov";

@@ -12,6 +12,7 @@
 #endif
 
 #include "support/canned_http_server.h"
+#include "support/wine.h"
 #include "update/update_fetch.h"
 
 using Kind = UpdateFetchError::Kind;
@@ -28,18 +29,6 @@ std::pair<std::string, std::string> outcome(const std::string& url, std::chrono:
         return {e.kind == Kind::connection ? "connection" : "other", e.what()};
     }
 }
-
-#ifdef _WIN32
-// Wine's version when the test runs under Wine, else nullptr.
-const char* wine_version()
-{
-    using Version = const char*(CDECL*)();
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    const auto version = reinterpret_cast<Version>(
-        reinterpret_cast<void*>(GetProcAddress(ntdll, "wine_get_version")));
-    return version ? version() : nullptr;
-}
-#endif
 
 const std::string DOCUMENT = R"({"latest_version": "1.0.1", "update_page": "https://example.org/u"})";
 
