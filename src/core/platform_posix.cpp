@@ -206,7 +206,8 @@ void copy_by_read_and_write(File& source, File& target, std::uint64_t copied, co
 void copy_file_content(const fs::path& from, const fs::path& to, const CopyProgress& progress)
 {
     File source = File::open_read(from);
-    if (!source.stat().regular)
+    const FileStat stat = source.stat();
+    if (!stat.regular)
         throw fs::filesystem_error("not a regular file", from, std::make_error_code(std::errc::is_a_directory));
     File target = File::open_write(to);
     std::uint64_t copied = 0;
@@ -219,13 +220,14 @@ void copy_file_content(const fs::path& from, const fs::path& to, const CopyProgr
                 copy_cancelled(to);
             continue;
         }
-        if (n == 0)
+        // Some file systems say nothing is there rather than that they cannot.
+        if (n == 0 && (copied > 0 || stat.size == 0))
             break;
-        if (errno == EINTR)
+        if (n < 0 && errno == EINTR)
             continue;
         // Not between these file systems, or not on this kernel: the long way, from where it
         // stopped.
-        if (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL) {
+        if (n == 0 || errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL) {
             copy_by_read_and_write(source, target, copied, progress);
             break;
         }
