@@ -36,12 +36,7 @@ void report_download(Response& response, std::string_view folder_name, const std
 {
     if (!request.transfer_events || !response.file)
         return;
-    TransferInfo info;
-    info.direction = TransferDirection::download;
-    info.file_name = name;
-    info.folder = folder_name;
-    info.client_address = request.client_address;
-    info.device_name = request.device_name;
+    TransferInfo info = download_info(request, name, folder_name);
     info.start_bytes = response.file->offset;
     info.total_bytes = response.file->offset + response.file->length;
     info.whole_file = response.header.result() == http::status::ok;
@@ -64,6 +59,17 @@ Response download_from(const fs::path& folder, std::string_view folder_name, con
 }
 
 }  // namespace
+
+TransferInfo download_info(const Request& request, std::string file_name, std::string_view folder_name)
+{
+    TransferInfo info;
+    info.direction = TransferDirection::download;
+    info.file_name = std::move(file_name);
+    info.folder = folder_name;
+    info.client_address = request.client_address;
+    info.device_name = request.device_name;
+    return info;
+}
 
 Response download_shared(const DataFolders& folders, const Request& request)
 {

@@ -52,6 +52,9 @@ Response api_list_texts(const DataFolders& folders, const Request& request);
 Response api_post_text(const DataFolders& folders, const Request& request);
 // DELETE /api/texts/{id}.
 Response api_delete_text(const DataFolders& folders, const Request& request);
+// What a download of `file_name` from folder `folder_name` ("shared", "received") from the
+// device of `request` reports, before its size is known.
+TransferInfo download_info(const Request& request, std::string file_name, std::string_view folder_name);
 // GET /download/shared/{filename}, /download/received/{filename}: one file as a download.
 Response download_shared(const DataFolders& folders, const Request& request);
 Response download_received(const DataFolders& folders, const Request& request);

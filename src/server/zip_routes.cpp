@@ -10,6 +10,7 @@
 #include "core/file_info.h"
 #include "core/utf8_path.h"
 #include "server/content_disposition.h"
+#include "server/routes.h"
 #include "server/zip_stream.h"
 
 namespace fs = std::filesystem;
@@ -74,12 +75,7 @@ Response zip_folder(const fs::path& folder, std::string_view folder_name, const 
     // to be made from its start, and the files may have changed since the first part.
     response.header.set(http::field::accept_ranges, "none");
     if (request.transfer_events) {
-        TransferInfo info;
-        info.direction = TransferDirection::download;
-        info.file_name = name;
-        info.folder = folder_name;
-        info.client_address = request.client_address;
-        info.device_name = request.device_name;
+        TransferInfo info = download_info(request, name, folder_name);
         info.total_bytes = response.source->size();
         response.transfer = std::make_unique<TransferReport>(*request.transfer_events, std::move(info));
     }
