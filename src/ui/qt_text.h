@@ -23,18 +23,5 @@ inline QString qt_path_text(const std::filesystem::path& path) { return QString:
 inline QString qt_phrase(const char* context, const Phrase& phrase)
 {
     const QString pattern = QCoreApplication::translate(context, phrase.source.c_str());
-    QString filled;
-    filled.reserve(pattern.size());
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-            const auto index = static_cast<std::size_t>(pattern[i + 1].unicode() - '1');
-            if (index < phrase.args.size()) {
-                filled += qt_text(phrase.args[index]);
-                ++i;
-                continue;
-            }
-        }
-        filled += pattern[i];
-    }
-    return filled;
+    return qt_text(fill_placeholders(pattern.toStdString(), phrase.args));
 }
