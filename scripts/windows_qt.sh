@@ -30,10 +30,15 @@ mkdir -p "$work"
 source=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$version*" | head -n 1)
 
 # What the program does not use is left out, to build in less time: SQL, D-Bus, printing,
-# Qt's own qmake, rarely used widgets and dialogs, and more. OpenGL is off altogether
+# Qt's own qmake, the Direct2D platform plugin (the windows plugin is the one used; Direct2D
+# stays for DirectWrite's fonts), the graphics view, widgets and dialogs the window has no use
+# for, and more. Main windows, tool bars, dock widgets and table views stay: Qt's widgets
+# library and its Windows style do not build without them. OpenGL is off altogether
 # (INPUT_opengl=no also turns off dynamic OpenGL, which the Windows plugin otherwise compiles
 # in). Drawing tablets need wintab.h, which Debian's source leaves out. FreeType stays: the
-# offscreen plugin draws text with it on Windows. The host Qt gives moc, rcc and uic.
+# offscreen plugin draws text with it on Windows. Optimised for size: smaller libraries to
+# download, quicker to build, and nothing the window does needs more. The host Qt gives moc,
+# rcc and uic.
 cmake -S "$source" -B "$work/build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTANDREL_WINDOWS_DEPS="$deps" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
@@ -49,6 +54,12 @@ cmake -S "$source" -B "$work/build" -G Ninja -Wno-dev \
     -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
     -DFEATURE_mdiarea=OFF -DFEATURE_undoview=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_colordialog=OFF \
     -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_movie=OFF \
+    -DFEATURE_direct2d1_1=OFF -DFEATURE_graphicsview=OFF -DFEATURE_toolbox=OFF \
+    -DFEATURE_splashscreen=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_keysequenceedit=OFF \
+    -DFEATURE_fontcombobox=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_columnview=OFF \
+    -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF \
+    -DFEATURE_syntaxhighlighter=OFF -DFEATURE_dnslookup=OFF -DFEATURE_networkdiskcache=OFF \
+    -DFEATURE_optimize_size=ON \
     -DFEATURE_system_zlib=ON -DZLIB_LIBRARY="/usr/x86_64-w64-mingw32/lib/libz.a" \
     -DFEATURE_system_png=ON -DPNG_LIBRARY="$deps/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$deps/include" \
     -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
