@@ -8,6 +8,9 @@ if(MSVC)
     target_compile_options(tandrel_common INTERFACE /W4 /utf-8 /permissive-)
 else()
     target_compile_options(tandrel_common INTERFACE -Wall -Wextra -Wpedantic)
+    # Line tables are enough to name each frame of a crash's stack; full debug information
+    # takes a quarter of the time to build.
+    target_compile_options(tandrel_common INTERFACE $<$<CONFIG:RelWithDebInfo>:-g1>)
 endif()
 if(WIN32)
     # The socket headers clash with min/max and the full windows.h otherwise.
