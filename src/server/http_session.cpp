@@ -110,7 +110,11 @@ void HttpSession::on_header()
     screening_ = screen_request(header, body_length, router_, own_host_name_, router_.device_access(), client_address_);
     if (screening_.refusal)
         return refuse(screening_.refusal, body_length);
-    Request request{header, {}, std::move(screening_.params), {}, client_address_, router_.transfer_events()};
+    Request request;
+    request.header = header;
+    request.params = std::move(screening_.params);
+    request.client_address = client_address_;
+    request.transfer_events = router_.transfer_events();
     if (screening_.device)
         request.device_name = screening_.device->name;
     try {
