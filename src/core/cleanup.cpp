@@ -11,18 +11,51 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Deletes the expired files among `entries` of `target_dir` and takes out of `entries`
-// those that are gone.
+bool expired(double mtime, long long limit, double now) { return now - mtime > static_cast<double>(limit); }
+
+// Removes the file or empty folder at `path`; whether it is gone.
+bool remove_entry(const fs::path& path)
+{
+    std::error_code error;
+    fs::remove(path, error);
+    // One held open stays, and the next pass tries again.
+    return !error || error == std::errc::no_such_file_or_directory;
+}
+
+void remove_expired(const fs::path& target_dir, std::vector<platform::FolderEntry>& entries, long long limit,
+                    double now);
+
+// Deletes the expired files below the folder `entry` of `parent`, then the folders that this
+// leaves empty, and the folder itself when it is left empty, or was empty and is expired
+// itself. Whether it is gone.
+bool remove_expired_folder(const fs::path& parent, const platform::FolderEntry& entry, long long limit, double now)
+{
+    const fs::path folder = parent / entry.name;
+    std::vector<platform::FolderEntry> entries;
+    try {
+        entries = platform::list_folder(folder);
+    } catch (const fs::filesystem_error&) {
+        return false;
+    }
+    const std::size_t before = entries.size();
+    remove_expired(folder, entries, limit, now);
+    if (!entries.empty() || (before == 0 && !expired(entry.stat.mtime, limit, now)))
+        return false;
+    return remove_entry(folder);
+}
+
+// Deletes the expired files and folders among `entries` of `target_dir` and takes out of
+// `entries` those that are gone. A folder's files go one by one, as they expire; a link to a
+// folder is never followed.
 void remove_expired(const fs::path& target_dir, std::vector<platform::FolderEntry>& entries, long long limit,
                     double now)
 {
     std::erase_if(entries, [&](const platform::FolderEntry& entry) {
-        if (!entry.stat.regular || now - entry.stat.mtime <= static_cast<double>(limit))
+        if (entry.stat.folder && !entry.link)
+            return remove_expired_folder(target_dir, entry, limit, now);
+        if (!entry.stat.regular || !expired(entry.stat.mtime, limit, now))
             return false;
-        std::error_code error;
-        fs::remove(target_dir / entry.name, error);
-        // One held open stays listed, and the next pass tries again.
-        return !error || error == std::errc::no_such_file_or_directory;
+        return remove_entry(target_dir / entry.name);
     });
 }
 
@@ -76,7 +109,7 @@ void cleanup_transfer_files(const DataFolders& folders)
 TransferListing cleanup_and_list_transfer_files(const DataFolders& folders)
 {
     const CleanedFolders read = cleanup_and_read_transfer_folders(folders);
-    return {describe_files(read.received), describe_files(read.shared)};
+    return {describe_files(folders.received(), read.received), describe_files(folders.shared(), read.shared)};
 }
 
 ListedTransferFiles cleanup_and_list_transfer_paths(const DataFolders& folders)

@@ -7,11 +7,12 @@
 #include "core/file_info.h"
 #include "core/retention.h"
 
-// Deletes every regular file directly in `target_dir` whose modification time is strictly
-// older than the age limit of `retention`, judged against `now` (seconds since the Unix
-// epoch). "never" returns at once without listing the folder. Subfolders are never touched;
-// a file that cannot be examined or deleted is skipped. Throws filesystem_error when the
-// folder cannot be listed.
+// Deletes every regular file in `target_dir`, and in the folders below it, whose modification
+// time is strictly older than the age limit of `retention`, judged against `now` (seconds
+// since the Unix epoch); then the folders that this leaves empty, and empty folders that are
+// older than the limit themselves. So a folder goes with its newest file. "never" returns at
+// once without listing the folder. Links to folders are not followed; a file that cannot be
+// examined or deleted is skipped. Throws filesystem_error when the folder cannot be listed.
 void cleanup_old_files(const std::filesystem::path& target_dir, Retention retention, double now);
 
 // The same, judging ages against the clock.

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/platform.h"
+#include "core/transfer_tree.h"
 #include "core/utf8_path.h"
 
 namespace fs = std::filesystem;
@@ -15,7 +16,22 @@ namespace {
 
 FileInfo make_info(std::string name, const platform::FileStat& stat)
 {
-    return FileInfo{std::move(name), stat.size, file_size_label(stat.size), stat.mtime};
+    return FileInfo{std::move(name), stat.size, file_size_label(stat.size), stat.mtime, false, 0};
+}
+
+// A folder as one row: its files, their size together, and the time of the newest (its own
+// when it holds none).
+FileInfo make_folder_info(std::string name, const fs::path& path, const platform::FileStat& stat)
+{
+    FileInfo info{std::move(name), 0, {}, stat.mtime, true, 0};
+    const FolderTree tree = list_tree(path, MAX_TREE_DEPTH - 1);
+    for (const TreeFile& file : tree.files) {
+        info.size += file.stat.size;
+        info.mtime = info.files == 0 ? file.stat.mtime : std::max(info.mtime, file.stat.mtime);
+        ++info.files;
+    }
+    info.size_label = file_size_label(info.size);
+    return info;
 }
 
 }  // namespace
@@ -69,23 +85,35 @@ FileInfo file_info(const fs::path& path)
 std::vector<FileInfo> list_file_infos(const fs::path& target_dir)
 {
     // A file gone already (the other side's cleanup or delete) is simply not listed.
-    return describe_files(platform::list_folder(target_dir));
+    return describe_files(target_dir, platform::list_folder(target_dir));
 }
 
 namespace {
 
-// The regular files among `entries` with text for a name, each as `make(name, entry)` gives
-// it, newest first; `info_of` reads the FileInfo back for the order.
+// The regular files and folders among `entries` of `folder` with text for a name, each as
+// `make(info, entry)` gives it, newest first; `info_of` reads the FileInfo back for the order.
 template <typename Item, typename Make, typename InfoOf>
-std::vector<Item> describe(const std::vector<platform::FolderEntry>& entries, Make make, InfoOf info_of)
+std::vector<Item> describe(const fs::path& folder, const std::vector<platform::FolderEntry>& entries, Make make,
+                           InfoOf info_of)
 {
     std::vector<Item> items;
     for (const auto& entry : entries) {
-        if (!entry.stat.regular)
+        const bool is_folder = entry.stat.folder && !entry.link;
+        if (!entry.stat.regular && !is_folder)
             continue;
         // A name without text could be neither shown nor asked for; the cleanup still sees it.
-        if (auto name = utf8_text_of(entry.name))
-            items.push_back(make(std::move(*name), entry));
+        auto name = utf8_text_of(entry.name);
+        if (!name)
+            continue;
+        if (!is_folder) {
+            items.push_back(make(make_info(std::move(*name), entry.stat), entry));
+            continue;
+        }
+        try {
+            items.push_back(make(make_folder_info(std::move(*name), folder / entry.name, entry.stat), entry));
+        } catch (const fs::filesystem_error&) {
+            // Gone or unreadable meanwhile: not listed, as a vanished file is not.
+        }
     }
     std::stable_sort(items.begin(), items.end(),
                      [&](const Item& a, const Item& b) { return info_of(a).mtime > info_of(b).mtime; });
@@ -97,18 +125,15 @@ std::vector<Item> describe(const std::vector<platform::FolderEntry>& entries, Ma
 std::vector<ListedFile> describe_listed_files(const fs::path& folder, const std::vector<platform::FolderEntry>& entries)
 {
     return describe<ListedFile>(
-        entries,
-        [&](std::string name, const platform::FolderEntry& entry) {
-            return ListedFile{make_info(std::move(name), entry.stat), folder / entry.name};
-        },
+        folder, entries,
+        [&](FileInfo info, const platform::FolderEntry& entry) { return ListedFile{std::move(info), folder / entry.name}; },
         [](const ListedFile& file) -> const FileInfo& { return file.info; });
 }
 
 // The phone's listings need no paths: none are made for them.
-std::vector<FileInfo> describe_files(const std::vector<platform::FolderEntry>& entries)
+std::vector<FileInfo> describe_files(const fs::path& folder, const std::vector<platform::FolderEntry>& entries)
 {
     return describe<FileInfo>(
-        entries,
-        [](std::string name, const platform::FolderEntry& entry) { return make_info(std::move(name), entry.stat); },
+        folder, entries, [](FileInfo info, const platform::FolderEntry&) { return info; },
         [](const FileInfo& info) -> const FileInfo& { return info; });
 }

@@ -9,12 +9,14 @@
 
 #include "core/platform.h"
 
-// One file of a transfer folder, from one reading of its metadata.
+// One file or folder of a transfer folder, from one reading of its metadata.
 struct FileInfo {
     std::string name;        // last component of its path, UTF-8
-    std::uintmax_t size = 0; // bytes
+    std::uintmax_t size = 0; // bytes; a folder's files' together
     std::string size_label;  // file_size_label(size)
-    double mtime = 0;        // seconds since the Unix epoch, with fraction
+    double mtime = 0;        // seconds since the Unix epoch, with fraction; a folder's newest file's
+    bool folder = false;
+    std::size_t files = 0;   // a folder's files, at any depth
 
     bool operator==(const FileInfo&) const = default;
 };
@@ -44,14 +46,17 @@ std::string local_time_text(double mtime, const std::string& pattern);
 // nothing is there or its metadata cannot be read.
 FileInfo file_info(const std::filesystem::path& path);
 
-// Every regular file directly in `target_dir` (symbolic links followed), newest first; equal
-// times keep the folder's listing order. A file that vanishes while the folder is listed is
-// left out, and so is one whose name has no UTF-8 text (see utf8_text_of). Throws
-// filesystem_error when the folder cannot be listed.
+// Every regular file directly in `target_dir` (symbolic links followed) and every folder
+// there (not a link; see list_tree), newest first; equal times keep the folder's listing
+// order. A file that vanishes while the folder is listed is left out, and so is one whose
+// name has no UTF-8 text (see utf8_text_of). Throws filesystem_error when the folder cannot
+// be listed.
 std::vector<FileInfo> list_file_infos(const std::filesystem::path& target_dir);
 
-// The regular files among `entries`, ordered as list_file_infos orders them.
-std::vector<FileInfo> describe_files(const std::vector<platform::FolderEntry>& entries);
+// The regular files and folders among `entries`, listed from `folder`, ordered as
+// list_file_infos orders them.
+std::vector<FileInfo> describe_files(const std::filesystem::path& folder,
+                                     const std::vector<platform::FolderEntry>& entries);
 
 // The same, each with its path in `folder`, the folder that `entries` were listed from.
 std::vector<ListedFile> describe_listed_files(const std::filesystem::path& folder,

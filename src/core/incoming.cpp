@@ -15,15 +15,29 @@ std::pair<fs::path, platform::File> create_incoming_file(const fs::path& incomin
     return create_temporary_file(incoming_folder, "", ".part");
 }
 
+fs::path create_incoming_folder(const fs::path& incoming_folder)
+{
+    // A random name, reserved as a file first, so no two copies ever share a folder.
+    auto [path, file] = create_incoming_file(incoming_folder);
+    file.close();
+    fs::remove(path);
+    fs::create_directory(path);
+    return path;
+}
+
 void remove_stale_incoming_files(const DataFolders& folders)
 {
     const double now = now_seconds();
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folders.incoming(), ec)) {
         try {
-            auto stat = platform::stat_path(entry.path());
-            if (stat && stat->regular && now - stat->mtime > STALE_SECONDS)
+            auto stat = platform::stat_link(entry.path());
+            if (!stat || now - stat->stat.mtime <= STALE_SECONDS)
+                continue;
+            if (stat->stat.regular && !stat->link)
                 fs::remove(entry.path());
+            else if (stat->stat.folder && !stat->link)
+                fs::remove_all(entry.path());
         } catch (const fs::filesystem_error&) {
             // Left for the next start.
         }

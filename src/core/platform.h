@@ -54,6 +54,7 @@ std::vector<std::string> utf8_arguments(int argc, char** argv);
 
 struct FileStat {
     bool regular = false;      // a regular file, symbolic links followed
+    bool folder = false;       // a folder, symbolic links followed
     std::uintmax_t size = 0;
     double mtime = 0;          // seconds since the Unix epoch, with fraction
     std::uint64_t identity = 0;  // the file's number on its volume (inode or file index); 0 unknown
@@ -63,9 +64,19 @@ struct FileStat {
 // Returns nullopt when nothing is there; throws std::filesystem::filesystem_error otherwise.
 std::optional<FileStat> stat_path(const std::filesystem::path& path);
 
+// One reading of the metadata of `path` itself: true in `link` when it is a symbolic link (a
+// reparse point on Windows), which is not followed. Returns nullopt when nothing is there;
+// throws std::filesystem::filesystem_error otherwise.
+struct LinkStat {
+    bool link = false;
+    FileStat stat;  // of the link itself when `link`
+};
+std::optional<LinkStat> stat_link(const std::filesystem::path& path);
+
 struct FolderEntry {
     std::filesystem::path name;  // the entry's own name, without the folder
-    FileStat stat;
+    FileStat stat;               // symbolic links followed
+    bool link = false;           // the entry itself is a symbolic link (a reparse point on Windows)
 };
 
 // What `folder` holds, each entry with one reading of its metadata, in the order in which the

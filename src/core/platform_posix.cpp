@@ -34,8 +34,8 @@ double seconds_of(const struct timespec& t)
 
 FileStat from_stat(const struct stat& st)
 {
-    return FileStat{S_ISREG(st.st_mode), static_cast<std::uintmax_t>(st.st_size), seconds_of(st.st_mtim),
-                    static_cast<std::uint64_t>(st.st_ino)};
+    return FileStat{S_ISREG(st.st_mode), S_ISDIR(st.st_mode), static_cast<std::uintmax_t>(st.st_size),
+                    seconds_of(st.st_mtim), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 void ensure_stream(int fd)
@@ -118,6 +118,16 @@ std::optional<FileStat> stat_path(const fs::path& path)
     throw_errno("cannot read file metadata", path);
 }
 
+std::optional<LinkStat> stat_link(const fs::path& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0)
+        return LinkStat{S_ISLNK(st.st_mode), from_stat(st)};
+    if (errno == ENOENT || errno == ENOTDIR)
+        return std::nullopt;
+    throw_errno("cannot read file metadata", path);
+}
+
 std::vector<FolderEntry> list_folder(const fs::path& folder)
 {
     DIR* dir = ::opendir(folder.c_str());
@@ -138,10 +148,17 @@ std::vector<FolderEntry> list_folder(const fs::path& folder)
             continue;
         struct stat st {};
         // Relative to the open folder, so the kernel does not walk the whole path per file.
-        if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0)
-            entries.push_back({fs::path(name), from_stat(st)});
-        else if (errno != ENOENT && errno != ENOTDIR)
-            throw_errno("cannot read file metadata", folder / name);
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0) {
+            if (errno != ENOENT && errno != ENOTDIR)
+                throw_errno("cannot read file metadata", folder / name);
+            continue;
+        }
+        bool link = entry->d_type == DT_LNK;
+        struct stat own {};
+        // Some file systems do not say the type in the listing.
+        if (entry->d_type == DT_UNKNOWN && ::fstatat(::dirfd(dir), entry->d_name, &own, AT_SYMLINK_NOFOLLOW) == 0)
+            link = S_ISLNK(own.st_mode);
+        entries.push_back({fs::path(name), from_stat(st), link});
     }
 }
 

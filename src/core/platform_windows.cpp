@@ -42,7 +42,8 @@ double seconds_of(const FILETIME& t)
 
 FileStat from_info(const BY_HANDLE_FILE_INFORMATION& info)
 {
-    return FileStat{(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0,
+    const bool folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return FileStat{!folder, folder,
                     (static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
                     seconds_of(info.ftLastWriteTime),
                     (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
@@ -147,7 +148,7 @@ std::vector<FolderEntry> list_folder(const fs::path& folder)
         if (name == L"." || name == L"..")
             continue;
         if (auto stat = stat_path(folder / name))
-            entries.push_back({fs::path(name), *stat});
+            entries.push_back({fs::path(name), *stat, (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0});
     } while (FindNextFileW(search, &found));
     const DWORD error = GetLastError();
     if (error != ERROR_NO_MORE_FILES)
@@ -155,11 +156,13 @@ std::vector<FolderEntry> list_folder(const fs::path& folder)
     return entries;
 }
 
-std::optional<FileStat> stat_path(const fs::path& path)
+namespace {
+
+// The metadata of what `path` names; `flags` says whether a reparse point is followed.
+std::optional<BY_HANDLE_FILE_INFORMATION> file_information(const fs::path& path, DWORD flags)
 {
-    // Opening the file follows symbolic links, as the other platforms' stat does.
     HANDLE h = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         DWORD error = GetLastError();
         if (is_not_found(error))
@@ -172,7 +175,26 @@ std::optional<FileStat> stat_path(const fs::path& path)
     CloseHandle(h);
     if (!ok)
         throw_last_error("cannot read file metadata", path, error);
-    return from_info(info);
+    return info;
+}
+
+}  // namespace
+
+std::optional<LinkStat> stat_link(const fs::path& path)
+{
+    const auto info = file_information(path, FILE_FLAG_OPEN_REPARSE_POINT);
+    if (!info)
+        return std::nullopt;
+    return LinkStat{(info->dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0, from_info(*info)};
+}
+
+std::optional<FileStat> stat_path(const fs::path& path)
+{
+    // Opening the file follows symbolic links, as the other platforms' stat does.
+    const auto info = file_information(path, 0);
+    if (!info)
+        return std::nullopt;
+    return from_info(*info);
 }
 
 void set_times_to_now(const fs::path& path)

@@ -11,6 +11,8 @@
 #include "core/clock.h"
 #include "core/replace_file.h"
 #include "core/transfer_files.h"
+#include "core/transfer_tree.h"
+#include "core/utf8_path.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
@@ -63,6 +65,11 @@ ResumableRefused::ResumableRefused(ResumableRefusal reason) : std::runtime_error
 struct ResumableUploads::Upload {
     std::string id;
     std::string filename;
+    // A file of a folder: its pick, the top folder the phone named, and the folders it goes
+    // into, the top one as given here.
+    std::string pick;
+    std::string asked_top;
+    std::vector<std::string> folders;
     std::uint64_t length = 0;
     std::uint64_t offset = 0;
     double last_progress = 0;
@@ -85,7 +92,26 @@ fs::path ResumableUploads::state_path(const std::string& id) const { return fold
 
 std::uint64_t ResumableUploads::room() const { return upload_room(free_space_, folders_.received()); }
 
-std::string ResumableUploads::create(std::string_view filename, std::uint64_t length)
+std::string ResumableUploads::top_folder_for(const FolderPlace& place) const
+{
+    const std::string& asked = place.folders.front();
+    std::set<std::string> taken;
+    for (const auto& [id, upload] : uploads_) {
+        if (upload->folders.empty())
+            continue;
+        if (upload->pick == place.pick && upload->asked_top == asked)
+            return upload->folders.front();
+        taken.insert(upload->folders.front());
+    }
+    // Free on the disk and not promised to another pick whose first file is still coming.
+    const auto free = [&](const fs::path& candidate) {
+        return !taken.contains(utf8_of(candidate.filename())) && !exists_at(candidate);
+    };
+    return utf8_of(free_target_path(folders_.received(), asked, free).filename());
+}
+
+std::string ResumableUploads::create(std::string_view filename, std::uint64_t length,
+                                     const std::optional<FolderPlace>& place)
 {
     if (length > room())
         throw ResumableRefused(ResumableRefusal::no_space);
@@ -101,6 +127,12 @@ std::string ResumableUploads::create(std::string_view filename, std::uint64_t le
     upload->filename = filename;
     upload->length = length;
     upload->last_progress = now_seconds();
+    if (place) {
+        upload->pick = place->pick;
+        upload->asked_top = place->folders.front();
+        upload->folders = place->folders;
+        upload->folders.front() = top_folder_for(*place);
+    }
     for (;;) {
         upload->id = random_upload_id();
         if (auto file = platform::File::create_new(bytes_path(upload->id))) {
@@ -185,6 +217,13 @@ void ResumableUploads::load()
                 continue;
             upload->filename = saved->at("filename").get<std::string>();
             upload->length = saved->at("length").get<std::uint64_t>();
+            if (saved->contains("folders")) {
+                upload->pick = saved->at("pick").get<std::string>();
+                upload->asked_top = saved->at("asked_top").get<std::string>();
+                upload->folders = saved->at("folders").get<std::vector<std::string>>();
+                if (upload->folders.empty())
+                    continue;
+            }
             if (saved->contains("stored_name"))
                 upload->stored_name = saved->at("stored_name").get<std::string>();
             const auto state_stat = platform::stat_path(entry.path());
@@ -222,6 +261,11 @@ void ResumableUploads::load()
 void ResumableUploads::save_state(const Upload& upload) const
 {
     json state{{"filename", upload.filename}, {"length", upload.length}};
+    if (!upload.folders.empty()) {
+        state["pick"] = upload.pick;
+        state["asked_top"] = upload.asked_top;
+        state["folders"] = upload.folders;
+    }
     if (upload.stored_name)
         state["stored_name"] = *upload.stored_name;
     replace_file(state_path(upload.id), state.dump());
@@ -265,8 +309,15 @@ void ResumableUploads::store(Upload& upload)
         platform::File bytes = platform::File::open_write(bytes_path(upload.id));
         disk_flush::flush_file(bytes);
     }
-    const std::string name =
-        save_upload_file(UploadedFile{upload.filename, bytes_path(upload.id)}, folders_.received());
+    std::string name;
+    if (upload.folders.empty()) {
+        name = save_upload_file(UploadedFile{upload.filename, bytes_path(upload.id)}, folders_.received());
+    } else {
+        const fs::path folder = make_tree_folders(folders_.received(), upload.folders);
+        name = save_upload_file(UploadedFile{upload.filename, bytes_path(upload.id)}, folder);
+        for (auto it = upload.folders.rbegin(); it != upload.folders.rend(); ++it)
+            name = *it + "/" + name;
+    }
     {
         std::lock_guard lock(mutex_);
         upload.stored_name = name;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/data_folders.h"
 #include "core/disk_flush.h"
@@ -38,7 +39,17 @@ struct ResumableState {
     std::uint64_t length = 0;
     std::uint64_t offset = 0;
     double expires = 0;                      // seconds since the Unix epoch
-    std::optional<std::string> stored_name;  // once whole: its name in the received folder
+    // Once whole: its name in the received folder, or its path there, parts separated by
+    // '/', when it came in a folder ("Holiday/Day 1/b.jpg").
+    std::optional<std::string> stored_name;
+};
+
+// Where a file of a folder that the phone sends goes: the folders it was in, and the pick
+// it came with. The files of one pick share a top folder in the received folder; another
+// pick of a folder of the same name gets a new one ("Holiday_1").
+struct FolderPlace {
+    std::string pick;                  // the same for every file of one pick
+    std::vector<std::string> folders;  // portable names, the top folder first; not empty
 };
 
 // Uploads that arrive in any number of pieces, over any number of connections and runs of
@@ -59,9 +70,10 @@ public:
 
     // The largest upload the received folder's disk can take now.
     std::uint64_t room() const;
-    // Starts an upload of `length` bytes for `filename` (UTF-8); returns its id, 32 hex
-    // digits. Throws ResumableRefused (too_many, no_space) or filesystem_error.
-    std::string create(std::string_view filename, std::uint64_t length);
+    // Starts an upload of `length` bytes for `filename` (UTF-8), into the folders of `place`
+    // when given; returns its id, 32 hex digits. Throws ResumableRefused (too_many, no_space)
+    // or filesystem_error.
+    std::string create(std::string_view filename, std::uint64_t length, const std::optional<FolderPlace>& place = {});
     // Where an upload stands. An upload whose bytes are all there is stored first, so a
     // state with the full offset always names a stored file. Throws ResumableRefused(unknown),
     // or filesystem_error when storing fails.
@@ -84,6 +96,9 @@ private:
     // The upload of `id` when it is live; an expired one is removed. Needs mutex_.
     std::shared_ptr<Upload> find(const std::string& id);
     void remove_expired();
+    // The received folder's top folder for the files of `place`: the one its pick has, else
+    // a free name. Needs mutex_.
+    std::string top_folder_for(const FolderPlace& place) const;
     // Stores a whole upload in the received folder; the caller holds its writing flag.
     void store(Upload& upload);
     void release(Upload& upload);

@@ -1,6 +1,7 @@
 #include "core/transfer_files.h"
 
 #include <memory>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "core/incoming.h"
 #include "core/platform.h"
 #include "core/temporary_file.h"
+#include "core/transfer_tree.h"
 #include "core/utf8_path.h"
 
 namespace fs = std::filesystem;
@@ -16,13 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t COPY_PIECE = 1 << 20;
-
-bool exists_at(const fs::path& path)
-{
-    std::error_code ec;
-    // A dangling link still occupies the name.
-    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
-}
 
 // A folder removed while the program runs comes back before anything is stored in it.
 void ensure_folder(const fs::path& folder)
@@ -64,11 +59,24 @@ fs::path copy_into_new_file(platform::File& source, const fs::path& folder, std:
 
 }  // namespace
 
+bool exists_at(const fs::path& path)
+{
+    std::error_code ec;
+    // A dangling link still occupies the name.
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
 fs::path unique_target_path(const fs::path& target_dir, std::string_view filename)
+{
+    return free_target_path(target_dir, filename, [](const fs::path& candidate) { return !exists_at(candidate); });
+}
+
+fs::path free_target_path(const fs::path& target_dir, std::string_view filename,
+                          const std::function<bool(const fs::path&)>& is_free)
 {
     const std::string name = last_name_component(filename);
     fs::path candidate = target_dir / path_from_utf8(name);
-    if (!exists_at(candidate))
+    if (is_free(candidate))
         return candidate;
 
     std::string stem = name;
@@ -79,7 +87,7 @@ fs::path unique_target_path(const fs::path& target_dir, std::string_view filenam
     }
     for (unsigned long long n = 1;; ++n) {
         candidate = target_dir / path_from_utf8(stem + "_" + std::to_string(n) + suffix);
-        if (!exists_at(candidate))
+        if (is_free(candidate))
             return candidate;
     }
 }
@@ -98,6 +106,62 @@ std::string copy_file_into(const fs::path& src, const fs::path& target_dir, cons
     } catch (...) {
         std::error_code ignored;
         fs::remove(staged, ignored);
+        throw;
+    }
+}
+
+FolderCopy copy_folder_into(const fs::path& src, const fs::path& target_dir, const fs::path& staging_dir,
+                            const platform::CopyProgress& progress)
+{
+    const FolderTree tree = list_tree(src, MAX_TREE_DEPTH - 1);
+    const fs::path staged = create_incoming_folder(staging_dir);
+    try {
+        std::set<fs::path> filled;  // folders that got files, each flushed once at the end
+        for (const std::string& relative : tree.empty_folders) {
+            if (const auto names = portable_relative_path(relative))
+                make_tree_folders(staged, *names);
+        }
+        std::uint64_t done = 0;
+        for (const TreeFile& file : tree.files) {
+            auto names = portable_relative_path(file.relative);
+            if (!names)
+                continue;
+            const std::string name = std::move(names->back());
+            names->pop_back();
+            const fs::path folder = make_tree_folders(staged, *names);
+            auto [target, created] = create_unique_file(folder, name);
+            created.close();
+            platform::copy_file_content(file.path, target,
+                                        [&](std::uint64_t copied) { return !progress || progress(done + copied); });
+            platform::File copy = platform::File::open_write(target);
+            disk_flush::flush_file(copy);
+            copy.close();
+            platform::set_times_to_now(target);
+            filled.insert(folder);
+            done += file.stat.size;
+        }
+        for (const fs::path& folder : filled)
+            disk_flush::flush_folder(folder);
+
+        const std::string folder_name = utf8_of(src.filename().empty() ? src.parent_path().filename() : src.filename());
+        ensure_folder(target_dir);
+        for (;;) {
+            const fs::path target = unique_target_path(target_dir, folder_name);
+            auto moved = platform::move_no_replace(staged, target);
+            // A hard link, this call's way where the file system lacks a no-replace rename,
+            // cannot be made of a folder.
+            if (moved == platform::MoveResult::unsupported && !exists_at(target)) {
+                fs::rename(staged, target);
+                moved = platform::MoveResult::moved;
+            }
+            if (moved == platform::MoveResult::moved) {
+                disk_flush::flush_folder(target_dir);
+                return FolderCopy{utf8_of(target.filename()), tree.files.size(), tree.folders_too_deep};
+            }
+        }
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(staged, ignored);
         throw;
     }
 }

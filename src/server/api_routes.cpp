@@ -8,6 +8,7 @@
 #include "core/file_info.h"
 #include "core/settings.h"
 #include "core/transfer_files.h"
+#include "core/transfer_tree.h"
 #include "server/file_list_json.h"
 #include "server/json_body.h"
 #include "server/phone_page.h"
@@ -36,6 +37,34 @@ Response api_files(const DataFolders& folders, const Request&)
     body += json_text(load_config(folders));
     body += '}';
     return text_response(http::status::ok, "application/json", std::move(body));
+}
+
+namespace {
+
+Response folder_files(const fs::path& root, const Request& request)
+{
+    const auto folder = resolve_tree_path(root, request.params, true);
+    if (!folder)
+        throw HttpError(http::status::not_found, "Folder not found").with_code("not_found");
+    std::vector<FileInfo> files;
+    for (const TreeFile& file : list_tree(*folder, MAX_TREE_DEPTH - request.params.size()).files)
+        files.push_back({file.relative, file.stat.size, file_size_label(file.stat.size), file.stat.mtime, false, 0});
+    std::string body = R"({"files":)";
+    body += file_infos_json_text(files);
+    body += '}';
+    return text_response(http::status::ok, "application/json", std::move(body));
+}
+
+}  // namespace
+
+Response api_folder_files_shared(const DataFolders& folders, const Request& request)
+{
+    return folder_files(folders.shared(), request);
+}
+
+Response api_folder_files_received(const DataFolders& folders, const Request& request)
+{
+    return folder_files(folders.received(), request);
 }
 
 Response api_get_settings(const DataFolders& folders, const Request&)

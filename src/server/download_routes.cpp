@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/file_names.h"
+#include "core/transfer_tree.h"
 #include "core/utf8_path.h"
 #include "server/content_disposition.h"
 #include "server/content_type.h"
@@ -45,8 +46,24 @@ void report_download(Response& response, std::string_view folder_name, const std
 
 Response download_from(const fs::path& folder, std::string_view folder_name, const Request& request)
 {
-    const std::string name = download_name(request.params.at(0));
-    auto response = file_response(folder / path_from_utf8(name), content_type_for(name), request.header);
+    fs::path path;
+    std::string name;
+    std::string shown;  // the name in the transfers, with its folders
+    if (request.params.size() == 1) {
+        name = download_name(request.params.front());
+        path = folder / path_from_utf8(name);
+        shown = name;
+    } else {
+        // A file inside a folder: every segment as it is, nothing reduced or through a link.
+        const auto found = resolve_tree_path(folder, request.params, false);
+        if (!found)
+            file_not_found();
+        path = *found;
+        name = request.params.back();
+        for (const auto& segment : request.params)
+            shown += (shown.empty() ? "" : "/") + segment;
+    }
+    auto response = file_response(path, content_type_for(name), request.header);
     if (!response)
         file_not_found();
     response->header.set(http::field::content_disposition, attachment_disposition(name));
@@ -54,7 +71,7 @@ Response download_from(const fs::path& folder, std::string_view folder_name, con
     // A name comes back after the cleanup with other content: a browser asks each time, and
     // the validators make that cheap.
     response->header.set(http::field::cache_control, "no-cache");
-    report_download(*response, folder_name, name, request);
+    report_download(*response, folder_name, shown, request);
     return std::move(*response);
 }
 

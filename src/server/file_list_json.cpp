@@ -40,6 +40,10 @@ std::string file_infos_json_text(const std::vector<FileInfo>& infos)
         append_json_string(out, info.size_label);
         out += R"(,"mtime":)";
         out += json_text(info.mtime);
+        if (info.folder) {
+            out += R"(,"folder":true,"files":)";
+            out += std::to_string(info.files);
+        }
         out += '}';
     }
     out += ']';

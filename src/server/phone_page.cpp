@@ -85,7 +85,17 @@ mustache::data file_rows(const std::vector<FileInfo>& files, std::string_view fo
         row.set("name", info.name);
         row.set("size_label", texts.size_text(info.size));
         row.set("time_label", texts.time_text(info.mtime));
-        row.set("download_url", "/download/" + std::string(folder) + "/" + percent_encode(info.name));
+        if (info.folder) {
+            // Without script a folder cannot open in place: it comes as one zip.
+            row.set("is_folder", true);
+            row.set("files_label", texts.count_text("file_count", info.files));
+            row.set("download_url", "/zip/" + std::string(folder) + "/" + percent_encode(info.name));
+            row.set("download_name", info.name + ".zip");
+        } else {
+            row.set("is_folder", false);
+            row.set("download_url", "/download/" + std::string(folder) + "/" + percent_encode(info.name));
+            row.set("download_name", info.name);
+        }
         rows.push_back(row);
     }
     return rows;

@@ -1,12 +1,16 @@
 #include "server/resumable_routes.h"
 
+#include <algorithm>
 #include <charconv>
+#include <map>
+#include <ranges>
 #include <ctime>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "core/text.h"
+#include "core/transfer_tree.h"
 #include "core/utf8_path.h"
 #include "server/content_disposition.h"
 #include "server/transfer_failure.h"
@@ -98,17 +102,65 @@ void require_fitting_body(const Request& request, std::uint64_t room)
         throw tus_error(http::status::payload_too_large, "The body goes past the upload's length.");
 }
 
-std::string upload_filename(const Request& request)
+using Metadata = std::map<std::string, std::string>;
+
+Metadata upload_metadata(const Request& request)
 {
-    const auto metadata = parse_upload_metadata(request.header["Upload-Metadata"]);
+    auto metadata = parse_upload_metadata(request.header["Upload-Metadata"]);
     if (!metadata)
         throw tus_error(http::status::bad_request, "Upload-Metadata is malformed.");
-    const auto name = metadata->find("filename");
-    if (name == metadata->end() || name->second.empty())
+    return std::move(*metadata);
+}
+
+std::string upload_filename(const Metadata& metadata)
+{
+    const auto name = metadata.find("filename");
+    if (name == metadata.end() || name->second.empty())
         return std::string(UNNAMED_FILE);
     if (!is_valid_utf8(name->second))
         throw tus_error(http::status::bad_request, "The file name is not UTF-8.");
     return name->second;
+}
+
+bool is_pick_id(std::string_view text)
+{
+    return text.size() <= 64 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+                      c == '_';
+           });
+}
+
+// Where a file of a picked folder goes, from its "relativePath" ("Holiday/Day 1/b.jpg", as
+// the browser gives it) and the "pick" that its folder's files share; nullopt for a file
+// on its own. Each name is cleaned as a single file's name is; the file's own name is the
+// one "filename" gives.
+std::optional<FolderPlace> upload_place(const Metadata& metadata)
+{
+    const auto relative = metadata.find("relativePath");
+    if (relative == metadata.end() || relative->second.empty())
+        return std::nullopt;
+    if (!is_valid_utf8(relative->second))
+        throw tus_error(http::status::bad_request, "The file's path is not UTF-8.");
+    const auto pick = metadata.find("pick");
+    const std::string pick_id = pick == metadata.end() ? std::string() : pick->second;
+    if (!is_pick_id(pick_id))
+        throw tus_error(http::status::bad_request, "The pick is not an id of up to 64 letters, digits, - and _.");
+    const auto names = portable_relative_path(relative->second);
+    if (!names) {
+        const auto has_parts = [&] {
+            return std::ranges::any_of(std::views::split(relative->second, '/'), [](auto part) {
+                const std::string_view name(part.begin(), part.end());
+                return !name.empty() && name != "." && name != "..";
+            });
+        };
+        if (has_parts())
+            throw tus_error(http::status::bad_request, "The file's path has more than 8 levels.")
+                .with_code("folder_too_deep");
+        return std::nullopt;
+    }
+    if (names->size() < 2)
+        return std::nullopt;
+    return FolderPlace{pick_id, std::vector<std::string>(names->begin(), names->end() - 1)};
 }
 
 Response tus_response(http::status status)
@@ -247,13 +299,15 @@ std::unique_ptr<BodySink> open_creation(const std::shared_ptr<ResumableUploads>&
     const auto length = byte_count(request, "Upload-Length");
     if (!length)
         throw tus_error(http::status::bad_request, "Upload-Length must give the file's size in bytes.");
-    const std::string filename = upload_filename(request);
+    const Metadata metadata = upload_metadata(request);
+    const std::string filename = upload_filename(metadata);
+    const std::optional<FolderPlace> place = upload_place(metadata);
     const bool with_bytes = has_body(request);
     if (with_bytes) {
         require_offset_stream(request);
         require_fitting_body(request, *length);
     }
-    const std::string id = refusing([&] { return uploads->create(filename, *length); });
+    const std::string id = refusing([&] { return uploads->create(filename, *length, place); });
     std::optional<ResumableUploads::Writer> writer;
     if (with_bytes)
         writer.emplace(refusing([&] { return uploads->write_from(id, 0); }));

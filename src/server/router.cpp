@@ -24,11 +24,15 @@ std::vector<std::string> split_pattern(std::string_view pattern)
     return segments;
 }
 
+// "{path+}": one or more segments, each its own parameter.
+bool is_tail_placeholder(std::string_view segment) { return is_placeholder(segment) && segment.ends_with("+}"); }
+
 // The parameters when `segments` fit the pattern, else nullopt.
 std::optional<std::vector<std::string>> match_segments(const std::vector<std::string>& pattern,
                                                        const std::vector<std::string>& segments)
 {
-    if (pattern.size() != segments.size())
+    const bool tail = !pattern.empty() && is_tail_placeholder(pattern.back());
+    if (tail ? segments.size() < pattern.size() : pattern.size() != segments.size())
         return std::nullopt;
     std::vector<std::string> params;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -37,6 +41,8 @@ std::optional<std::vector<std::string>> match_segments(const std::vector<std::st
         else if (pattern[i] != segments[i])
             return std::nullopt;
     }
+    if (tail)
+        params.insert(params.end(), segments.begin() + static_cast<std::ptrdiff_t>(pattern.size()), segments.end());
     return params;
 }
 

@@ -89,7 +89,8 @@ struct RouteMatch {
 };
 
 // The route table: patterns such as "/api/files" or "/download/shared/{filename}", where a
-// placeholder matches one whole path segment. HEAD is served by the GET route of a path
+// placeholder matches one whole path segment, and a last one that ends in "+" ("{path+}")
+// one or more, each a parameter of its own. HEAD is served by the GET route of a path
 // unless the path has a HEAD route of its own.
 class Router final {
 public:

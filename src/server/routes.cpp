@@ -39,8 +39,10 @@ void register_routes(Router& router, const DataFolders& folders, const ResourceF
     // Room for a text at its longest with every character escaped.
     router.add(verb::post, "/api/texts", with_folders(api_post_text), 6 * MAX_TEXT_BYTES + 1024);
     router.add(verb::delete_, "/api/texts/{id}", with_folders(api_delete_text));
-    router.add_page("/download/shared/{filename}", with_folders(download_shared));
-    router.add_page("/download/received/{filename}", with_folders(download_received));
+    router.add(verb::get, "/api/files/shared/{path+}", with_folders(api_folder_files_shared));
+    router.add(verb::get, "/api/files/received/{path+}", with_folders(api_folder_files_received));
+    router.add_page("/download/shared/{path+}", with_folders(download_shared));
+    router.add_page("/download/received/{path+}", with_folders(download_received));
     register_zip_routes(router, folders);
 }
 

@@ -36,6 +36,11 @@ Response app_icon_png(const ResourceFolders& resources, const Request& request);
 
 // GET /api/files: cleans up, then lists both transfer folders with the settings.
 Response api_files(const DataFolders& folders, const Request& request);
+// GET /api/files/shared/<folder>/…, /api/files/received/<folder>/…: the files of one folder
+// at any depth, each named by its path below it ("Day 1/b.jpg"), sorted by that; 404 when
+// the path names no folder (see resolve_tree_path).
+Response api_folder_files_shared(const DataFolders& folders, const Request& request);
+Response api_folder_files_received(const DataFolders& folders, const Request& request);
 // GET /api/settings: the settings.
 Response api_get_settings(const DataFolders& folders, const Request& request);
 // POST /api/settings: sets `auto_cleanup` from `auto_cleanup` or `shared_retention`, saves,
@@ -55,6 +60,8 @@ Response api_delete_text(const DataFolders& folders, const Request& request);
 // What a download of `file_name` from folder `folder_name` ("shared", "received") from the
 // device of `request` reports, before its size is known.
 TransferInfo download_info(const Request& request, std::string file_name, std::string_view folder_name);
-// GET /download/shared/{filename}, /download/received/{filename}: one file as a download.
+// GET /download/shared/{filename}, /download/received/{filename}: one file as a download;
+// the name reduced to its last component. /download/shared/<folder>/…/<name>: a file inside
+// a folder, by a path that resolve_tree_path accepts.
 Response download_shared(const DataFolders& folders, const Request& request);
 Response download_received(const DataFolders& folders, const Request& request);

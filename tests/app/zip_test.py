@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Downloads the shared folder as one zip from the program without a window, for a table of
-folders, and has four archivers check each zip: Python's zipfile, unzip -t, 7z t and
+"""Downloads the shared folder as one zip from the program without a window, and each folder
+in it as a zip of its own, for a table of cases, and has four archivers check each zip: Python's zipfile, unzip -t, 7z t and
 bsdtar -t must all accept it, the bytes sent must be the Content-Length, and every file must
 come out as it went in. Then a file that vanishes, and one that grows, while a zip is sent:
 the download must end short of its Content-Length. Large files are sparse, and zeros are
@@ -13,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 import zipfile
 import zlib
 from pathlib import Path
@@ -92,9 +93,23 @@ def sparse(path, size, marks=()):
             f.write(data)
 
 
-def check_zip(archive, shared):
-    """The four archivers on `archive`, and its files against the folder's."""
-    expected = {p.name: p for p in shared.iterdir() if p.is_file()}
+def entries_of(folder, prefix=""):
+    """What a zip of `folder` holds: each file by its path below it, and each empty folder
+    by its path with a "/" at the end, which maps to None."""
+    entries = {}
+    for p in folder.rglob("*"):
+        name = prefix + p.relative_to(folder).as_posix()
+        if p.is_file():
+            entries[name] = p
+        elif p.is_dir() and not any(p.iterdir()):
+            entries[name + "/"] = None
+    return entries
+
+
+def check_zip(archive, expected):
+    """The four archivers on `archive`, and its entries against `expected` (see entries_of)."""
+    folders = {name for name, path in expected.items() if path is None}
+    expected = {name: path for name, path in expected.items() if path is not None}
     with zipfile.ZipFile(archive) as z:
         # unzip and 7z read the large ones through; zipfile's own reading is checked on the rest.
         if all(p.stat().st_size <= MIB for p in expected.values()):
@@ -102,7 +117,7 @@ def check_zip(archive, shared):
             if bad is not None:
                 fail(f"zipfile: bad CRC in {bad}")
         infos = {info.filename: info for info in z.infolist()}
-        if set(infos) != set(expected):
+        if set(infos) != set(expected) | folders:
             fail(f"zipfile: names {sorted(infos)[:5]}… differ from the folder's {sorted(expected)[:5]}…")
         for name, path in expected.items():
             info = infos[name]
@@ -121,8 +136,17 @@ def check_zip(archive, shared):
         empty = command[0] == "unzip" and not expected and result.returncode == 1 and "zipfile is empty" in result.stdout
         if result.returncode != 0 and not empty:
             fail(f"{command[0]} refused the zip ({result.returncode}): {(result.stdout + result.stderr)[-600:]}")
-        if command[0] == "bsdtar" and len(result.stdout.splitlines()) != len(expected):
-            fail(f"bsdtar listed {len(result.stdout.splitlines())} entries, not {len(expected)}")
+        if command[0] == "bsdtar" and len(result.stdout.splitlines()) != len(expected) + len(folders):
+            fail(f"bsdtar listed {len(result.stdout.splitlines())} entries, not {len(expected) + len(folders)}")
+
+
+def fill_folders(shared):
+    (shared / "Urlaub – 東京" / "Tag 1" / "leer").mkdir(parents=True)
+    (shared / "Urlaub – 東京" / "a.jpg").write_bytes(os.urandom(3000))
+    (shared / "Urlaub – 东京" / "Tag 1").mkdir(parents=True)
+    (shared / "Urlaub – 东京" / "Tag 1" / "b é.txt").write_bytes(b"b" * 100)
+    (shared / "Urlaub – 東京" / "Tag 1" / "c.txt").write_bytes(b"")
+    (shared / "top.txt").write_bytes(b"top")
 
 
 def fill_many(shared):
@@ -135,6 +159,7 @@ CASES = [
     ("a 1-byte file", lambda shared: (shared / "one.txt").write_bytes(b"x")),
     ("non-ASCII names", lambda shared: [(shared / name).write_bytes(name.encode() * 3)
                                         for name in ("Grüße – 東京.txt", "مرحبا.jpg", "😀 photo.heic")]),
+    ("folders, one empty, with non-ASCII names", fill_folders),
     ("65,536 entries", fill_many),
     # One zip for both large cases: a file over 4 GiB needs zip64 sizes, and the file after it
     # starts past 4 GiB, which needs a zip64 offset.
@@ -143,6 +168,14 @@ CASES = [
                [(0, b"start"), (2 * GIB, os.urandom(MIB)), (4 * GIB + 5 * MIB - 3, b"end")]),
         (shared / "z after 4 GiB.txt").write_bytes(b"the last file starts past 4 GiB")]),
 ]
+
+
+def empty(folder):
+    for p in folder.iterdir():
+        if p.is_dir():
+            shutil.rmtree(p)
+        else:
+            p.unlink()
 
 
 def main():
@@ -158,22 +191,25 @@ def main():
         archive = work / "shared.zip"
         for what, fill in CASES:
             started = time.monotonic()
-            for f in shared.iterdir():
-                f.unlink()
+            empty(shared)
             fill(shared)
-            reply, length, received = download(port, "/zip/shared", archive)
-            if received != length:
-                fail(f"{what}: {received} bytes came of the {length} announced")
-            if reply.getheader("Accept-Ranges") != "none" or reply.getheader("Content-Type") != "application/zip":
-                fail(f"{what}: Accept-Ranges {reply.getheader('Accept-Ranges')}, type {reply.getheader('Content-Type')}")
-            check_zip(archive, shared)
+            # Everything shared, then each folder on its own, under its name.
+            zips = [("/zip/shared", entries_of(shared))]
+            zips += [("/zip/shared/" + urllib.parse.quote(p.name), entries_of(p, p.name + "/"))
+                     for p in sorted(shared.iterdir()) if p.is_dir()]
+            for target, expected in zips:
+                reply, length, received = download(port, target, archive)
+                if received != length:
+                    fail(f"{what}: {received} bytes came of the {length} announced")
+                if reply.getheader("Accept-Ranges") != "none" or reply.getheader("Content-Type") != "application/zip":
+                    fail(f"{what}: Accept-Ranges {reply.getheader('Accept-Ranges')}, type {reply.getheader('Content-Type')}")
+                check_zip(archive, expected)
             print(f"ok: {what}, {length} bytes, {time.monotonic() - started:.1f} s")
 
         # A change while the zip goes out ends it short: never a whole-looking, wrong zip.
         for what, change in (("vanishes", lambda path: path.unlink()),
                              ("grows", lambda path: path.open("ab").write(b"more"))):
-            for f in shared.iterdir():
-                f.unlink()
+            empty(shared)
             (shared / "a.bin").write_bytes(os.urandom(64 * MIB))
             (shared / "b.bin").write_bytes(b"second file")
             _, length, received = download(port, "/zip/shared", archive, lambda _: change(shared / "b.bin"))

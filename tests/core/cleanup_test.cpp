@@ -26,16 +26,34 @@ TEST_F(CleanupTest, DeletesOnlyFilesStrictlyOlderThanTheLimit)
     EXPECT_TRUE(fs::exists(folders.received() / "future.txt"));
 }
 
-TEST_F(CleanupTest, SubfoldersAndTheirFilesAreNeverTouched)
+TEST_F(CleanupTest, FolderFilesGoAsTheyExpireAndAFolderGoesWithItsNewestFile)
 {
-    fs::create_directory(folders.received() / "album");
-    write_file(folders.received() / "album" / "old.jpg", "x");
-    set_mtime(folders.received() / "album" / "old.jpg", 1000);
-    set_mtime(folders.received() / "album", 1000);
+    const double base = 1700000000;
+    const fs::path album = folders.received() / "album";
+    fs::create_directories(album / "day 1" / "morning");
+    write_file(album / "old.jpg", "o");
+    write_file(album / "new.jpg", "n");
+    write_file(album / "day 1" / "morning" / "old.jpg", "o");
+    fs::create_directory(folders.received() / "fresh empty");
+    fs::create_directory(folders.received() / "old empty");
+    set_mtime(album / "old.jpg", base - 700);
+    set_mtime(album / "new.jpg", base - 100);
+    set_mtime(album / "day 1" / "morning" / "old.jpg", base - 700);
+    set_mtime(folders.received() / "fresh empty", base - 100);
+    set_mtime(folders.received() / "old empty", base - 700);
 
-    cleanup_old_files(folders.received(), Retention::ten_minutes);
+    cleanup_old_files(folders.received(), Retention::ten_minutes, base);
 
-    EXPECT_TRUE(fs::exists(folders.received() / "album" / "old.jpg"));
+    EXPECT_FALSE(fs::exists(album / "old.jpg"));
+    EXPECT_TRUE(fs::exists(album / "new.jpg"));
+    // Emptied by the cleanup: gone, with the folder above that it leaves empty.
+    EXPECT_FALSE(fs::exists(album / "day 1"));
+    EXPECT_TRUE(fs::exists(folders.received() / "fresh empty"));
+    EXPECT_FALSE(fs::exists(folders.received() / "old empty"));
+
+    cleanup_old_files(folders.received(), Retention::ten_minutes, base + 600);
+    EXPECT_FALSE(fs::exists(album));
+    EXPECT_FALSE(fs::exists(folders.received() / "fresh empty"));
 }
 
 TEST_F(CleanupTest, SymbolicLinkIsJudgedByItsTarget)
@@ -107,21 +125,30 @@ TEST_F(CleanupTest, CleanupAndListingLeaveOutWhatTheCleanupDeleted)
         write_file(folder / "newer.bin", "nn");
         write_file(folder / "newest.bin", "n");
         fs::create_directory(folder / "sub");
+        write_file(folder / "sub" / "old.bin", "o");
+        write_file(folder / "sub" / "kept.bin", "kkk");
         set_mtime(folder / "old.bin", now - 4000);
         set_mtime(folder / "newer.bin", now - 3000);
+        set_mtime(folder / "sub" / "old.bin", now - 4000);
+        set_mtime(folder / "sub" / "kept.bin", now - 3500);
     }
     save_config(folders, Settings{{"auto_cleanup", "1h"}});
 
     const TransferListing listing = cleanup_and_list_transfer_files(folders);
 
     for (const auto* files : {&listing.received, &listing.shared}) {
-        ASSERT_EQ(files->size(), 2u);
+        ASSERT_EQ(files->size(), 3u);
         EXPECT_EQ((*files)[0].name, "newest.bin");
         EXPECT_EQ((*files)[1].name, "newer.bin");
         EXPECT_EQ((*files)[1].size, 2u);
+        // A folder is one row, as old as its newest file, with what is left in it.
+        EXPECT_EQ((*files)[2].name, "sub");
+        EXPECT_TRUE((*files)[2].folder);
+        EXPECT_EQ((*files)[2].files, 1u);
+        EXPECT_EQ((*files)[2].size, 3u);
     }
     for (const auto& folder : {folders.received(), folders.shared()}) {
         EXPECT_FALSE(fs::exists(folder / "old.bin"));
-        EXPECT_TRUE(fs::exists(folder / "sub"));
+        EXPECT_FALSE(fs::exists(folder / "sub" / "old.bin"));
     }
 }

@@ -39,14 +39,12 @@ TEST_F(FileInfoTest, ListsRegularFilesNewestFirst)
     set_mtime(folders.received() / "old.txt", 1000.25);
     set_mtime(folders.received() / "middle.txt", 2000.5);
     set_mtime(folders.received() / "new.txt", 3000.75);
-    fs::create_directory(folders.received() / "folder");
-    set_mtime(folders.received() / "folder", 4000);
-    make_symlink("missing-target", folders.received() / "dangling");  // where links can be made, left out too
+    make_symlink("missing-target", folders.received() / "dangling");  // where links can be made, left out
 
     const std::vector<FileInfo> expected = {
-        {"new.txt", 0, "0 B", 3000.75},
-        {"middle.txt", 1536, "1.5 KB", 2000.5},
-        {"old.txt", 5, "5 B", 1000.25},
+        {"new.txt", 0, "0 B", 3000.75, false, 0},
+        {"middle.txt", 1536, "1.5 KB", 2000.5, false, 0},
+        {"old.txt", 5, "5 B", 1000.25, false, 0},
     };
     EXPECT_EQ(list_file_infos(folders.received()), expected);
 }
@@ -58,7 +56,7 @@ TEST_F(FileInfoTest, SymbolicLinkCountsAsItsTarget)
     if (const std::string why_not = make_symlink(temp / "target.bin", folders.shared() / "link.bin"); !why_not.empty())
         GTEST_SKIP() << why_not;
 
-    const std::vector<FileInfo> expected = {{"link.bin", 3, "3 B", 5000}};
+    const std::vector<FileInfo> expected = {{"link.bin", 3, "3 B", 5000, false, 0}};
     EXPECT_EQ(list_file_infos(folders.shared()), expected);
     EXPECT_EQ(file_info(folders.shared() / "link.bin"), expected[0]);
 }
@@ -92,14 +90,14 @@ TEST_F(FileInfoTest, EmptyAndMissingFolders)
 // entries are given as a folder listing would give them.)
 TEST(DescribeFiles, ANameWithALoneSurrogateIsLeftOutAndTheRestListed)
 {
-    const platform::FileStat file{true, 1, 1000, 0};
+    const platform::FileStat file{true, false, 1, 1000, 0};
     const std::vector<platform::FolderEntry> entries = {
         {std::wstring(L"lone\xD800.txt"), file},
         {std::wstring(L"\xDC00" L"first.txt"), file},
         {std::wstring(L"pair \xD83D\xDCF1.txt"), file},
         {std::wstring(L"last\xD83D"), file},
     };
-    const std::vector<FileInfo> listed = describe_files(entries);
+    const std::vector<FileInfo> listed = describe_files("C:\\", entries);
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].name, "pair \xF0\x9F\x93\xB1.txt");
 }

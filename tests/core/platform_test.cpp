@@ -84,7 +84,8 @@ TEST_F(LongPathTest, FilesOnPathsPast260CharactersWorkAsAnyOther)
     for (const FileInfo& info : list_file_infos(deep))
         names.push_back(info.name);
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"dropped.txt", "photo é.jpg", "settings.json"}));
+    // The copy's staging folder is listed too: a folder is a row.
+    EXPECT_EQ(names, (std::vector<std::string>{".incoming", "dropped.txt", "photo é.jpg", "settings.json"}));
     EXPECT_EQ(read_file(deep / path_from_utf8("photo é.jpg")), "from the phone");
 
     set_mtime(deep / "dropped.txt", 1000);

@@ -1,5 +1,6 @@
 // libFuzzer target for name reduction: whatever a client sends, the stored name is one
-// portable component inside the folder, and unique_target_path stays in the folder.
+// portable component inside the folder, and unique_target_path stays in the folder; a
+// folder's path is cut into names that a download path accepts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "core/file_names.h"
 #include "core/transfer_files.h"
+#include "core/transfer_tree.h"
 #include "core/utf8_path.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
@@ -31,5 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         __builtin_trap();
     if (unique_target_path(folder, given).parent_path() != folder)
         __builtin_trap();
+    // A folder's path from a phone: every name it keeps can be asked for again by a download.
+    if (const auto names = portable_relative_path(given)) {
+        if (names->empty() || names->size() > MAX_TREE_DEPTH)
+            __builtin_trap();
+        for (const auto& part : *names) {
+            if (!is_tree_segment(part))
+                __builtin_trap();
+        }
+    }
     return 0;
 }

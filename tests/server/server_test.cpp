@@ -89,7 +89,7 @@ TEST_F(CoreServerTest, PathsAndMethodsOutsideTheTable)
         {http::verb::get, "/phone/", http::status::not_found, not_found},
         {http::verb::get, "/api%2Ffiles", http::status::not_found, not_found},
         {http::verb::get, "/download/shared", http::status::not_found, not_found},
-        {http::verb::get, "/download/shared/a/b", http::status::not_found, not_found},
+        {http::verb::get, "/download", http::status::not_found, not_found},
         {http::verb::post, "/", http::status::method_not_allowed, not_allowed},
         {http::verb::put, "/api/settings", http::status::method_not_allowed, not_allowed},
         {http::verb::get, "/upload/iphone-to-pc", http::status::method_not_allowed, not_allowed},
