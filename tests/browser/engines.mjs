@@ -3,6 +3,8 @@
 // and WebKit (WebKitGTK's MiniBrowser through WebKitWebDriver, with selenium-webdriver; it
 // needs a display). Each browser opened keeps cookies of its own, as another phone would.
 import { spawn } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
 import { BASE, freePort, waitFor } from "../support/program.mjs";
 
 export const WIDTH = 390;
@@ -30,6 +32,7 @@ async function openChromium({ script = true, locale } = {}) {
     open: (target) => tab.goto(BASE + target),
     run: (fn, ...args) => tab.evaluate(`(${fn}).apply(null, ${JSON.stringify(args)})`),
     pick: (paths) => tab.setInputFiles("#file-input", paths),
+    pickFolder: (folder) => tab.setInputFiles("#folder-input", folder),
     click: (selector) => tab.click(selector),
     clickAndLoad: (selector) => Promise.all([tab.waitForNavigation(), tab.click(selector)]),
     close: () => browser.close(),
@@ -52,6 +55,21 @@ async function openFirefox({ script = true } = {}) {
     open: (target) => tab.goto(BASE + target),
     run: (fn, ...args) => tab.evaluate(fn, ...args),
     pick: async (paths) => (await tab.$("#file-input")).uploadFile(...paths),
+    // Firefox's automation sets files, never a folder: its input.setFiles refuses a directory.
+    // So the folder's files are put in the folder input as a folder pick gives them, each with
+    // its path from the folder's name on, and the input tells the page, as after a pick.
+    pickFolder: (folder) => tab.evaluate((files) => {
+      const picked = new DataTransfer();
+      for (const { relative, base64 } of files) {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const file = new File([bytes], relative.split("/").pop());
+        Object.defineProperty(file, "webkitRelativePath", { value: relative });
+        picked.items.add(file);
+      }
+      const input = document.getElementById("folder-input");
+      input.files = picked.files;
+      input.dispatchEvent(new Event("change", { bubbles: true }));
+    }, filesOf(folder)),
     click: (selector) => tab.click(selector),
     clickAndLoad: async (selector) => {
       // A pointer click: clicking through script waits for a realm that the navigation ends.
@@ -102,6 +120,8 @@ async function openWebKit({ script = true } = {}) {
     open: enter,
     run,
     pick: async (paths) => (await driver.findElement(By.css("#file-input"))).sendKeys(paths.join("\n")),
+    // WebKitWebDriver sets files only, never a folder.
+    pickFolder: null,
     // The driver does not scroll inside the frame by itself.
     click: async (selector) => {
       await run((s) => document.querySelector(s).scrollIntoView({ block: "center" }), selector);
@@ -115,6 +135,20 @@ async function openWebKit({ script = true } = {}) {
     },
     close: async () => { await driver.quit(); driverProcess.kill(); },
   };
+}
+
+// The files below `folder`, each by its path from the folder's own name on, with its bytes.
+function filesOf(folder) {
+  const files = [];
+  const walk = (dir, prefix) => {
+    for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
+      const full = path.join(dir, entry.name);
+      if (entry.isDirectory()) walk(full, `${prefix}${entry.name}/`);
+      else files.push({ relative: prefix + entry.name, base64: fs.readFileSync(full).toString("base64") });
+    }
+  };
+  walk(folder, `${path.basename(folder)}/`);
+  return files;
 }
 
 const OPENERS = { chromium: openChromium, firefox: openFirefox, webkit: openWebKit };

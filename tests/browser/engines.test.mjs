@@ -8,7 +8,7 @@ import crypto from "node:crypto";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { killProgram, makeHome, startProgram, waitFor } from "../support/program.mjs";
+import { killProgram, makeFolderToPick, makeHome, startProgram, treeOf, waitFor } from "../support/program.mjs";
 import { WIDTH, openEngine as openAs } from "./engines.mjs";
 
 const ENGINE = process.env.TANDREL_ENGINE;
@@ -40,7 +40,7 @@ const listed = (list, name) => page.run((l, n) => [...document.querySelectorAll(
 // secure context, so it cannot hash them), and the name they come under.
 async function fetchLink(list, name) {
   const got = await page.run(async (l, n) => {
-    const link = [...document.querySelectorAll(`#${l}-list a`)].find((a) => a.querySelector(".name").textContent === n);
+    const link = [...document.querySelectorAll(`#${l}-list a`)].find((a) => a.querySelector(".name")?.textContent === n);
     const reply = await fetch(link.getAttribute("href"));
     const dataUrl = await new Promise((resolve) => {
       const reader = new FileReader();
@@ -111,6 +111,21 @@ test("names with spaces, non-ASCII, #, %, & and + survive both ways, with exact 
   const got = await fetchLink("shared", shared);
   assert.deepEqual(got, { hex: sha256(bytes), name: shared, download: shared });
   assert.equal((await fetchLink("shared", "from pc é.pdf")).hex, sha256("%PDF-1.4 shared bytes"));
+});
+
+test("a picked folder arrives as one folder, file by file identical, and opens in its row", async (t) => {
+  if (!page.pickFolder) return t.skip("WebKitWebDriver cannot pick a folder");
+  const folder = makeFolderToPick(files, "Holiday");
+  await page.pickFolder(folder);
+  await reportSays("Sent Holiday: 3 files");
+  assert.deepEqual(treeOf(path.join(data, "received", "Holiday")), treeOf(folder));
+  await waitFor(() => listed("received", "Holiday"), "the folder's row");
+  assert.match(await page.run(() => document.querySelector("#received-list li.folder .meta").textContent), /^3 files · /);
+  await page.click("#received-list li.folder button.open");
+  await waitFor(() => listed("received", "Day 1/b é.bin"), "the folder's files in its row");
+  const got = await fetchLink("received", "Day 1/b é.bin");
+  assert.deepEqual(got, { hex: treeOf(folder)["Day 1/b é.bin"], name: "b é.bin", download: "b é.bin" });
+  assert.ok(await pageWidth() <= WIDTH, `the page is ${await pageWidth()} px wide`);
 });
 
 test("a file shared on the PC appears without a reload", async () => {

@@ -8,7 +8,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { BASE, killProgram, makeHome, sleep, startProgram, waitFor } from "../support/program.mjs";
+import { BASE, killProgram, makeFolderToPick, makeHome, sleep, startProgram, treeOf, waitFor } from "../support/program.mjs";
 
 const { home, data } = makeHome("tandrel-browser-");
 let server, browser, page;
@@ -194,6 +194,39 @@ test("Download all gives one zip of the shared files, which unzips to their byte
   } finally {
     fs.rmSync(out, { recursive: true, force: true });
     fs.rmSync(path.join(data, "shared", "second ü.bin"));
+  }
+});
+
+test("a picked folder arrives as one folder with identical bytes, and its row opens and zips", async () => {
+  const picked = fs.mkdtempSync(path.join(os.tmpdir(), "tandrel-picked-"));
+  try {
+    const folder = makeFolderToPick(picked, "Holiday");
+    fs.mkdirSync(path.join(data, "received", "Holiday"), { recursive: true });  // from another day
+    await page.setInputFiles("#folder-input", folder);
+    await page.waitForSelector("#report.ok", { timeout: 20000 });
+    assert.equal(await page.textContent("#report"), "Sent Holiday_1: 3 files");
+    assert.deepEqual(treeOf(path.join(data, "received", "Holiday_1")), treeOf(folder));
+
+    const row = page.locator("#received-list li.folder", { hasText: "Holiday_1" });
+    await row.locator("button.open").click();
+    const [download] = await Promise.all([page.waitForEvent("download"),
+                                          row.locator("ul.inner a", { hasText: "b é.bin" }).click()]);
+    assert.equal(download.suggestedFilename(), "b é.bin");
+    assert.equal(crypto.createHash("sha256").update(fs.readFileSync(await download.path())).digest("hex"),
+                 treeOf(folder)["Day 1/b é.bin"]);
+
+    const [zip] = await Promise.all([page.waitForEvent("download"), row.locator("a.zip").click()]);
+    assert.equal(zip.suggestedFilename(), "Holiday_1.zip");
+    const out = fs.mkdtempSync(path.join(os.tmpdir(), "tandrel-unzipped-"));
+    try {
+      execFileSync("unzip", ["-q", await zip.path(), "-d", out]);
+      assert.deepEqual(treeOf(path.join(out, "Holiday_1")), treeOf(folder));
+    } finally {
+      fs.rmSync(out, { recursive: true, force: true });
+    }
+    await page.screenshot({ path: path.join(process.env.TANDREL_SCREENSHOT_DIR || os.tmpdir(), "phone-page-folder.png") });
+  } finally {
+    fs.rmSync(picked, { recursive: true, force: true });
   }
 });
 

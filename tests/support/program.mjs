@@ -1,6 +1,7 @@
 // The real program, started as a user would with its home folder in a temporary folder.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
+import crypto from "node:crypto";
 import fs from "node:fs";
 import net from "node:net";
 import os from "node:os";
@@ -87,4 +88,32 @@ export async function startHeadless(program, data, args = []) {
   child.lines = lines;
   await waitFor(async () => (await fetch(`${BASE}/`)).ok, "the program to serve");
   return child;
+}
+
+// Every file below `root` by its path there ("Day 1/b.jpg"), with the SHA-256 of its bytes;
+// folders that hold nothing as "name/".
+export function treeOf(root) {
+  const tree = {};
+  const walk = (folder, prefix) => {
+    const entries = fs.readdirSync(folder, { withFileTypes: true });
+    if (prefix && entries.length === 0) tree[prefix] = "folder";
+    for (const entry of entries) {
+      const full = path.join(folder, entry.name);
+      if (entry.isDirectory()) walk(full, `${prefix}${entry.name}/`);
+      else tree[prefix + entry.name] = crypto.createHash("sha256").update(fs.readFileSync(full)).digest("hex");
+    }
+  };
+  walk(root, "");
+  return tree;
+}
+
+// A folder to pick, as phones' folder pickers give one: files at three depths, a non-ASCII
+// name and an empty file. Returns its path.
+export function makeFolderToPick(parent, name) {
+  const root = path.join(parent, name);
+  fs.mkdirSync(path.join(root, "Day 1", "Evening"), { recursive: true });
+  fs.writeFileSync(path.join(root, "a.txt"), "first\n");
+  fs.writeFileSync(path.join(root, "Day 1", "b é.bin"), crypto.randomBytes(300000));
+  fs.writeFileSync(path.join(root, "Day 1", "Evening", "c.txt"), "");
+  return root;
 }
