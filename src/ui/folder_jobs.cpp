@@ -14,6 +14,7 @@
 
 #include "core/transfer_events.h"
 #include "core/transfer_files.h"
+#include "core/transfer_tree.h"
 #include "core/utf8_path.h"
 #include "ui/guarded.h"
 #include "ui/qt_text.h"
@@ -212,6 +213,19 @@ void FolderJobs::settings_changed()
     refresh();
 }
 
+namespace {
+
+// The bytes of the regular files below `folder`, as a folder's copy will find them.
+std::uint64_t tree_size(const fs::path& folder)
+{
+    std::uint64_t size = 0;
+    for (const TreeFile& file : list_tree(folder, MAX_TREE_DEPTH - 1).files)
+        size += file.stat.size;
+    return size;
+}
+
+}  // namespace
+
 void FolderJobs::share(std::vector<fs::path> paths)
 {
     ++pending_;
@@ -221,30 +235,45 @@ void FolderJobs::share(std::vector<fs::path> paths)
         QStringList failures;
         for (const auto& path : paths) {
             std::optional<TransferReport> report;
+            const QString shown = qt_text(utf8_of(path.filename().empty() ? path.parent_path().filename() : path.filename()));
             try {
                 std::error_code ec;
                 const auto status = fs::status(path, ec);
-                if (!fs::is_regular_file(status))
+                const bool folder = fs::is_directory(status);
+                if (!folder && !fs::is_regular_file(status))
                     continue;
                 if (events) {
                     TransferInfo info;
                     info.direction = TransferDirection::share;
-                    info.file_name = utf8_of(path.filename());
-                    if (const auto size = fs::file_size(path, ec); !ec)
+                    info.file_name = shown.toStdString();
+                    if (folder)
+                        info.total_bytes = tree_size(path);
+                    else if (const auto size = fs::file_size(path, ec); !ec)
                         info.total_bytes = size;
                     report.emplace(*events, std::move(info));
                     report->begin();
                 }
                 const std::uint64_t id = report ? report->id() : 0;
-                copy_file_into(path, worker->folders.shared(), worker->folders.incoming(),
-                               [&](std::uint64_t copied) {
-                                   if (report)
-                                       report->progress(copied);
-                                   return !stops->asked(id);
-                               });
+                const auto progress = [&](std::uint64_t copied) {
+                    if (report)
+                        report->progress(copied);
+                    return !stops->asked(id);
+                };
+                if (folder) {
+                    const FolderCopy copy =
+                        copy_folder_into(path, worker->folders.shared(), worker->folders.incoming(), progress);
+                    sent += static_cast<int>(copy.files);
+                    if (copy.folders_too_deep > 0)
+                        failures << tr("%1: %n folder(s) lay more than %2 levels deep and were left out", nullptr,
+                                       static_cast<int>(copy.folders_too_deep))
+                                        .arg(shown)
+                                        .arg(MAX_TREE_DEPTH);
+                } else {
+                    copy_file_into(path, worker->folders.shared(), worker->folders.incoming(), progress);
+                    ++sent;
+                }
                 if (report)
                     report->finish();
-                ++sent;
             } catch (const fs::filesystem_error& e) {
                 if (e.code() == std::errc::operation_canceled) {
                     if (report)
@@ -254,11 +283,11 @@ void FolderJobs::share(std::vector<fs::path> paths)
                 if (report)
                     report->fail(e.code() == std::errc::no_space_on_device ? TransferFailure::disk_full
                                                                          : TransferFailure::storage_error);
-                failures << qt_text(utf8_of(path.filename())) + ": " + QString::fromUtf8(e.what());
+                failures << shown + ": " + QString::fromUtf8(e.what());
             } catch (const std::exception& e) {
                 if (report)
                     report->fail(TransferFailure::storage_error);
-                failures << qt_text(utf8_of(path.filename())) + ": " + QString::fromUtf8(e.what());
+                failures << shown + ": " + QString::fromUtf8(e.what());
             }
         }
         reply.post([this, sent, failures] {
@@ -269,14 +298,20 @@ void FolderJobs::share(std::vector<fs::path> paths)
     });
 }
 
-void FolderJobs::remove(std::vector<fs::path> paths)
+void FolderJobs::remove(std::vector<ListedFile> files)
 {
-    run([reply = reply_, this, paths = std::move(paths)] {
-        for (const auto& path : paths) {
+    run([reply = reply_, this, files = std::move(files)] {
+        for (const auto& file : files) {
+            // Only what was listed: a folder put in a file's place meanwhile, or a link in a
+            // folder's, is left alone.
             std::error_code ec;
-            // Only a file: a folder put in its place meanwhile is left alone.
-            if (fs::is_regular_file(fs::status(path, ec)))
-                fs::remove(path, ec);
+            const auto found = platform::stat_link(file.path);
+            if (!found)
+                continue;
+            if (file.info.folder && found->stat.folder && !found->link)
+                fs::remove_all(file.path, ec);
+            else if (!file.info.folder && !found->stat.folder)
+                fs::remove(file.path, ec);
         }
         reply.post([this] {
             refresh();

@@ -35,14 +35,15 @@ public:
     // The settings were changed here: a listing begun before would show them as they were,
     // so it is dropped, and a new one made.
     void settings_changed();
-    // Copies the regular files among `paths` into the shared folder (others are skipped),
-    // reports with `shared`, then lists again. Each copy shows in the shared folder only once
-    // it is whole.
+    // Copies the regular files and folders among `paths` into the shared folder (others are
+    // skipped), reports with `shared`, then lists again. Each copy shows in the shared folder
+    // only once it is whole.
     void share(std::vector<std::filesystem::path> paths);
     // Stops the copy reported under `id`; what it made is removed. Nothing when it is over.
     void stop_copy(std::uint64_t id);
-    // Deletes those of `paths` that are regular files, then lists again.
-    void remove(std::vector<std::filesystem::path> paths);
+    // Deletes `files` as they were listed: a file, or a folder with all it holds. Then lists
+    // again.
+    void remove(std::vector<ListedFile> files);
 
     // Whether work is queued or under way.
     bool busy() const { return pending_ > 0; }

@@ -260,10 +260,26 @@ void MainWindow::on_upload_finished(const QStringList& saved_names, const QStrin
         return;
     if (!received_panel_->arrival_notices_wanted())
         return;
-    const QString text = saved_names.size() == 1
-                             ? tr("%1 from %2").arg(saved_names.front(), client_address)
-                             : tr("%n files from %1: %2", nullptr, static_cast<int>(saved_names.size()))
-                                   .arg(client_address, saved_names.join(", "));
+    // A folder's files come one by one: one notice for the folder while they keep coming.
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(folder_notices_, [now](const auto& entry) { return now - entry.second > FOLDER_NOTICE_QUIET; });
+    QStringList names;
+    for (const QString& name : saved_names) {
+        const QString folder = name.section('/', 0, 0);
+        if (folder == name) {
+            names << name;
+            continue;
+        }
+        if (!folder_notices_.contains(folder))
+            names << folder;
+        folder_notices_[folder] = now;
+    }
+    if (names.isEmpty())
+        return;
+    const QString text = names.size() == 1
+                             ? tr("%1 from %2").arg(names.front(), client_address)
+                             : tr("%n files from %1: %2", nullptr, static_cast<int>(names.size()))
+                                   .arg(client_address, names.join(", "));
     notifier_->notify(tr("Files received"), text);
 }
 

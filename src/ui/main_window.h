@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -90,4 +92,7 @@ private:
     TextsPanel* texts_panel_;
     ActivityPanel* activity_panel_ = nullptr;
     std::shared_ptr<DesktopNotifier> notifier_;
+    // Folders whose files are arriving, with when the last came.
+    std::map<QString, std::chrono::steady_clock::time_point> folder_notices_;
+    static constexpr std::chrono::seconds FOLDER_NOTICE_QUIET{60};
 };

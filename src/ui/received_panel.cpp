@@ -151,8 +151,9 @@ bool ReceivedPanel::arrival_notices_wanted() const { return notices_->isChecked(
 void ReceivedPanel::highlight(const QStringList& names)
 {
     const auto until = std::chrono::steady_clock::now() + HIGHLIGHT_TIME;
+    // A file that came in a folder lights up its folder's row.
     for (const QString& name : names)
-        highlighted_[name] = until;
+        highlighted_[name.section('/', 0, 0)] = until;
     show_highlights();
     jobs_.refresh();
     expire_highlights_later();
@@ -199,12 +200,12 @@ std::vector<int> selected_rows(const QTreeView* list)
 
 }  // namespace
 
-std::vector<fs::path> ReceivedPanel::selected_paths() const
+std::vector<ListedFile> ReceivedPanel::selected_files() const
 {
-    std::vector<fs::path> paths;
+    std::vector<ListedFile> files;
     for (const int row : selected_rows(list_))
-        paths.push_back(model_->file_at(row).path);
-    return paths;
+        files.push_back(model_->file_at(row));
+    return files;
 }
 
 QStringList ReceivedPanel::selected_names() const
@@ -217,10 +218,10 @@ QStringList ReceivedPanel::selected_names() const
 
 void ReceivedPanel::open_selected()
 {
-    const auto paths = selected_paths();
-    if (paths.empty())
+    const auto files = selected_files();
+    if (files.empty())
         return;
-    const fs::path& path = paths.front();
+    const fs::path& path = files.front().path;
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(path, ec))) {
         dialogs_.warning(tr("File not found"), tr("The selected file was not found."));
@@ -233,25 +234,32 @@ void ReceivedPanel::open_selected()
 
 void ReceivedPanel::delete_selected()
 {
-    auto paths = selected_paths();
-    if (paths.empty())
+    auto files = selected_files();
+    if (files.empty())
         return;
-    if (!dialogs_.question(tr("Delete"), tr("Delete %n selected file(s)?", nullptr, static_cast<int>(paths.size()))))
+    // A folder goes whole: the question says how many files that is.
+    std::size_t count = 0;
+    for (const auto& file : files)
+        count += file.info.folder ? file.info.files : 1;
+    const QString question =
+        files.size() == 1 && files.front().info.folder
+            ? tr("Delete the folder %1 and the %n file(s) in it?", nullptr, static_cast<int>(count))
+                  .arg(qt_text(files.front().info.name))
+            : tr("Delete %n selected file(s)?", nullptr, static_cast<int>(count));
+    if (!dialogs_.question(tr("Delete"), question))
         return;
-    jobs_.remove(std::move(paths));
+    jobs_.remove(std::move(files));
 }
 
 void ReceivedPanel::delete_all()
 {
     // What the list shows: a file that arrived since is not deleted unseen.
-    std::vector<fs::path> paths;
-    for (const auto& file : model_->files())
-        paths.push_back(file.path);
-    if (paths.empty())
+    std::vector<ListedFile> files = model_->files();
+    if (files.empty())
         return;
     if (!dialogs_.question(tr("Delete All"), tr("Delete all received files?")))
         return;
-    jobs_.remove(std::move(paths));
+    jobs_.remove(std::move(files));
 }
 
 void ReceivedPanel::open_folder()

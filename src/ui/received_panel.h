@@ -34,8 +34,8 @@ public:
 
     // The names of the selected rows, top to bottom.
     QStringList selected_names() const;
-    // The paths of the selected rows, top to bottom.
-    std::vector<std::filesystem::path> selected_paths() const;
+    // The selected rows as they were listed, top to bottom.
+    std::vector<ListedFile> selected_files() const;
 
     // Marks the rows of `names` for a moment (files just arrived) and lists the folder again.
     void highlight(const QStringList& names);

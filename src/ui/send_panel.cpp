@@ -42,7 +42,7 @@ SendPanel::SendPanel(QWidget* parent, FolderJobs& jobs, Dialogs& dialogs)
     drop_zone_->setFixedHeight(DROP_ZONE_LINES * drop_zone_->fontMetrics().lineSpacing());
     drop_zone_->on_press = [this] { choose_file_to_share(); };
     if (DRAG_AND_DROP_AVAILABLE) {
-        drop_zone_->setText(tr("Drop files here\n\nor click to choose files"));
+        drop_zone_->setText(tr("Drop files or folders here\n\nor click to choose files"));
         drop_zone_->setAcceptDrops(true);
         drop_zone_->on_drop = [this](const QStringList& paths) {
             try {
@@ -59,6 +59,7 @@ SendPanel::SendPanel(QWidget* parent, FolderJobs& jobs, Dialogs& dialogs)
 
     // Shown only while files are shared; the drop zone gives up the room it takes.
     model_ = new TransferFolderModel(this);
+    model_->set_folder_size_in_name(true);
     shared_list_ = new QListView(this);
     shared_list_->setObjectName("shared_list");
     shared_list_->setModel(model_);

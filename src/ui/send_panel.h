@@ -23,9 +23,8 @@ class SendPanel final : public QFrame {
 public:
     SendPanel(QWidget* parent, FolderJobs& jobs, Dialogs& dialogs);
 
-    // Has the regular files among `paths` copied into the shared folder; folders are
-    // skipped. Once done, says how many went on the status line and lists failures in one
-    // error box.
+    // Has the regular files and folders among `paths` copied into the shared folder. Once
+    // done, says how many files went on the status line and lists failures in one error box.
     void share_files(const QStringList& paths);
 
     QString status() const;

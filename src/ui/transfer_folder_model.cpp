@@ -180,7 +180,11 @@ QVariant TransferFolderModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         switch (index.column()) {
         case name_column:
-            return note != notes_.end() ? note->second : name;
+            if (note != notes_.end())
+                return note->second;
+            if (file.info.folder)
+                return folder_text(name, file.info);
+            return name;
         // A size and a time read left to right, also in a window laid out right to left.
         case size_column:
             return left_to_right(window_size_text(file.info.size));
@@ -208,6 +212,14 @@ QVariant TransferFolderModel::data(const QModelIndex& index, int role) const
         return qt_path_text(file.path);
     }
     return {};
+}
+
+QString TransferFolderModel::folder_text(const QString& name, const FileInfo& info) const
+{
+    QString text = tr("%1 · %n file(s)", nullptr, static_cast<int>(info.files)).arg(name);
+    if (folder_size_in_name_)
+        text += " · " + window_size_text(info.size);
+    return text;
 }
 
 QVariant TransferFolderModel::headerData(int section, Qt::Orientation orientation, int role) const

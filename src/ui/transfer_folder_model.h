@@ -12,8 +12,9 @@
 #include "core/file_info.h"
 
 // The files of a transfer folder as a listing found them, newest first: name, size and
-// time. Each row holds the path it was listed at, which is what every action on it uses.
-// Rows can be highlighted (files just arrived) or carry a note shown in place of the name.
+// time, a folder as one row ("Holiday · 214 files"). Each row holds the path it was listed
+// at, which is what every action on it uses. Rows can be highlighted (files just arrived) or
+// carry a note shown in place of the name.
 class TransferFolderModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -36,6 +37,9 @@ public:
 
     // Rows whose file has one of these names get `colour` behind them.
     void set_highlighted(std::set<QString> names, QColor colour);
+    // A folder's row names its size too ("Holiday · 214 files · 1.2 GB"), for a list that
+    // shows no size column.
+    void set_folder_size_in_name(bool shown) { folder_size_in_name_ = shown; }
     // Every row this tall; the style's own height when 0.
     void set_row_height(int pixels) { row_height_ = pixels; }
     // Rows whose file has a name in `notes` show its note instead, in `colour`.
@@ -48,6 +52,7 @@ public:
 
 private:
     void restyle();
+    QString folder_text(const QString& name, const FileInfo& info) const;
 
     std::vector<ListedFile> files_;
     std::vector<QString> names_;  // Qt text of each row's name, made once per listing
@@ -56,4 +61,5 @@ private:
     std::map<QString, QString> notes_;
     QColor note_colour_;
     int row_height_ = 0;
+    bool folder_size_in_name_ = false;
 };

@@ -3,6 +3,10 @@
 #include <functional>
 #include <thread>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -19,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLabel>
+#include <QListView>
 #include <QScrollArea>
 #include <QTest>
 #include <QTreeView>
@@ -31,6 +36,7 @@
 #include "link/device_url.h"
 #include "link/local_address.h"
 #include "support/file_size_limit.h"
+#include "support/symlinks.h"
 #include "support/test_server.h"
 #include "update/update_report.h"
 #include "ui/drop_zone.h"
@@ -238,20 +244,39 @@ TEST_F(MainWindowTest, TextsFromThePhoneShowCopyAndOpenAndTextsFromThePcReachThe
     EXPECT_FALSE(find<RoundedButton>("open_link_button")->isEnabled()) << "only http and https open";
 }
 
-TEST_F(MainWindowTest, DropOfTwoFilesAndAFolderSendsTheTwo)
+TEST_F(MainWindowTest, DropOfFilesAndAFolderSharesTheFolderWithItsStructure)
 {
     open_window();
-    fs::create_directory(temp / "folder");
-    drop({make_file("a.txt", "aa"), make_file("b c.txt", "bb"), QString::fromStdString((temp / "folder").string())});
-    EXPECT_EQ(status(), "Sent to device screen: 2 file(s)");
+    const fs::path holiday = temp / "Holiday";
+    fs::create_directories(holiday / "Day 1");
+    fs::create_directories(holiday / "Empty");
+    write_file(holiday / "Beach.JPG", "beach");
+    write_file(holiday / "Day 1" / "b.jpg", "bb");
+    write_file(temp / "outside.txt", "outside");
+    const std::string no_links = make_symlink(temp / "outside.txt", holiday / "link.txt");
+#ifndef _WIN32
+    ASSERT_EQ(mkfifo((holiday / "pipe").c_str(), 0600), 0);  // a special file: never waited on
+#endif
+    drop({make_file("a.txt", "aa"), make_file("b c.txt", "bb"), QString::fromStdString(holiday.string())});
+    EXPECT_EQ(status(), "Sent to device screen: 4 file(s)");
+    EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(read_file(folders.shared() / "a.txt"), "aa");
-    EXPECT_EQ(read_file(folders.shared() / "b c.txt"), "bb");
-    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(read_file(folders.shared() / "Holiday" / "Beach.JPG"), "beach") << "names keep their case";
+    EXPECT_EQ(read_file(folders.shared() / "Holiday" / "Day 1" / "b.jpg"), "bb");
+    EXPECT_TRUE(fs::is_directory(folders.shared() / "Holiday" / "Empty"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folders.shared() / "Holiday" / "link.txt")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folders.shared() / "Holiday" / "pipe")));
+    EXPECT_TRUE(fs::is_empty(folders.incoming()));
+    // The send card shows the folder as one row.
+    EXPECT_TRUE(shown_texts(find<QListView>("shared_list")).contains("Holiday · 2 file(s) · 7 B"))
+        << shown_texts(find<QListView>("shared_list")).join(" | ").toStdString();
 
-    // A folder alone changes nothing and says nothing.
-    drop({QString::fromStdString((temp / "folder").string())});
+    // A clash at the top gets a new name.
+    drop({QString::fromStdString(holiday.string())});
     EXPECT_EQ(status(), "Sent to device screen: 2 file(s)");
-    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(read_file(folders.shared() / "Holiday_1" / "Day 1" / "b.jpg"), "bb");
+    if (!no_links.empty())
+        GTEST_SKIP() << "the link went untried: " << no_links;
 }
 
 TEST_F(MainWindowTest, TenFailuresShowEightLines)
@@ -330,23 +355,30 @@ TEST_F(MainWindowTest, DeleteSelectedAsksAndNoKeepsEverything)
     EXPECT_EQ(dialogs.shown.size(), 2u);
 }
 
-TEST_F(MainWindowTest, DeleteAllKeepsSubfoldersAndAsksOnlyWhenThereAreFiles)
+TEST_F(MainWindowTest, AFolderRowIsDeletedWholeAfterAQuestionThatCountsItsFiles)
 {
-    fs::create_directory(folders.received() / "album");
-    write_file(folders.received() / "album" / "inside.jpg", "i");
     open_window();
     press("delete_all_button");
-    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown.empty()) << "nothing to delete, nothing asked";
 
+    fs::create_directories(folders.received() / "album" / "inner");
+    write_file(folders.received() / "album" / "one.jpg", "1");
+    write_file(folders.received() / "album" / "inner" / "two.jpg", "2");
     write_file(folders.received() / "x.bin", "x");
     window->folder_jobs().refresh();
     settle();
+    ASSERT_TRUE(rows().contains("album · 2 file(s)")) << rows().join(" | ").toStdString();
+    select({"album · 2 file(s)"});
     dialogs.answer_yes = true;
-    press("delete_all_button");
+    press("delete_selected_button");
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, "Delete all received files?");
-    EXPECT_FALSE(fs::exists(folders.received() / "x.bin"));
-    EXPECT_TRUE(fs::exists(folders.received() / "album" / "inside.jpg"));
+    EXPECT_EQ(dialogs.shown[0].text, "Delete the folder album and the 2 file(s) in it?");
+    EXPECT_FALSE(fs::exists(folders.received() / "album"));
+    EXPECT_EQ(rows(), QStringList{"x.bin"});
+
+    press("delete_all_button");
+    EXPECT_EQ(dialogs.shown.back().text, "Delete all received files?");
+    EXPECT_TRUE(fs::is_empty(folders.received()));
 }
 
 TEST_F(MainWindowTest, SelectionSurvivesARefresh)
@@ -397,6 +429,10 @@ TEST_F(MainWindowTest, ChoosingNeverThenTenMinutes)
     write_file(folders.shared() / "old.pdf", "o");
     set_mtime(folders.received() / "old.mp4", now - 11 * 60);
     set_mtime(folders.shared() / "old.pdf", now - 11 * 60);
+    // A folder goes with its newest file.
+    fs::create_directories(folders.shared() / "album" / "inner");
+    write_file(folders.shared() / "album" / "inner" / "old.jpg", "o");
+    set_mtime(folders.shared() / "album" / "inner" / "old.jpg", now - 11 * 60);
     save_config(folders, Settings{{"auto_cleanup", "never"}});
     open_window();
     EXPECT_EQ(cleanup_button("never")->current_fill(), colors().accent);
@@ -412,6 +448,7 @@ TEST_F(MainWindowTest, ChoosingNeverThenTenMinutes)
     EXPECT_EQ(status(), "Auto cleanup: 10 min");
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_FALSE(fs::exists(folders.shared() / "old.pdf"));
+    EXPECT_FALSE(fs::exists(folders.shared() / "album"));
     EXPECT_EQ(load_config(folders)["auto_cleanup"], "10m");
     // The chosen button shows the accent at once, pointer over it or not.
     EXPECT_EQ(cleanup_button("10m")->current_fill(), colors().accent);

@@ -19,7 +19,7 @@ std::vector<ListedFile> listing(const std::string& names, double mtime = 1)
     std::vector<ListedFile> files;
     for (const char name : names) {
         const std::string file = std::string(1, name) + ".txt";
-        files.push_back({FileInfo{file, 1, "1 B", mtime}, std::filesystem::path("/received") / file});
+        files.push_back({FileInfo{file, 1, "1 B", mtime, false, 0}, std::filesystem::path("/received") / file});
     }
     return files;
 }

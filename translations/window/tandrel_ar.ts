@@ -371,6 +371,20 @@
     </message>
 </context>
 <context>
+    <name>FolderJobs</name>
+    <message numerus="yes">
+        <source>%1: %n folder(s) lay more than %2 levels deep and were left out</source>
+        <translation>
+            <numerusform>%1: تم استبعاد %n مجلدات تقع على عمق أكثر من %2 مستويات</numerusform>
+            <numerusform>%1: تم استبعاد %n مجلد يقع على عمق أكثر من %2 مستويات</numerusform>
+            <numerusform>%1: تم استبعاد %n مجلدين يقعان على عمق أكثر من %2 مستويات</numerusform>
+            <numerusform>%1: تم استبعاد %n مجلدات تقع على عمق أكثر من %2 مستويات</numerusform>
+            <numerusform>%1: تم استبعاد %n مجلدًا تقع على عمق أكثر من %2 مستويات</numerusform>
+            <numerusform>%1: تم استبعاد %n مجلد تقع على عمق أكثر من %2 مستويات</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxCard</name>
     <message>
         <source>Received from Device</source>
@@ -542,20 +556,23 @@
         <source>Open Selected</source>
         <translation>فتح المحدد</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete the folder %1 and the %n file(s) in it?</source>
+        <translation>
+            <numerusform>حذف المجلد %1 و%n ملفات بداخله؟</numerusform>
+            <numerusform>حذف المجلد %1 و%n ملف بداخله؟</numerusform>
+            <numerusform>حذف المجلد %1 و%n ملفين بداخله؟</numerusform>
+            <numerusform>حذف المجلد %1 و%n ملفات بداخله؟</numerusform>
+            <numerusform>حذف المجلد %1 و%n ملفًا بداخله؟</numerusform>
+            <numerusform>حذف المجلد %1 و%n ملف بداخله؟</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendPanel</name>
     <message>
         <source>Send PC → Device</source>
         <translation>الكمبيوتر ← الجهاز</translation>
-    </message>
-    <message>
-        <source>Drop files here
-
-or click to choose files</source>
-        <translation>أفلت الملفات هنا
-
-أو انقر لاختيار ملفات</translation>
     </message>
     <message>
         <source>Drop failed</source>
@@ -595,6 +612,14 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>Copy failed</source>
         <translation>تعذّر النسخ</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here
+
+or click to choose files</source>
+        <translation>أفلت الملفات أو المجلدات هنا
+
+أو انقر لاختيار ملفات</translation>
     </message>
 </context>
 <context>
@@ -704,6 +729,17 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>Modified</source>
         <translation>آخر تعديل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n file(s)</source>
+        <translation>
+            <numerusform>%1 · %n ملفات</numerusform>
+            <numerusform>%1 · %n ملف</numerusform>
+            <numerusform>%1 · %n ملفان</numerusform>
+            <numerusform>%1 · %n ملفات</numerusform>
+            <numerusform>%1 · %n ملفًا</numerusform>
+            <numerusform>%1 · %n ملف</numerusform>
+        </translation>
     </message>
 </context>
 <context>

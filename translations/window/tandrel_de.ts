@@ -367,6 +367,16 @@
     </message>
 </context>
 <context>
+    <name>FolderJobs</name>
+    <message numerus="yes">
+        <source>%1: %n folder(s) lay more than %2 levels deep and were left out</source>
+        <translation>
+            <numerusform>%1: %n Ordner lag mehr als %2 Ebenen tief und wurde ausgelassen</numerusform>
+            <numerusform>%1: %n Ordner lagen mehr als %2 Ebenen tief und wurden ausgelassen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxCard</name>
     <message>
         <source>Received from Device</source>
@@ -526,20 +536,19 @@
         <source>Open Selected</source>
         <translation>Auswahl öffnen</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete the folder %1 and the %n file(s) in it?</source>
+        <translation>
+            <numerusform>Ordner %1 und die %n Datei darin löschen?</numerusform>
+            <numerusform>Ordner %1 und die %n Dateien darin löschen?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendPanel</name>
     <message>
         <source>Send PC → Device</source>
         <translation>PC → Gerät senden</translation>
-    </message>
-    <message>
-        <source>Drop files here
-
-or click to choose files</source>
-        <translation>Dateien hier ablegen
-
-oder klicken, um Dateien auszuwählen</translation>
     </message>
     <message>
         <source>Drop failed</source>
@@ -575,6 +584,14 @@ Zum Hineinziehen von Dateien wird Drag-and-Drop benötigt, was dieses System nic
     <message>
         <source>Copy failed</source>
         <translation>Kopieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here
+
+or click to choose files</source>
+        <translation>Dateien oder Ordner hier ablegen
+
+oder klicken, um Dateien auszuwählen</translation>
     </message>
 </context>
 <context>
@@ -680,6 +697,13 @@ Zum Hineinziehen von Dateien wird Drag-and-Drop benötigt, was dieses System nic
     <message>
         <source>Modified</source>
         <translation>Geändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n file(s)</source>
+        <translation>
+            <numerusform>%1 · %n Datei</numerusform>
+            <numerusform>%1 · %n Dateien</numerusform>
+        </translation>
     </message>
 </context>
 <context>

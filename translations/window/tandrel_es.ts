@@ -367,6 +367,16 @@
     </message>
 </context>
 <context>
+    <name>FolderJobs</name>
+    <message numerus="yes">
+        <source>%1: %n folder(s) lay more than %2 levels deep and were left out</source>
+        <translation>
+            <numerusform>%1: %n carpeta estaba a más de %2 niveles de profundidad y se omitió</numerusform>
+            <numerusform>%1: %n carpetas estaban a más de %2 niveles de profundidad y se omitieron</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxCard</name>
     <message>
         <source>Received from Device</source>
@@ -526,20 +536,19 @@
         <source>Open Selected</source>
         <translation>Abrir</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete the folder %1 and the %n file(s) in it?</source>
+        <translation>
+            <numerusform>¿Eliminar la carpeta %1 y el %n archivo que contiene?</numerusform>
+            <numerusform>¿Eliminar la carpeta %1 y los %n archivos que contiene?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendPanel</name>
     <message>
         <source>Send PC → Device</source>
         <translation>Enviar al teléfono</translation>
-    </message>
-    <message>
-        <source>Drop files here
-
-or click to choose files</source>
-        <translation>Suelta archivos aquí
-
-o haz clic para elegir archivos</translation>
     </message>
     <message>
         <source>Drop failed</source>
@@ -575,6 +584,14 @@ Para arrastrar archivos aquí hace falta la función de arrastrar y soltar, que 
     <message>
         <source>Copy failed</source>
         <translation>No se pudo copiar</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here
+
+or click to choose files</source>
+        <translation>Suelta archivos o carpetas aquí
+
+o haz clic para elegir archivos</translation>
     </message>
 </context>
 <context>
@@ -680,6 +697,13 @@ Para arrastrar archivos aquí hace falta la función de arrastrar y soltar, que 
     <message>
         <source>Modified</source>
         <translation>Modificado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n file(s)</source>
+        <translation>
+            <numerusform>%1 · %n archivo</numerusform>
+            <numerusform>%1 · %n archivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,16 @@
     </message>
 </context>
 <context>
+    <name>FolderJobs</name>
+    <message numerus="yes">
+        <source>%1: %n folder(s) lay more than %2 levels deep and were left out</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n dossier se trouvait à plus de %2 niveaux de profondeur et a été omis</numerusform>
+            <numerusform>%1&#xa0;: %n dossiers se trouvaient à plus de %2 niveaux de profondeur et ont été omis</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxCard</name>
     <message>
         <source>Received from Device</source>
@@ -526,20 +536,19 @@
         <source>Open Selected</source>
         <translation>Ouvrir</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete the folder %1 and the %n file(s) in it?</source>
+        <translation>
+            <numerusform>Supprimer le dossier %1 et %n fichier qu&apos;il contient&#xa0;?</numerusform>
+            <numerusform>Supprimer le dossier %1 et les %n fichiers qu&apos;il contient&#xa0;?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendPanel</name>
     <message>
         <source>Send PC → Device</source>
         <translation>Envoi PC → appareil</translation>
-    </message>
-    <message>
-        <source>Drop files here
-
-or click to choose files</source>
-        <translation>Déposez des fichiers ici
-
-ou cliquez pour en choisir</translation>
     </message>
     <message>
         <source>Drop failed</source>
@@ -575,6 +584,14 @@ Pour glisser des fichiers ici, il faut le glisser-déposer, que ce système ne p
     <message>
         <source>Copy failed</source>
         <translation>Échec de la copie</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here
+
+or click to choose files</source>
+        <translation>Déposez des fichiers ou des dossiers ici
+
+ou cliquez pour choisir des fichiers</translation>
     </message>
 </context>
 <context>
@@ -680,6 +697,13 @@ Pour glisser des fichiers ici, il faut le glisser-déposer, que ce système ne p
     <message>
         <source>Modified</source>
         <translation>Modifié</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n file(s)</source>
+        <translation>
+            <numerusform>%1 · %n fichier</numerusform>
+            <numerusform>%1 · %n fichiers</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,16 @@
     </message>
 </context>
 <context>
+    <name>FolderJobs</name>
+    <message numerus="yes">
+        <source>%1: %n folder(s) lay more than %2 levels deep and were left out</source>
+        <translation>
+            <numerusform>%1: %n cartella si trovava a più di %2 livelli di profondità ed è stata esclusa</numerusform>
+            <numerusform>%1: %n cartelle si trovavano a più di %2 livelli di profondità e sono state escluse</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxCard</name>
     <message>
         <source>Received from Device</source>
@@ -526,20 +536,19 @@
         <source>Open Selected</source>
         <translation>Apri</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete the folder %1 and the %n file(s) in it?</source>
+        <translation>
+            <numerusform>Eliminare la cartella %1 e il %n file che contiene?</numerusform>
+            <numerusform>Eliminare la cartella %1 e i %n file che contiene?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendPanel</name>
     <message>
         <source>Send PC → Device</source>
         <translation>Invio PC → dispositivo</translation>
-    </message>
-    <message>
-        <source>Drop files here
-
-or click to choose files</source>
-        <translation>Trascina qui i file
-
-o fai clic per sceglierli</translation>
     </message>
     <message>
         <source>Drop failed</source>
@@ -575,6 +584,14 @@ Per trascinare qui i file serve il supporto al drag and drop, che questo sistema
     <message>
         <source>Copy failed</source>
         <translation>Copia non riuscita</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here
+
+or click to choose files</source>
+        <translation>Trascina qui file o cartelle
+
+o fai clic per scegliere i file</translation>
     </message>
 </context>
 <context>
@@ -680,6 +697,13 @@ Per trascinare qui i file serve il supporto al drag and drop, che questo sistema
     <message>
         <source>Modified</source>
         <translation>Modificato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n file(s)</source>
+        <translation>
+            <numerusform>%1 · %n file</numerusform>
+            <numerusform>%1 · %n file</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -366,6 +366,15 @@
     </message>
 </context>
 <context>
+    <name>FolderJobs</name>
+    <message numerus="yes">
+        <source>%1: %n folder(s) lay more than %2 levels deep and were left out</source>
+        <translation>
+            <numerusform>%1：%2階層より深い位置にある %n個のフォルダーは除外されました</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxCard</name>
     <message>
         <source>Received from Device</source>
@@ -522,20 +531,18 @@
         <source>Open Selected</source>
         <translation>選択を開く</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete the folder %1 and the %n file(s) in it?</source>
+        <translation>
+            <numerusform>フォルダー %1 と、その中の %n個のファイルを削除しますか？</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendPanel</name>
     <message>
         <source>Send PC → Device</source>
         <translation>PC → デバイスへ送信</translation>
-    </message>
-    <message>
-        <source>Drop files here
-
-or click to choose files</source>
-        <translation>ここにファイルをドロップ
-
-またはクリックしてファイルを選択</translation>
     </message>
     <message>
         <source>Drop failed</source>
@@ -570,6 +577,14 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>Copy failed</source>
         <translation>コピーできませんでした</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here
+
+or click to choose files</source>
+        <translation>ここにファイルやフォルダーをドロップ
+
+またはクリックしてファイルを選択</translation>
     </message>
 </context>
 <context>
@@ -674,6 +689,12 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>Modified</source>
         <translation>更新日時</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n file(s)</source>
+        <translation>
+            <numerusform>%1 · %n個のファイル</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -366,6 +366,15 @@
     </message>
 </context>
 <context>
+    <name>FolderJobs</name>
+    <message numerus="yes">
+        <source>%1: %n folder(s) lay more than %2 levels deep and were left out</source>
+        <translation>
+            <numerusform>%1: %2단계보다 깊이 있는 폴더 %n개는 제외되었습니다</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxCard</name>
     <message>
         <source>Received from Device</source>
@@ -522,20 +531,18 @@
         <source>Open Selected</source>
         <translation>선택 열기</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete the folder %1 and the %n file(s) in it?</source>
+        <translation>
+            <numerusform>폴더 %1 및 그 안의 파일 %n개를 삭제하시겠습니까?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendPanel</name>
     <message>
         <source>Send PC → Device</source>
         <translation>PC → 기기로 보내기</translation>
-    </message>
-    <message>
-        <source>Drop files here
-
-or click to choose files</source>
-        <translation>여기에 파일을 끌어다 놓으세요
-
-또는 클릭하여 파일을 선택하세요</translation>
     </message>
     <message>
         <source>Drop failed</source>
@@ -570,6 +577,14 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>Copy failed</source>
         <translation>복사 실패</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here
+
+or click to choose files</source>
+        <translation>여기에 파일이나 폴더를 끌어다 놓으세요
+
+또는 클릭하여 파일을 선택하세요</translation>
     </message>
 </context>
 <context>
@@ -674,6 +689,12 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>Modified</source>
         <translation>수정한 날짜</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n file(s)</source>
+        <translation>
+            <numerusform>%1 · 파일 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -368,6 +368,17 @@
     </message>
 </context>
 <context>
+    <name>FolderJobs</name>
+    <message numerus="yes">
+        <source>%1: %n folder(s) lay more than %2 levels deep and were left out</source>
+        <translation>
+            <numerusform>%1: pominięto %n folder zagnieżdżony na głębokości ponad %2 poziomów</numerusform>
+            <numerusform>%1: pominięto %n foldery zagnieżdżone na głębokości ponad %2 poziomów</numerusform>
+            <numerusform>%1: pominięto %n folderów zagnieżdżonych na głębokości ponad %2 poziomów</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxCard</name>
     <message>
         <source>Received from Device</source>
@@ -530,20 +541,20 @@
         <source>Open Selected</source>
         <translation>Otwórz</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete the folder %1 and the %n file(s) in it?</source>
+        <translation>
+            <numerusform>Usunąć folder %1 i znajdujący się w nim %n plik?</numerusform>
+            <numerusform>Usunąć folder %1 i znajdujące się w nim %n pliki?</numerusform>
+            <numerusform>Usunąć folder %1 i znajdujących się w nim %n plików?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendPanel</name>
     <message>
         <source>Send PC → Device</source>
         <translation>Wyślij na telefon</translation>
-    </message>
-    <message>
-        <source>Drop files here
-
-or click to choose files</source>
-        <translation>Upuść pliki tutaj
-
-lub kliknij, aby wybrać pliki</translation>
     </message>
     <message>
         <source>Drop failed</source>
@@ -580,6 +591,14 @@ Przeciąganie plików tutaj wymaga obsługi przeciągania i upuszczania, której
     <message>
         <source>Copy failed</source>
         <translation>Nie udało się skopiować</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here
+
+or click to choose files</source>
+        <translation>Upuść pliki lub foldery tutaj
+
+lub kliknij, aby wybrać pliki</translation>
     </message>
 </context>
 <context>
@@ -686,6 +705,14 @@ Przeciąganie plików tutaj wymaga obsługi przeciągania i upuszczania, której
     <message>
         <source>Modified</source>
         <translation>Data modyfikacji</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n file(s)</source>
+        <translation>
+            <numerusform>%1 · %n plik</numerusform>
+            <numerusform>%1 · %n pliki</numerusform>
+            <numerusform>%1 · %n plików</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,16 @@
     </message>
 </context>
 <context>
+    <name>FolderJobs</name>
+    <message numerus="yes">
+        <source>%1: %n folder(s) lay more than %2 levels deep and were left out</source>
+        <translation>
+            <numerusform>%1: %n pasta estava a mais de %2 níveis de profundidade e foi deixada de fora</numerusform>
+            <numerusform>%1: %n pastas estavam a mais de %2 níveis de profundidade e foram deixadas de fora</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxCard</name>
     <message>
         <source>Received from Device</source>
@@ -526,20 +536,19 @@
         <source>Open Selected</source>
         <translation>Abrir</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete the folder %1 and the %n file(s) in it?</source>
+        <translation>
+            <numerusform>Excluir a pasta %1 e o %n arquivo que ela contém?</numerusform>
+            <numerusform>Excluir a pasta %1 e os %n arquivos que ela contém?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendPanel</name>
     <message>
         <source>Send PC → Device</source>
         <translation>Enviar ao celular</translation>
-    </message>
-    <message>
-        <source>Drop files here
-
-or click to choose files</source>
-        <translation>Solte arquivos aqui
-
-ou clique para escolher arquivos</translation>
     </message>
     <message>
         <source>Drop failed</source>
@@ -575,6 +584,14 @@ Arrastar arquivos para cá requer suporte a arrastar e soltar, que este sistema 
     <message>
         <source>Copy failed</source>
         <translation>Falha ao copiar</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here
+
+or click to choose files</source>
+        <translation>Solte arquivos ou pastas aqui
+
+ou clique para escolher arquivos</translation>
     </message>
 </context>
 <context>
@@ -680,6 +697,13 @@ Arrastar arquivos para cá requer suporte a arrastar e soltar, que este sistema 
     <message>
         <source>Modified</source>
         <translation>Modificado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n file(s)</source>
+        <translation>
+            <numerusform>%1 · %n arquivo</numerusform>
+            <numerusform>%1 · %n arquivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

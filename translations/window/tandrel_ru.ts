@@ -368,6 +368,17 @@
     </message>
 </context>
 <context>
+    <name>FolderJobs</name>
+    <message numerus="yes">
+        <source>%1: %n folder(s) lay more than %2 levels deep and were left out</source>
+        <translation>
+            <numerusform>%1: %n папка находилась на глубине более %2 уровней и была пропущена</numerusform>
+            <numerusform>%1: %n папки находились на глубине более %2 уровней и были пропущены</numerusform>
+            <numerusform>%1: %n папок находились на глубине более %2 уровней и были пропущены</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxCard</name>
     <message>
         <source>Received from Device</source>
@@ -530,20 +541,20 @@
         <source>Open Selected</source>
         <translation>Открыть</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete the folder %1 and the %n file(s) in it?</source>
+        <translation>
+            <numerusform>Удалить папку %1 и %n файл в ней?</numerusform>
+            <numerusform>Удалить папку %1 и %n файла в ней?</numerusform>
+            <numerusform>Удалить папку %1 и %n файлов в ней?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendPanel</name>
     <message>
         <source>Send PC → Device</source>
         <translation>Компьютер → устройство</translation>
-    </message>
-    <message>
-        <source>Drop files here
-
-or click to choose files</source>
-        <translation>Перетащите файлы сюда
-
-или щёлкните, чтобы выбрать файлы</translation>
     </message>
     <message>
         <source>Drop failed</source>
@@ -580,6 +591,14 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>Copy failed</source>
         <translation>Не удалось скопировать</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here
+
+or click to choose files</source>
+        <translation>Перетащите файлы или папки сюда
+
+или щёлкните, чтобы выбрать файлы</translation>
     </message>
 </context>
 <context>
@@ -686,6 +705,14 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>Modified</source>
         <translation>Изменён</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n file(s)</source>
+        <translation>
+            <numerusform>%1 · %n файл</numerusform>
+            <numerusform>%1 · %n файла</numerusform>
+            <numerusform>%1 · %n файлов</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -366,6 +366,15 @@
     </message>
 </context>
 <context>
+    <name>FolderJobs</name>
+    <message numerus="yes">
+        <source>%1: %n folder(s) lay more than %2 levels deep and were left out</source>
+        <translation>
+            <numerusform>%1: %2 düzeyden daha derinde olan %n klasör dışarıda bırakıldı</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxCard</name>
     <message>
         <source>Received from Device</source>
@@ -522,20 +531,18 @@
         <source>Open Selected</source>
         <translation>Seçileni aç</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete the folder %1 and the %n file(s) in it?</source>
+        <translation>
+            <numerusform>%1 klasörü ve içindeki %n dosya silinsin mi?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendPanel</name>
     <message>
         <source>Send PC → Device</source>
         <translation>Bilgisayar → cihaz</translation>
-    </message>
-    <message>
-        <source>Drop files here
-
-or click to choose files</source>
-        <translation>Dosyaları buraya bırakın
-
-veya dosya seçmek için tıklayın</translation>
     </message>
     <message>
         <source>Drop failed</source>
@@ -570,6 +577,14 @@ Dosyaları buraya sürüklemek için sürükle-bırak desteği gerekir; bu siste
     <message>
         <source>Copy failed</source>
         <translation>Kopyalanamadı</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here
+
+or click to choose files</source>
+        <translation>Dosyaları veya klasörleri buraya bırakın
+
+veya dosya seçmek için tıklayın</translation>
     </message>
 </context>
 <context>
@@ -674,6 +689,12 @@ Dosyaları buraya sürüklemek için sürükle-bırak desteği gerekir; bu siste
     <message>
         <source>Modified</source>
         <translation>Değiştirilme</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n file(s)</source>
+        <translation>
+            <numerusform>%1 · %n dosya</numerusform>
+        </translation>
     </message>
 </context>
 <context>

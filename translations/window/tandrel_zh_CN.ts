@@ -366,6 +366,15 @@
     </message>
 </context>
 <context>
+    <name>FolderJobs</name>
+    <message numerus="yes">
+        <source>%1: %n folder(s) lay more than %2 levels deep and were left out</source>
+        <translation>
+            <numerusform>%1：有 %n 个文件夹的嵌套深度超过 %2 层，已略过</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxCard</name>
     <message>
         <source>Received from Device</source>
@@ -522,20 +531,18 @@
         <source>Open Selected</source>
         <translation>打开所选</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete the folder %1 and the %n file(s) in it?</source>
+        <translation>
+            <numerusform>要删除文件夹 %1 及其中的 %n 个文件吗？</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendPanel</name>
     <message>
         <source>Send PC → Device</source>
         <translation>从电脑发送到设备</translation>
-    </message>
-    <message>
-        <source>Drop files here
-
-or click to choose files</source>
-        <translation>将文件拖放到这里
-
-或点击选择文件</translation>
     </message>
     <message>
         <source>Drop failed</source>
@@ -570,6 +577,14 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>Copy failed</source>
         <translation>复制失败</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here
+
+or click to choose files</source>
+        <translation>将文件或文件夹拖放到这里
+
+或点击选择文件</translation>
     </message>
 </context>
 <context>
@@ -674,6 +689,12 @@ Dragging files here needs drag-and-drop support, which this system does not offe
     <message>
         <source>Modified</source>
         <translation>修改时间</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n file(s)</source>
+        <translation>
+            <numerusform>%1 · %n 个文件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
