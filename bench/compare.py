@@ -831,13 +831,23 @@ http {{
               f"{count} listings were timed meanwhile.")
 
 
+def share_against_cp(runs, work):
+    """Sharing a 2 GiB file from the window against cp on the same disk, and the window's
+    longest stall meanwhile: the program's own measure, which prints its table."""
+    print(flush=True)
+    subprocess.run([str(ROOT / "build" / "bench" / "share_copy" / "share_copy"), "--mib", "2048",
+                    "--runs", str(max(1, min(runs, 3))), "--folder", str(work)],
+                   env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}, check=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=5, help="runs of each measure (default 5)")
-    parser.add_argument("--only", choices=["reporting", "access", "languages", "durability", "zip"],
+    parser.add_argument("--only", choices=["reporting", "access", "languages", "durability", "zip", "share"],
                         help="only the cost of reporting transfers, of checking who connects, of the page in "
-                             "other languages than English, of flushing uploads to the disk, or a zip of "
-                             "everything against the files one by one; none needs the window nor the peers")
+                             "other languages than English, of flushing uploads to the disk, a zip of "
+                             "everything against the files one by one, or sharing a 2 GiB file from the "
+                             "window against cp; none needs the peers")
     args = parser.parse_args()
     if answers(APP_PORT):
         sys.exit(f"Port {APP_PORT} is in use; stop the running copy first.")
@@ -870,6 +880,9 @@ def main():
                 bench.zips()
             bench.report_zips()
             return
+        if args.only == "share":
+            share_against_cp(args.runs, work)
+            return
         with bench.stack:
             bench.start()
             bench.downloads()
@@ -889,6 +902,7 @@ def main():
         bench.report_languages()
         bench.report_durability()
         bench.report_zips()
+        share_against_cp(args.runs, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

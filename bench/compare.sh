@@ -1,7 +1,7 @@
 #!/bin/sh
 # Benchmarks the program against the tools people use instead, on loopback, and prints a table
 # of medians. Installs what it needs (nginx, Debian's python3, busboy), builds, and needs port
-# 4862 free. Usage: bench/compare.sh [--runs N] [--only reporting|access|languages|durability|zip]
+# 4862 free. Usage: bench/compare.sh [--runs N] [--only reporting|access|languages|durability|zip|share]
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh nginx python3 >&2
