@@ -15,10 +15,9 @@
 #include <vector>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 
 #include "core/data_folders.h"
+#include "support/loop_gaps.h"
 #include "ui/folder_jobs.h"
 
 namespace fs = std::filesystem;
@@ -48,27 +47,16 @@ struct Share {
 // Shares `source` as a drop on the window does, with the event loop ticking meanwhile.
 Share share(FolderJobs& jobs, const fs::path& source)
 {
-    Share result;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        result.longest_gap_ms = std::max(result.longest_gap_ms, double(now - last) / 1e6);
-        last = now;
-    });
+    LoopGaps gaps(10);
     const auto connection = QObject::connect(&jobs, &FolderJobs::idle, [] { QCoreApplication::exit(0); });
-    tick.start();
+    gaps.start();
     const auto start = std::chrono::steady_clock::now();
     jobs.share({source});
     QApplication::exec();
-    result.seconds = seconds_since(start);
-    tick.stop();
+    const double seconds = seconds_since(start);
+    gaps.stop();
     QObject::disconnect(connection);
-    return result;
+    return Share{seconds, gaps.longest_ms()};
 }
 
 double median(std::vector<double> values)

@@ -23,6 +23,7 @@
 #include "core/folder_snapshot.h"
 #include "core/resource_folders.h"
 #include "core/settings.h"
+#include "support/loop_gaps.h"
 #include "ui/folder_jobs.h"
 #include "ui/main_window.h"
 
@@ -39,30 +40,12 @@ struct Gaps {
 // Runs the event loop for `seconds`, ticking every 5 ms, and measures the gaps between ticks.
 Gaps measure_gaps(int seconds)
 {
-    std::vector<double> gaps;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(5);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        gaps.push_back(double(now - last) / 1e6);
-        last = now;
-    });
-    tick.start();
+    LoopGaps gaps(5);
+    gaps.start();
     QTimer::singleShot(seconds * 1000, [] { QCoreApplication::exit(0); });
     QApplication::exec();
-    tick.stop();
-    Gaps result;
-    result.ticks = static_cast<int>(gaps.size());
-    if (gaps.empty())
-        return result;
-    std::sort(gaps.begin(), gaps.end());
-    result.longest_ms = gaps.back();
-    result.p99_ms = gaps[gaps.size() * 99 / 100];
-    return result;
+    gaps.stop();
+    return Gaps{gaps.longest_ms(), gaps.percentile_ms(99), gaps.ticks()};
 }
 
 void fill(const fs::path& folder, int files)
