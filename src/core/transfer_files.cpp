@@ -117,18 +117,16 @@ FolderCopy copy_folder_into(const fs::path& src, const fs::path& target_dir, con
     const fs::path staged = create_incoming_folder(staging_dir);
     try {
         std::set<fs::path> filled;  // folders that got files, each flushed once at the end
-        for (const std::string& relative : tree.empty_folders) {
-            if (const auto names = portable_relative_path(relative))
-                make_tree_folders(staged, *names);
-        }
+        for (const std::string& relative : tree.empty_folders)
+            make_tree_folders(staged, portable_relative_path(relative));
         std::uint64_t done = 0;
         for (const TreeFile& file : tree.files) {
             auto names = portable_relative_path(file.relative);
-            if (!names)
+            if (names.empty())
                 continue;
-            const std::string name = std::move(names->back());
-            names->pop_back();
-            const fs::path folder = make_tree_folders(staged, *names);
+            const std::string name = std::move(names.back());
+            names.pop_back();
+            const fs::path folder = make_tree_folders(staged, names);
             auto [target, created] = create_unique_file(folder, name);
             created.close();
             platform::copy_file_content(file.path, target,

@@ -94,7 +94,7 @@ std::optional<fs::path> resolve_tree_path(const fs::path& root, std::span<const 
     return path;
 }
 
-std::optional<std::vector<std::string>> portable_relative_path(std::string_view relative)
+std::vector<std::string> portable_relative_path(std::string_view relative)
 {
     std::vector<std::string> names;
     while (!relative.empty()) {
@@ -105,8 +105,6 @@ std::optional<std::vector<std::string>> portable_relative_path(std::string_view 
             continue;
         names.push_back(portable_file_name(part));
     }
-    if (names.empty() || names.size() > MAX_TREE_DEPTH)
-        return std::nullopt;
     return names;
 }
 

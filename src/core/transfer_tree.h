@@ -49,9 +49,9 @@ std::optional<std::filesystem::path> resolve_tree_path(const std::filesystem::pa
                                                        std::span<const std::string> segments, bool want_folder);
 
 // `relative` (names separated by '/' or '\', as a browser sends a picked folder's files) as
-// portable names (portable_file_name), the empty, "." and ".." parts left out. Returns nullopt
-// when nothing is left or more than MAX_TREE_DEPTH names are.
-std::optional<std::vector<std::string>> portable_relative_path(std::string_view relative);
+// portable names (portable_file_name), the empty, "." and ".." parts left out: none when
+// nothing is left, and as many as there are, also past MAX_TREE_DEPTH.
+std::vector<std::string> portable_relative_path(std::string_view relative);
 
 // Makes the folders `names` below `root` that are missing, each inside the one before, with
 // their names flushed to the disk, and returns the last. Throws filesystem_error when one

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
-#include <ranges>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -145,22 +144,12 @@ std::optional<FolderPlace> upload_place(const Metadata& metadata)
     const std::string pick_id = pick == metadata.end() ? std::string() : pick->second;
     if (!is_pick_id(pick_id))
         throw tus_error(http::status::bad_request, "The pick is not an id of up to 64 letters, digits, - and _.");
-    const auto names = portable_relative_path(relative->second);
-    if (!names) {
-        const auto has_parts = [&] {
-            return std::ranges::any_of(std::views::split(relative->second, '/'), [](auto part) {
-                const std::string_view name(part.begin(), part.end());
-                return !name.empty() && name != "." && name != "..";
-            });
-        };
-        if (has_parts())
-            throw tus_error(http::status::bad_request, "The file's path has more than 8 levels.")
-                .with_code("folder_too_deep");
+    const std::vector<std::string> names = portable_relative_path(relative->second);
+    if (names.size() > MAX_TREE_DEPTH)
+        throw tus_error(http::status::bad_request, "The file's path has more than 8 levels.").with_code("folder_too_deep");
+    if (names.size() < 2)
         return std::nullopt;
-    }
-    if (names->size() < 2)
-        return std::nullopt;
-    return FolderPlace{pick_id, std::vector<std::string>(names->begin(), names->end() - 1)};
+    return FolderPlace{pick_id, std::vector<std::string>(names.begin(), names.end() - 1)};
 }
 
 Response tus_response(http::status status)

@@ -305,7 +305,12 @@ void FolderJobs::remove(std::vector<ListedFile> files)
             // Only what was listed: a folder put in a file's place meanwhile, or a link in a
             // folder's, is left alone.
             std::error_code ec;
-            const auto found = platform::stat_link(file.path);
+            std::optional<platform::LinkStat> found;
+            try {
+                found = platform::stat_link(file.path);
+            } catch (const fs::filesystem_error&) {
+                continue;  // unreadable now: left for a later try
+            }
             if (!found)
                 continue;
             if (file.info.folder && found->stat.folder && !found->link)

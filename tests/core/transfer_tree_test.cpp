@@ -146,20 +146,19 @@ TEST_F(TransferTreeTest, OnlyPlainSegmentsReachAFileOrFolderAndNothingThroughALi
 TEST(PortableRelativePath, EachNameIsMadePortableAndNothingClimbsOut)
 {
     using Names = std::vector<std::string>;
-    const std::vector<std::pair<std::string, std::optional<Names>>> cases = {
-        {"Holiday/Day 1/b.jpg", Names{"Holiday", "Day 1", "b.jpg"}},
-        {"Holiday\\Day 1\\b.jpg", Names{"Holiday", "Day 1", "b.jpg"}},
-        {"../../etc/passwd", Names{"etc", "passwd"}},
-        {"Holiday/../../b.jpg", Names{"Holiday", "b.jpg"}},
-        {"/Holiday//./b.jpg/", Names{"Holiday", "b.jpg"}},
-        {"C:/Holiday/b.jpg", Names{"C_", "Holiday", "b.jpg"}},
-        {"CON/aux.txt", Names{"_CON", "_aux.txt"}},
-        {"Holiday/a:b?.jpg", Names{"Holiday", "a_b_.jpg"}},
-        {"Holiday/name. ", Names{"Holiday", "name"}},
-        {"a/b/c/d/e/f/g/h.txt", Names{"a", "b", "c", "d", "e", "f", "g", "h.txt"}},
-        {"a/b/c/d/e/f/g/h/i.txt", std::nullopt},
-        {"../..", std::nullopt},
-        {"", std::nullopt},
+    const std::vector<std::pair<std::string, Names>> cases = {
+        {"Holiday/Day 1/b.jpg", {"Holiday", "Day 1", "b.jpg"}},
+        {"Holiday\\Day 1\\b.jpg", {"Holiday", "Day 1", "b.jpg"}},
+        {"../../etc/passwd", {"etc", "passwd"}},
+        {"Holiday/../../b.jpg", {"Holiday", "b.jpg"}},
+        {"/Holiday//./b.jpg/", {"Holiday", "b.jpg"}},
+        {"C:/Holiday/b.jpg", {"C_", "Holiday", "b.jpg"}},
+        {"CON/aux.txt", {"_CON", "_aux.txt"}},
+        {"Holiday/a:b?.jpg", {"Holiday", "a_b_.jpg"}},
+        {"Holiday/name. ", {"Holiday", "name"}},
+        {"a/b/c/d/e/f/g/h/i.txt", {"a", "b", "c", "d", "e", "f", "g", "h", "i.txt"}},  // the caller says no
+        {"../..", {}},
+        {"", {}},
     };
     for (const auto& [relative, expected] : cases)
         EXPECT_EQ(portable_relative_path(relative), expected) << relative;

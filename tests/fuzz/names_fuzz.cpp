@@ -34,13 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (unique_target_path(folder, given).parent_path() != folder)
         __builtin_trap();
     // A folder's path from a phone: every name it keeps can be asked for again by a download.
-    if (const auto names = portable_relative_path(given)) {
-        if (names->empty() || names->size() > MAX_TREE_DEPTH)
+    for (const auto& part : portable_relative_path(given)) {
+        if (!is_tree_segment(part))
             __builtin_trap();
-        for (const auto& part : *names) {
-            if (!is_tree_segment(part))
-                __builtin_trap();
-        }
     }
     return 0;
 }
