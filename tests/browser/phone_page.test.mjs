@@ -246,7 +246,8 @@ test("texts go both ways, are shown as text, and copy", async () => {
   await page.click("#text-send");
   await waitFor(async () => (await (await fetch(`${BASE}/api/texts`)).json()).texts.some((t) => t.text === sent),
                 "the text to reach the PC");
-  assert.equal(await page.inputValue("#text-input"), "");
+  // The page empties the box once the PC's answer is in, which may come after the text is stored.
+  await page.waitForFunction(() => document.getElementById("text-input").value === "", null, { timeout: 8000 });
 
   // A text from the PC, written as the window writes it.
   const file = path.join(data, "texts.json");

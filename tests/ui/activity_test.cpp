@@ -320,6 +320,20 @@ TEST_F(ActivityTest, ACopyForThePhoneShowsItsProgressAndCanBeCancelledLeavingNot
     EXPECT_TRUE(window->findChildren<QPushButton*>("transfer_row_cancel").isEmpty());
     EXPECT_TRUE(dialogs.shown.empty()) << "a cancelled copy is no failure";
 
+    // A folder's copy stops the same way, and leaves none of its files behind.
+    fs::create_directories(temp / "Holiday" / "Day 1");
+    write_file(temp / "Holiday" / "a.txt", "a");
+    fs::rename(big, temp / "Holiday" / "Day 1" / "beach.mov");
+    window->folder_jobs().share({temp / "Holiday"});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return some_row([](const QString& text) { return text.startsWith("Preparing Holiday for the phone · "); }); },
+        10000))
+        << row_texts().join("\n").toStdString();
+    QTest::mouseClick(window->findChild<QPushButton*>("transfer_row_cancel"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->folder_jobs().busy(); }, 20000));
+    EXPECT_TRUE(fs::is_empty(folders.shared()));
+    EXPECT_EQ(entries_in(folders.incoming()), 0u);
+
     // Left alone, a copy ends ready for the phone, and the phone sees it then.
     write_file(temp / "note.txt", "note");
     window->folder_jobs().share({temp / "note.txt"});
