@@ -27,14 +27,14 @@ std::vector<std::string> relatives(const FolderTree& tree)
 TEST_F(TransferTreeTest, AFolderIsListedAsOneRowOfItsFilesAndTheTreeKeepsItsStructure)
 {
     const fs::path holiday = folders.shared() / "Holiday";
-    fs::create_directories(holiday / "Day 1" / "Évening");
+    fs::create_directories(holiday / "Day 1" / path_from_utf8("Évening"));
     fs::create_directory(holiday / "empty");
     write_file(holiday / "a.jpg", "aaaa");
     write_file(holiday / "Day 1" / "b.jpg", "bb");
-    write_file(holiday / "Day 1" / "Évening" / "c.mov", "c");
+    write_file(holiday / "Day 1" / path_from_utf8("Évening") / "c.mov", "c");
     set_mtime(holiday / "a.jpg", 1000);
     set_mtime(holiday / "Day 1" / "b.jpg", 3000);
-    set_mtime(holiday / "Day 1" / "Évening" / "c.mov", 2000);
+    set_mtime(holiday / "Day 1" / path_from_utf8("Évening") / "c.mov", 2000);
     write_file(folders.shared() / "loose.txt", "x");
     set_mtime(folders.shared() / "loose.txt", 2500);
     // Nothing inside a folder goes through a link, and a link to a folder is no folder row.
@@ -129,10 +129,10 @@ TEST_F(TransferTreeTest, OnlyPlainSegmentsReachAFileOrFolderAndNothingThroughALi
             shown += "[" + segment + "]";
         const auto path = resolve_tree_path(folders.shared(), c.segments, c.want_folder);
         EXPECT_EQ(path.has_value(), c.found) << shown;
-        fs::path expected = folders.shared();
-        for (const auto& segment : c.segments)
-            expected /= path_from_utf8(segment);
         if (path) {
+            fs::path expected = folders.shared();
+            for (const auto& segment : c.segments)
+                expected /= path_from_utf8(segment);
             EXPECT_EQ(*path, expected) << shown;
         }
     }
