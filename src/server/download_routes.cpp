@@ -12,21 +12,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t MAX_NAME_BYTES = 255;
-
 [[noreturn]] void file_not_found() { throw HttpError(http::status::not_found, "File not found"); }
 
 // The decoded path segment reduced to a name directly inside a folder (final_component).
 // Names that cannot denote a file there answer 404.
 std::string download_name(std::string_view segment)
 {
+    // Checked whole first: what the reduction drops may not hide a NUL or broken text.
     if (segment.find('\0') != std::string_view::npos || !is_valid_utf8(segment))
         file_not_found();
+    // Then as any name in a folder: never a Windows device or a file's alternate stream.
     segment = final_component(segment);
-    if (segment.empty() || segment == "." || segment == ".." || segment.size() > MAX_NAME_BYTES)
-        file_not_found();
-    // Never a Windows device or a file's alternate stream, whatever the platform.
-    if (is_device_name(segment) || segment.find(':') != std::string_view::npos)
+    if (!is_tree_segment(segment))
         file_not_found();
     return std::string(segment);
 }
