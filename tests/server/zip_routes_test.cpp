@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -7,6 +8,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "core/utf8_path.h"
 #include "server/zip_routes.h"
@@ -28,6 +30,8 @@ std::uint32_t read32(const std::string& bytes, std::size_t at)
         value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
+
+std::uint32_t read16(const std::string& bytes, std::size_t at) { return read32(bytes + "\0\0", at) & 0xFFFF; }
 
 // The archivers' own checks of the zips are in the program's tests; here, what the route says.
 TEST_F(ZipRoutesTest, AFolderComesAsOneZipOfExactlyItsAnnouncedLength)
@@ -59,6 +63,39 @@ TEST_F(ZipRoutesTest, AFolderComesAsOneZipOfExactlyItsAnnouncedLength)
     EXPECT_EQ(head.result(), http::status::ok);
     EXPECT_EQ(head.body(), "");
     EXPECT_EQ(get("/zip/shared").body().size(), std::stoull(std::string(head[http::field::content_length])));
+}
+
+// Each entry's data and CRC must be its file's, for a file read in many pieces as for one in
+// a piece with others.
+TEST_F(ZipRoutesTest, EachEntryHoldsItsFileAndItsCrc)
+{
+    std::string large((5 << 20) + 123, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>((i * 2654435761u) >> 13);
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"a.txt", "first"}, {"b.mov", large}, {"c.txt", std::string(3000, 'c')}, {"d.mov", large.substr(7)}};
+    for (const auto& [name, content] : files)
+        write_file(folders.shared() / name, content);
+
+    const std::string zip = get("/zip/shared").body();
+    const std::size_t end = zip.size() - 22;
+    ASSERT_EQ(read32(zip, end), 0x06054b50u);
+    std::size_t at = read32(zip, end + 16);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        ASSERT_EQ(read32(zip, at), 0x02014b50u);
+        const std::size_t name_size = read16(zip, at + 28);
+        const std::string name = zip.substr(at + 46, name_size);
+        const auto file = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == name; });
+        ASSERT_NE(file, files.end()) << name;
+        const std::string& content = file->second;
+        const auto crc = crc32_z(0, reinterpret_cast<const Bytef*>(content.data()), content.size());
+        EXPECT_EQ(read32(zip, at + 16), crc) << name;
+        const std::size_t local = read32(zip, at + 42);
+        const std::size_t data = local + 30 + read16(zip, local + 26) + read16(zip, local + 28);
+        EXPECT_TRUE(zip.compare(data, content.size(), content) == 0) << name;
+        EXPECT_EQ(read32(zip, data + content.size() + 4), crc) << name << "'s data descriptor";
+        at += 46 + name_size + read16(zip, at + 30) + read16(zip, at + 32);
+    }
 }
 
 TEST_F(ZipRoutesTest, NoMoreThanFourZipsGoOutAtOnce)
