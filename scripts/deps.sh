@@ -8,7 +8,7 @@ qt6-base-dev qt6-l10n-tools qt6-translations-l10n libboost1.81-dev libboost-url1
 nlohmann-json3-dev libkainjow-mustache-dev libqrcodegencpp-dev libpng-dev
 libssl-dev libdbus-1-dev dbus-daemon libgtest-dev fonts-open-sans xvfb xauth curl
 clang libclang-rt-14-dev chromium firefox-esr webkit2gtk-driver zbar-tools openssl iproute2 slowhttptest
-python3 unzip p7zip-full libarchive-tools"
+python3 unzip p7zip-full libarchive-tools libvips-dev libvips-tools libheif-examples"
 # The browser tests need Node.js; a machine that has its own is left alone.
 command -v node >/dev/null 2>&1 || packages="$packages nodejs npm"
 packages="$packages $*"

@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/platform.h"
 #include "core/settings.h"
+#include "core/thumbnail_cache.h"
 
 namespace fs = std::filesystem;
 
@@ -22,13 +23,19 @@ bool remove_entry(const fs::path& path)
     return !error || error == std::errc::no_such_file_or_directory;
 }
 
-void remove_expired(const fs::path& target_dir, std::vector<platform::FolderEntry>& entries, long long limit,
-                    double now);
+// What one pass removes by: the age limit, the time it is now, and whom to tell of each file.
+struct Sweep {
+    long long limit;
+    double now;
+    const FileRemoved& removed;
+};
+
+void remove_expired(const fs::path& target_dir, std::vector<platform::FolderEntry>& entries, const Sweep& sweep);
 
 // Deletes the expired files below the folder `entry` of `parent`, then the folders that this
 // leaves empty, and the folder itself when it is left empty, or was empty and is expired
 // itself. Whether it is gone.
-bool remove_expired_folder(const fs::path& parent, const platform::FolderEntry& entry, long long limit, double now)
+bool remove_expired_folder(const fs::path& parent, const platform::FolderEntry& entry, const Sweep& sweep)
 {
     const fs::path folder = parent / entry.name;
     std::vector<platform::FolderEntry> entries;
@@ -38,8 +45,8 @@ bool remove_expired_folder(const fs::path& parent, const platform::FolderEntry& 
         return false;
     }
     const std::size_t before = entries.size();
-    remove_expired(folder, entries, limit, now);
-    if (!entries.empty() || (before == 0 && !expired(entry.stat.mtime, limit, now)))
+    remove_expired(folder, entries, sweep);
+    if (!entries.empty() || (before == 0 && !expired(entry.stat.mtime, sweep.limit, sweep.now)))
         return false;
     return remove_entry(folder);
 }
@@ -47,23 +54,37 @@ bool remove_expired_folder(const fs::path& parent, const platform::FolderEntry& 
 // Deletes the expired files and folders among `entries` of `target_dir` and takes out of
 // `entries` those that are gone. A folder's files go one by one, as they expire; a link to a
 // folder is never followed.
-void remove_expired(const fs::path& target_dir, std::vector<platform::FolderEntry>& entries, long long limit,
-                    double now)
+void remove_expired(const fs::path& target_dir, std::vector<platform::FolderEntry>& entries, const Sweep& sweep)
 {
     std::erase_if(entries, [&](const platform::FolderEntry& entry) {
         if (entry.stat.folder && !entry.link)
-            return remove_expired_folder(target_dir, entry, limit, now);
-        if (!entry.stat.regular || !expired(entry.stat.mtime, limit, now))
+            return remove_expired_folder(target_dir, entry, sweep);
+        if (!entry.stat.regular || !expired(entry.stat.mtime, sweep.limit, sweep.now))
             return false;
-        return remove_entry(target_dir / entry.name);
+        const fs::path path = target_dir / entry.name;
+        if (!remove_entry(path))
+            return false;
+        if (sweep.removed)
+            sweep.removed(path);
+        return true;
     });
 }
 
-std::vector<platform::FolderEntry> cleaned_entries(const fs::path& target_dir, Retention retention, double now)
+// A file the cleanup removed takes its thumbnail with it.
+FileRemoved forget_thumbnail(const DataFolders& folders, const fs::path& target_dir, std::string_view root_name)
+{
+    return [cache = ThumbnailCache(folders.thumbnails()), target_dir, root_name](const fs::path& removed) {
+        const std::u8string relative = removed.lexically_relative(target_dir).generic_u8string();
+        cache.forget(root_name, std::string(relative.begin(), relative.end()));
+    };
+}
+
+std::vector<platform::FolderEntry> cleaned_entries(const fs::path& target_dir, Retention retention, double now,
+                                                   const FileRemoved& removed)
 {
     auto entries = platform::list_folder(target_dir);
     if (const auto limit = retention_period(retention).seconds)
-        remove_expired(target_dir, entries, *limit, now);
+        remove_expired(target_dir, entries, Sweep{*limit, now, removed});
     return entries;
 }
 
@@ -78,32 +99,34 @@ CleanedFolders cleanup_and_read_transfer_folders(const DataFolders& folders)
     const double now = now_seconds();
     // Both folders at once: with thousands of files, reading each file's metadata is most of
     // the time a listing takes.
-    auto received = std::async(std::launch::async, cleaned_entries, folders.received(), retention, now);
-    auto shared = cleaned_entries(folders.shared(), retention, now);
+    auto received = std::async(std::launch::async, [&] {
+        return cleaned_entries(folders.received(), retention, now, forget_thumbnail(folders, folders.received(), "received"));
+    });
+    auto shared = cleaned_entries(folders.shared(), retention, now, forget_thumbnail(folders, folders.shared(), "shared"));
     return {received.get(), std::move(shared)};
 }
 
 }  // namespace
 
-void cleanup_old_files(const fs::path& target_dir, Retention retention, double now)
+void cleanup_old_files(const fs::path& target_dir, Retention retention, double now, const FileRemoved& removed)
 {
     const auto limit = retention_period(retention).seconds;
     if (!limit)
         return;
     auto entries = platform::list_folder(target_dir);
-    remove_expired(target_dir, entries, *limit, now);
+    remove_expired(target_dir, entries, Sweep{*limit, now, removed});
 }
 
-void cleanup_old_files(const fs::path& target_dir, Retention retention)
+void cleanup_old_files(const fs::path& target_dir, Retention retention, const FileRemoved& removed)
 {
-    cleanup_old_files(target_dir, retention, now_seconds());
+    cleanup_old_files(target_dir, retention, now_seconds(), removed);
 }
 
 void cleanup_transfer_files(const DataFolders& folders)
 {
     const Retention retention = configured_retention(load_config(folders));
-    cleanup_old_files(folders.received(), retention);
-    cleanup_old_files(folders.shared(), retention);
+    cleanup_old_files(folders.received(), retention, forget_thumbnail(folders, folders.received(), "received"));
+    cleanup_old_files(folders.shared(), retention, forget_thumbnail(folders, folders.shared(), "shared"));
 }
 
 TransferListing cleanup_and_list_transfer_files(const DataFolders& folders)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "core/data_folders.h"
@@ -12,13 +13,17 @@
 // since the Unix epoch); then the folders that this leaves empty, and empty folders that are
 // older than the limit themselves. So a folder goes with its newest file. "never" returns at
 // once without listing the folder. Links to folders are not followed; a file that cannot be
-// examined or deleted is skipped. Throws filesystem_error when the folder cannot be listed.
-void cleanup_old_files(const std::filesystem::path& target_dir, Retention retention, double now);
+// examined or deleted is skipped. `removed`, when given, hears of each file deleted. Throws
+// filesystem_error when the folder cannot be listed.
+using FileRemoved = std::function<void(const std::filesystem::path& file)>;
+void cleanup_old_files(const std::filesystem::path& target_dir, Retention retention, double now,
+                       const FileRemoved& removed = {});
 
 // The same, judging ages against the clock.
-void cleanup_old_files(const std::filesystem::path& target_dir, Retention retention);
+void cleanup_old_files(const std::filesystem::path& target_dir, Retention retention, const FileRemoved& removed = {});
 
-// Applies the stored retention to the received folder, then the shared folder.
+// Applies the stored retention to the received folder, then the shared folder; the thumbnails
+// of the files deleted go with them.
 // Throws what load_config or the listing of a folder throws.
 void cleanup_transfer_files(const DataFolders& folders);
 

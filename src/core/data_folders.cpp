@@ -33,7 +33,8 @@ DataFolders::DataFolders(fs::path root)
       texts_file_(root_ / "texts.json"),
       devices_file_(root_ / "devices.json"),
       incoming_(root_ / ".incoming"),
-      resumable_(root_ / ".resumable")
+      resumable_(root_ / ".resumable"),
+      thumbnails_(root_ / ".thumbnails")
 {
 }
 

@@ -25,6 +25,8 @@ public:
     const std::filesystem::path& devices_file() const { return devices_file_; }
     // Resumable uploads not yet whole, with their state; they outlive a restart.
     const std::filesystem::path& resumable() const { return resumable_; }
+    // The pictures' thumbnails, made when first asked for (see ThumbnailCache).
+    const std::filesystem::path& thumbnails() const { return thumbnails_; }
 
     // Creates the data folder (with any missing folder above it), then `received`, then
     // `shared`. Throws std::filesystem::filesystem_error when one cannot be created or is not
@@ -40,4 +42,5 @@ private:
     std::filesystem::path devices_file_;
     std::filesystem::path incoming_;
     std::filesystem::path resumable_;
+    std::filesystem::path thumbnails_;
 };

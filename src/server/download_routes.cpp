@@ -1,11 +1,9 @@
 #include <string>
 
-#include "core/file_names.h"
-#include "core/transfer_tree.h"
-#include "core/utf8_path.h"
 #include "server/content_disposition.h"
 #include "server/content_type.h"
 #include "server/file_response.h"
+#include "server/named_file.h"
 #include "server/routes.h"
 
 namespace fs = std::filesystem;
@@ -13,20 +11,6 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void file_not_found() { throw HttpError(http::status::not_found, "File not found"); }
-
-// The decoded path segment reduced to a name directly inside a folder (final_component).
-// Names that cannot denote a file there answer 404.
-std::string download_name(std::string_view segment)
-{
-    // Checked whole first: what the reduction drops may not hide a NUL or broken text.
-    if (segment.find('\0') != std::string_view::npos || !is_valid_utf8(segment))
-        file_not_found();
-    // Then as any name in a folder: never a Windows device or a file's alternate stream.
-    segment = final_component(segment);
-    if (!is_tree_segment(segment))
-        file_not_found();
-    return std::string(segment);
-}
 
 // A report for the file body, when transfers are reported and there is a body to send.
 void report_download(Response& response, std::string_view folder_name, const std::string& name,
@@ -43,32 +27,17 @@ void report_download(Response& response, std::string_view folder_name, const std
 
 Response download_from(const fs::path& folder, std::string_view folder_name, const Request& request)
 {
-    fs::path path;
-    std::string name;
-    std::string shown;  // the name in the transfers, with its folders
-    if (request.params.size() == 1) {
-        name = download_name(request.params.front());
-        path = folder / path_from_utf8(name);
-        shown = name;
-    } else {
-        // A file inside a folder: every segment as it is, nothing reduced or through a link.
-        const auto found = resolve_tree_path(folder, request.params, false);
-        if (!found)
-            file_not_found();
-        path = *found;
-        name = request.params.back();
-        for (const auto& segment : request.params)
-            shown += (shown.empty() ? "" : "/") + segment;
-    }
-    auto response = file_response(path, content_type_for(name), request.header);
+    const NamedFile named = named_file(folder, request.params);
+    auto response = file_response(named.path, content_type_for(named.name), request.header);
     if (!response)
         file_not_found();
-    response->header.set(http::field::content_disposition, attachment_disposition(name));
+    response->header.set(http::field::content_disposition, attachment_disposition(named.name));
     response->header.set("X-Content-Type-Options", "nosniff");
     // A name comes back after the cleanup with other content: a browser asks each time, and
     // the validators make that cheap.
     response->header.set(http::field::cache_control, "no-cache");
-    report_download(*response, folder_name, shown, request);
+    // The name in the transfers, with its folders.
+    report_download(*response, folder_name, named.relative, request);
     return std::move(*response);
 }
 

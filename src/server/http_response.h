@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <exception>
 #include <ctime>
 #include <memory>
@@ -37,6 +38,10 @@ struct Response {
     std::optional<FileSlice> file;
     std::unique_ptr<BodySource> source;
     std::unique_ptr<TransferReport> transfer;  // reports a file or made body's progress, when wanted
+    // When set, the answer is what this makes on a worker thread instead, for work that would
+    // hold up every connection of an I/O thread (decoding a picture, say). It may throw
+    // HttpError.
+    std::function<Response()> made_by_worker;
 
     std::uint64_t body_size() const
     {

@@ -70,7 +70,7 @@ struct HttpServer::Impl {
         socket.set_option(tcp::no_delay(true), ec);
         const auto now = ConnectionActivity::Clock::now();
         auto activity = std::make_shared<ConnectionActivity>(limits, now);
-        auto session = std::make_shared<HttpSession>(std::move(socket), router, activity, host_name, limits);
+        auto session = std::make_shared<HttpSession>(std::move(socket), router, activity, host_name, limits, workers);
         auto slot = registry.admit(session->client_address(), std::move(activity),
                                    [weak = std::weak_ptr(session)] {
                                        if (const auto evicted = weak.lock())
@@ -92,6 +92,9 @@ struct HttpServer::Impl {
     std::size_t next_loop = 0;
     tcp::acceptor acceptor{*loops.front()};
     net::steady_timer retry{*loops.front()};
+    // After the loops, so that it goes first: the answers it makes are posted to them. Two,
+    // so that pictures being decoded never take every core.
+    WorkerPool workers{2};
 };
 
 HttpServer::HttpServer(const Router& router, std::string host, unsigned short port, ServerLimits limits)

@@ -30,9 +30,10 @@ auto now() { return ConnectionActivity::Clock::now(); }
 }  // namespace
 
 HttpSession::HttpSession(tcp::socket&& socket, const Router& router, std::shared_ptr<ConnectionActivity> activity,
-                         const std::string& own_host_name, const ServerLimits& limits)
+                         const std::string& own_host_name, const ServerLimits& limits, WorkerPool& workers)
     : stream_(std::move(socket)),
       router_(router),
+      workers_(workers),
       activity_(std::move(activity)),
       own_host_name_(own_host_name),
       writer_(stream_, *activity_, limits.kernel_send)
@@ -178,8 +179,26 @@ void HttpSession::send(Response&& response, bool may_continue)
 {
     // Temporary files the handler did not move into place go as soon as the answer is known.
     body_.reset();
+    if (response.made_by_worker)
+        return send_from_worker(std::move(response.made_by_worker), may_continue);
     framing_.keep_alive = framing_.keep_alive && may_continue && !body_unread_;
     writer_.write(std::move(response), framing_, [self = shared_from_this()](bool whole) { self->on_sent(whole); });
+}
+
+// The connection waits, reading nothing, while a worker makes its answer; the job holds it.
+void HttpSession::send_from_worker(std::function<Response()> make, bool may_continue)
+{
+    workers_.post([self = shared_from_this(), make = std::move(make), may_continue, errors = screening_.errors()] {
+        Response made;
+        try {
+            made = make();
+        } catch (...) {
+            made = error_response(std::current_exception(), errors);
+        }
+        net::post(self->stream_.get_executor(), [self, may_continue, made = std::move(made)]() mutable {
+            self->send(std::move(made), may_continue);
+        });
+    });
 }
 
 void HttpSession::on_sent(bool whole)

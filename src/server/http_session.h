@@ -8,6 +8,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 
+#include "core/worker_pool.h"
 #include "server/connection_activity.h"
 #include "server/connection_registry.h"
 #include "server/request_body.h"
@@ -20,13 +21,14 @@
 // header, screens it, reads its body (RequestBody), has the route answer, writes the answer
 // (ResponseWriter) and goes on to the next. At the end it closes, draining what the client
 // still sends so that it reads the answer instead of a reset. Everything runs on the
-// connection's own event loop.
+// connection's own event loop, but for an answer that a route has made by a worker.
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 public:
-    // `activity` is this connection's, shared with the registry that admits it.
+    // `activity` is this connection's, shared with the registry that admits it. `workers`
+    // make the answers that routes leave to them.
     HttpSession(boost::asio::ip::tcp::socket&& socket, const Router& router,
                 std::shared_ptr<ConnectionActivity> activity, const std::string& own_host_name,
-                const ServerLimits& limits);
+                const ServerLimits& limits, WorkerPool& workers);
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;
 
@@ -51,6 +53,7 @@ private:
     void refuse(boost::beast::http::status status, bool connection_usable);
     void refuse(const std::exception_ptr& refusal, std::optional<std::uint64_t> body_length);
     void send(Response&& response, bool may_continue);
+    void send_from_worker(std::function<Response()> make, bool may_continue);
     void on_sent(bool whole);
 
     void close();
@@ -58,6 +61,7 @@ private:
 
     boost::beast::tcp_stream stream_;
     const Router& router_;
+    WorkerPool& workers_;
     const std::shared_ptr<ConnectionActivity> activity_;
     std::optional<ConnectionRegistry::Slot> slot_;
     const std::string& own_host_name_;

@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/shared_texts.h"
 #include "server/resumable_routes.h"
+#include "server/thumbnail_routes.h"
 #include "server/zip_routes.h"
 
 void register_routes(Router& router, const DataFolders& folders, const ResourceFolders& resources,
@@ -44,6 +45,7 @@ void register_routes(Router& router, const DataFolders& folders, const ResourceF
     router.add_page("/download/shared/{path+}", with_folders(download_shared));
     router.add_page("/download/received/{path+}", with_folders(download_received));
     register_zip_routes(router, folders);
+    register_thumbnail_routes(router, folders);
 }
 
 Response root(const Request&)

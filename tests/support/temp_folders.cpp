@@ -28,6 +28,8 @@ fs::path make_unique_folder(const fs::path& parent, const std::string& prefix)
     throw std::runtime_error("no free folder name in " + parent.string());
 }
 
+fs::path fixture(const std::string& name) { return fs::path(TANDREL_SOURCE_DIR) / "tests" / "fixtures" / name; }
+
 void TempFoldersTest::SetUp()
 {
     temp = make_unique_folder(fs::temp_directory_path(), "tandrel-test-");

@@ -25,6 +25,9 @@ protected:
     ResourceFolders resources;
 };
 
+// A file of the project's test pictures and such: `name` in tests/fixtures.
+std::filesystem::path fixture(const std::string& name);
+
 // Writes `content` to `path`, replacing it.
 void write_file(const std::filesystem::path& path, const std::string& content);
 // The whole content of `path`.
