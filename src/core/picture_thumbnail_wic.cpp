@@ -248,3 +248,36 @@ std::optional<std::string> make_thumbnail(const std::filesystem::path& path, con
         return std::nullopt;
     return made;
 }
+
+std::optional<ThumbnailPixels> thumbnail_pixels(std::string_view jpeg)
+{
+    try {
+        const ComUse com;
+        if (!com.usable())
+            return std::nullopt;
+        Com<IWICImagingFactory> factory;
+        check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                               reinterpret_cast<void**>(factory.put())));
+        Com<IWICStream> stream;
+        check(factory->CreateStream(stream.put()));
+        check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(jpeg.data())),
+                                           static_cast<DWORD>(jpeg.size())));
+        Com<IWICBitmapDecoder> decoder;
+        check(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.put()));
+        Com<IWICBitmapFrameDecode> frame;
+        check(decoder->GetFrame(0, frame.put()));
+        Com<IWICFormatConverter> converter;
+        check(factory->CreateFormatConverter(converter.put()));
+        check(converter->Initialize(frame.get(), GUID_WICPixelFormat24bppRGB, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                    WICBitmapPaletteTypeCustom));
+        ThumbnailPixels pixels;
+        check(converter->GetSize(&pixels.width, &pixels.height));
+        const UINT stride = pixels.width * 3;
+        pixels.rgb.resize(static_cast<std::size_t>(stride) * pixels.height);
+        check(converter->CopyPixels(nullptr, stride, static_cast<UINT>(pixels.rgb.size()),
+                                    reinterpret_cast<BYTE*>(pixels.rgb.data())));
+        return pixels;
+    } catch (...) {
+        return std::nullopt;
+    }
+}

@@ -30,8 +30,12 @@ Response phone_page(const DataFolders& folders, const ResourceFolders& resources
     const PageTexts& language = request_page_texts(texts, request);
     const auto files = cleanup_and_list_transfer_files(folders);
     const Settings config = load_config(folders);
+    const std::string_view agent = request.header[http::field::user_agent];
+    // iPadOS may say it is a Mac; the hint is then missed, not wrong.
+    const bool ios = agent.find("iPhone") != std::string_view::npos || agent.find("iPad") != std::string_view::npos ||
+                     agent.find("iPod") != std::string_view::npos;
     const PageRequest page_request{std::string(request.header[http::field::host]),
-                                   std::string(request.header.target())};
+                                   std::string(request.header.target()), ios};
     Response response = text_response(http::status::ok, "text/html; charset=utf-8",
                                       render_phone_page(resources, files, config, page_request, texts, language));
     response.header.set(http::field::cache_control, "no-store");

@@ -1,6 +1,7 @@
 #include "server/phone_page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 
 #include "core/constants.h"
 #include "server/content_disposition.h"
+#include "server/content_type.h"
 #include "server/file_list_json.h"
 #include "server/http_response.h"
 #include "server/script_json.h"
@@ -95,6 +97,13 @@ mustache::data file_rows(const std::vector<FileInfo>& files, std::string_view fo
             row.set("is_folder", false);
             row.set("download_url", "/download/" + std::string(folder) + "/" + percent_encode(info.name));
             row.set("download_name", info.name);
+            const ViewKind kind = view_kind(info.name);
+            if (kind != ViewKind::none)
+                row.set("view_url", "/view/" + std::string(folder) + "/" + percent_encode(info.name));
+            // The version in the address lets the phone keep the thumbnail until the file changes.
+            if (kind == ViewKind::picture)
+                row.set("thumb_url", "/thumb/" + std::string(folder) + "/" + percent_encode(info.name) + "?v=" +
+                                         std::to_string(info.size) + "-" + std::to_string(std::llround(info.mtime * 1000)));
         }
         rows.push_back(row);
     }
@@ -173,6 +182,7 @@ std::string render_phone_page(const ResourceFolders& resources, const TransferLi
     values.set("has_received_files", !files.received.empty());
     const std::string form_result = form_upload_message(request.path, texts);
     values.set("has_form_result", !form_result.empty());
+    values.set("is_ios", request.ios);
     values.set("form_result", form_result);
     values.set("config", mustache::object{{"auto_cleanup", key}});
     values.set("cleanup_choices", choices);

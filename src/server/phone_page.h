@@ -21,6 +21,7 @@ std::string query_value(std::string_view target, std::string_view name);
 struct PageRequest {
     std::string host;  // the address the phone used, from the Host header
     std::string path;  // the request target, query included
+    bool ios = false;  // from an iPhone or iPad, by its User-Agent
 };
 
 // The outcome of an upload from the page's form without script, as the redirect back to the

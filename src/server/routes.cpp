@@ -4,6 +4,7 @@
 #include "core/shared_texts.h"
 #include "server/resumable_routes.h"
 #include "server/thumbnail_routes.h"
+#include "server/view_page.h"
 #include "server/zip_routes.h"
 
 void register_routes(Router& router, const DataFolders& folders, const ResourceFolders& resources,
@@ -46,6 +47,12 @@ void register_routes(Router& router, const DataFolders& folders, const ResourceF
     router.add_page("/download/received/{path+}", with_folders(download_received));
     register_zip_routes(router, folders);
     register_thumbnail_routes(router, folders);
+    router.add_page("/view/shared/{path+}", [folders, resources, texts](const Request& request) {
+        return view_page(folders, resources, *texts, folders.shared(), "shared", request);
+    });
+    router.add_page("/view/received/{path+}", [folders, resources, texts](const Request& request) {
+        return view_page(folders, resources, *texts, folders.received(), "received", request);
+    });
 }
 
 Response root(const Request&)

@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,67 @@ TEST_F(ThumbnailRoutesTest, TheCleanupTakesAFilesThumbnailWithIt)
     EXPECT_FALSE(fs::exists(folders.received() / "old.jpg"));
     EXPECT_EQ(entries_in(folders.thumbnails()), 1u) << "the thumbnail of the file still there stays";
     EXPECT_EQ(get("/thumb/received/Holiday/new.jpg").result(), http::status::ok);
+}
+
+}  // namespace
+
+namespace {
+
+class ViewPageTest : public ServerTest {};
+
+TEST_F(ViewPageTest, APictureOrVideoOpensInAViewWithItsNeighboursInTheList)
+{
+    const double now = now_seconds();
+    // The list shows the newest first.
+    const std::vector<std::pair<std::string, double>> files = {
+        {"c.mp4", now - 10}, {"b é.jpg", now - 20}, {"notes.txt", now - 30}, {"a.png", now - 40}};
+    for (const auto& [name, time] : files) {
+        write_file(folders.shared() / path_from_utf8(name), "content");
+        set_mtime(folders.shared() / path_from_utf8(name), time);
+    }
+    const HttpReply middle = get("/view/shared/b%20%C3%A9.jpg", {{"Accept-Language", "de"}});
+    ASSERT_EQ(middle.result(), http::status::ok);
+    EXPECT_EQ(middle[http::field::content_type], "text/html; charset=utf-8");
+    const std::string& html = middle.body();
+    EXPECT_NE(html.find(R"(<img id="picture" src="/download/shared/b%20%C3%A9.jpg")"), std::string::npos) << html;
+    EXPECT_NE(html.find(R"(href="/view/shared/c.mp4" rel="prev")"), std::string::npos) << "notes.txt is passed over";
+    EXPECT_NE(html.find(R"(href="/view/shared/a.png" rel="next")"), std::string::npos);
+    EXPECT_NE(html.find("Zurück"), std::string::npos) << "in the phone's language";
+
+    const std::string first = get("/view/shared/c.mp4").body();
+    EXPECT_NE(first.find(R"(<video id="video" src="/download/shared/c.mp4" controls playsinline)"), std::string::npos);
+    EXPECT_EQ(first.find(R"(rel="prev")"), std::string::npos) << "nothing before the first";
+
+    for (const char* target : {"/view/shared/notes.txt", "/view/shared/missing.jpg", "/view/received/a.png"})
+        EXPECT_EQ(get(target).result(), http::status::not_found) << target;
+}
+
+TEST_F(ViewPageTest, InsideAFolderTheNeighboursAreTheFolders)
+{
+    fs::create_directories(folders.received() / "Holiday" / "Day 1");
+    write_file(folders.received() / "Holiday" / "a.jpg", "a");
+    write_file(folders.received() / "Holiday" / "Day 1" / "b.jpg", "b");
+    write_file(folders.received() / "top.jpg", "top");
+    const std::string html = get("/view/received/Holiday/a.jpg").body();
+    // In the order the folder lists them: by path, "Day 1/b.jpg" before "a.jpg".
+    EXPECT_NE(html.find(R"(href="/view/received/Holiday/Day%201/b.jpg" rel="prev")"), std::string::npos) << html;
+    EXPECT_EQ(html.find("top.jpg"), std::string::npos);
+}
+
+TEST_F(ViewPageTest, ThePageWithoutScriptLinksViewsAndThumbnailsAndHintsIPhones)
+{
+    write_file(folders.shared() / "photo.jpg", "not really");
+    write_file(folders.shared() / "clip.mov", "not really");
+    const std::string page = get("/phone").body();
+    EXPECT_NE(page.find(R"(<a class="view" href="/view/shared/photo.jpg"><img class="thumb" src="/thumb/shared/photo.jpg?v=10-)"),
+              std::string::npos);
+    EXPECT_NE(page.find(R"(<a class="view" href="/view/shared/clip.mov"><span class="badge">)"), std::string::npos);
+    EXPECT_EQ(page.find("ios-hint"), std::string::npos);
+    const std::string on_iphone =
+        get("/phone", {{"User-Agent", "Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 "
+                                      "(KHTML, like Gecko) Version/17.5 Mobile/15E148 Safari/604.1"}})
+            .body();
+    EXPECT_NE(on_iphone.find("choose them in the Files app"), std::string::npos);
 }
 
 }  // namespace
