@@ -65,3 +65,13 @@ Response app_icon_png(const ResourceFolders& resources, const Request& request)
 {
     return icon_response(resources, "icon.png", "image/png", request);
 }
+
+Response keep_awake_mp4(const ResourceFolders& resources, const Request& request)
+{
+    return icon_response(resources, "keep-awake.mp4", "video/mp4", request);
+}
+
+Response keep_awake_webm(const ResourceFolders& resources, const Request& request)
+{
+    return icon_response(resources, "keep-awake.webm", "video/webm", request);
+}

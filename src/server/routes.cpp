@@ -29,6 +29,8 @@ void register_routes(Router& router, const DataFolders& folders, const ResourceF
     router.add_page("/qr", [phone_url](const Request& request) { return qr_code(phone_url, request); });
     router.add_page("/favicon.ico", with_resources(favicon), RouteAccess::anyone);
     router.add_page("/app-icon.png", with_resources(app_icon_png), RouteAccess::anyone);
+    router.add_page("/keep-awake.mp4", with_resources(keep_awake_mp4));
+    router.add_page("/keep-awake.webm", with_resources(keep_awake_webm));
     router.add(verb::get, "/api/files", with_folders(api_files));
     router.add(verb::get, "/api/settings", with_folders(api_get_settings));
     router.add(verb::post, "/api/settings", with_folders(api_save_settings));

@@ -33,6 +33,10 @@ Response phone_page(const DataFolders& folders, const ResourceFolders& resources
 Response qr_code(const PhoneUrlSource& phone_url, const Request& request);
 Response favicon(const ResourceFolders& resources, const Request& request);
 Response app_icon_png(const ResourceFolders& resources, const Request& request);
+// GET /keep-awake.mp4, /keep-awake.webm: a silent video of two black seconds that the page
+// loops while files move, where the browser grants no wake lock.
+Response keep_awake_mp4(const ResourceFolders& resources, const Request& request);
+Response keep_awake_webm(const ResourceFolders& resources, const Request& request);
 
 // GET /api/files: cleans up, then lists both transfer folders with the settings.
 Response api_files(const DataFolders& folders, const Request& request);

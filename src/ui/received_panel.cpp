@@ -26,12 +26,14 @@
 #include "ui/rounded_button.h"
 #include "ui/theme.h"
 #include "ui/transfer_folder_model.h"
+#include "ui/thumbnail_icons.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const QColor HIGHLIGHT("#23415a");
+constexpr int ICON_SIDE = 26;
 
 QTreeView* make_file_list(QWidget* parent, TransferFolderModel* model)
 {
@@ -96,6 +98,10 @@ ReceivedPanel::ReceivedPanel(QWidget* parent, const DataFolders& folders, Folder
     model_ = new TransferFolderModel(this);
     model_->set_row_height(32);
     list_ = make_file_list(this, model_);
+    // The phone's thumbnails, small enough for a row.
+    list_->setIconSize(QSize(ICON_SIDE, ICON_SIDE));
+    icons_ = new ThumbnailIcons(folders_, "received", ICON_SIDE, this);
+    connect(icons_, &ThumbnailIcons::made, model_, &TransferFolderModel::set_icon);
     // The heading and two rows stay in sight while the transfers card takes room.
     list_->setMinimumHeight(3 * 32 + 4);
     list_->installEventFilter(this);
@@ -142,6 +148,7 @@ void ReceivedPanel::show_snapshot(const FolderSnapshot& snapshot)
     // Rows that stay keep their selection; the list keeps its place.
     const int scroll = list_->verticalScrollBar()->value();
     model_->set_files(snapshot.received);
+    icons_->want(snapshot.received);
     show_highlights();
     list_->verticalScrollBar()->setValue(scroll);
 }

@@ -18,6 +18,7 @@ class QCheckBox;
 class Dialogs;
 class FolderJobs;
 class QTreeView;
+class ThumbnailIcons;
 class TransferFolderModel;
 
 // The "Received from Device" page: the received files newest first, buttons to open and
@@ -69,4 +70,5 @@ private:
     std::map<QString, std::chrono::steady_clock::time_point> highlighted_;
     TransferFolderModel* model_;
     QTreeView* list_;
+    ThumbnailIcons* icons_;
 };

@@ -125,6 +125,12 @@ void TransferFolderModel::set_files(const std::vector<ListedFile>& files)
             emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), column_count - 1));
         }
     }
+    // Icons of files no longer listed go.
+    if (icons_.size() > files_.size()) {
+        std::erase_if(icons_, [this](const auto& icon) {
+            return row_of(std::filesystem::path(icon.first.toStdU16String())) < 0;
+        });
+    }
 }
 
 int TransferFolderModel::row_of(const std::filesystem::path& path) const
@@ -167,6 +173,15 @@ int TransferFolderModel::rowCount(const QModelIndex& parent) const
 
 int TransferFolderModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : column_count; }
 
+void TransferFolderModel::set_icon(const QString& path, const QImage& icon)
+{
+    const int row = row_of(std::filesystem::path(path.toStdU16String()));
+    if (row < 0)
+        return;  // gone meanwhile
+    icons_[path] = icon;
+    emit dataChanged(index(row, name_column), index(row, name_column), {Qt::DecorationRole});
+}
+
 QVariant TransferFolderModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
@@ -203,6 +218,13 @@ QVariant TransferFolderModel::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole:
         if (note != notes_.end())
             return note_colour_;
+        return {};
+    case Qt::DecorationRole:
+        if (index.column() == name_column && !icons_.empty()) {
+            const auto icon = icons_.find(qt_path_text(file.path));
+            if (icon != icons_.end())
+                return icon->second;
+        }
         return {};
     case Qt::SizeHintRole:
         if (row_height_ > 0)

@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QImage>
 
 #include "core/file_info.h"
 
@@ -42,6 +43,9 @@ public:
     void set_folder_size_in_name(bool shown) { folder_size_in_name_ = shown; }
     // Every row this tall; the style's own height when 0.
     void set_row_height(int pixels) { row_height_ = pixels; }
+    // The row listed from `path` (Qt text of the path) shows `icon` before its name, as long
+    // as that path is listed.
+    void set_icon(const QString& path, const QImage& icon);
     // Rows whose file has a name in `notes` show its note instead, in `colour`.
     void set_notes(std::map<QString, QString> notes, QColor colour);
 
@@ -59,6 +63,7 @@ private:
     std::set<QString> highlighted_;
     QColor highlight_colour_;
     std::map<QString, QString> notes_;
+    std::map<QString, QImage> icons_;  // by path
     QColor note_colour_;
     int row_height_ = 0;
     bool folder_size_in_name_ = false;

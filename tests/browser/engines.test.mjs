@@ -135,6 +135,50 @@ test("a file shared on the PC appears without a reload", async () => {
   assert.equal(await page.run(() => performance.timeOrigin), loaded, "the page was not reloaded");
 });
 
+// Three pictures in the shared list, newest first: one not a picture at all, one plain, and
+// one stored turned with a name too long for a line.
+const PICTURES = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "fixtures", "pictures");
+const LONG_PICTURE = "A holiday picture with a name far too long to fit on one line of a phone.jpg";
+function sharePictures() {
+  const shared = path.join(data, "shared");
+  const now = Date.now() / 1000;
+  const put = (name, from, age) => {
+    if (from) fs.copyFileSync(path.join(PICTURES, from), path.join(shared, name));
+    else fs.writeFileSync(path.join(shared, name), "not a picture");
+    fs.utimesSync(path.join(shared, name), now - age, now - age);
+  };
+  put(LONG_PICTURE, "orientation-6.jpg", 30);
+  put("second.jpg", "orientation-1.jpg", 20);
+  put("broken.jpg", null, 10);
+  return () => ["broken.jpg", "second.jpg", LONG_PICTURE].forEach((name) => fs.rmSync(path.join(shared, name)));
+}
+
+test("pictures show the PC's thumbnails at 390 px and open in a view with Previous and Next", async () => {
+  const unshare = sharePictures();
+  await waitFor(() => page.run(() => [...document.querySelectorAll("#shared-list img.thumb")]
+    .filter((img) => img.complete && img.naturalWidth > 0).length === 2), "two thumbnails drawn", 15000);
+  await waitFor(() => page.run(() => [...document.querySelectorAll("#shared-list a.view .badge")]
+    .some((badge) => badge.textContent === "jpg")), "the plain badge for what is no picture");
+  assert.deepEqual(await page.run(() => {
+    const box = document.querySelector("#shared-list img.thumb").getBoundingClientRect();
+    return [box.width, box.height];
+  }), [40, 40]);
+  assert.ok(await pageWidth() <= WIDTH, `the page is ${await pageWidth()} px wide`);
+
+  await page.clickAndLoad('#shared-list a.view[href="/view/shared/second.jpg"]');
+  await waitFor(() => page.run(() => document.getElementById("picture")?.naturalWidth === 64), "the picture itself");
+  assert.ok(await pageWidth() <= WIDTH, `the view is ${await pageWidth()} px wide`);
+  await page.clickAndLoad("#next");
+  assert.equal(await page.run(() => decodeURIComponent(location.pathname)), "/view/shared/" + LONG_PICTURE);
+  assert.equal(await page.run(() => document.getElementById("next")), null, "the last has no next");
+  await page.clickAndLoad("#previous");
+  await page.clickAndLoad("#previous");
+  assert.equal(await page.run(() => location.pathname), "/view/shared/broken.jpg");
+  await page.clickAndLoad("#back");
+  assert.equal(await page.run(() => location.pathname), "/phone");
+  unshare();
+});
+
 test("choosing a cleanup period changes the settings file", async () => {
   await page.click('.choices button[data-key="1h"]');
   await waitFor(() => JSON.parse(fs.readFileSync(path.join(data, "config.json"), "utf8")).auto_cleanup === "1h",

@@ -356,3 +356,112 @@ test("without script the page lists both folders and its form comes back to the 
   assert.equal(await plain.isVisible("#received-empty"), false);
   await context.close();
 });
+
+test("pictures show the PC's thumbnails at 390 px and open in a view with Previous and Next", async () => {
+  const shared = path.join(data, "shared");
+  const pictures = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "fixtures", "pictures");
+  const long = "A holiday picture with a name far too long to fit on one line of a phone.jpg";
+  const now = Date.now() / 1000;
+  for (const [name, from, age] of [[long, "orientation-6.jpg", 30], ["second.jpg", "orientation-1.jpg", 20],
+                                   ["broken.jpg", null, 10]]) {
+    if (from) fs.copyFileSync(path.join(pictures, from), path.join(shared, name));
+    else fs.writeFileSync(path.join(shared, name), "not a picture");
+    fs.utimesSync(path.join(shared, name), now - age, now - age);
+  }
+  await page.waitForFunction(() => [...document.querySelectorAll("#shared-list img.thumb")]
+    .filter((img) => img.complete && img.naturalWidth > 0).length === 2, null, { timeout: 15000 });
+  await page.waitForFunction(() => [...document.querySelectorAll("#shared-list a.view .badge")]
+    .some((badge) => badge.textContent === "jpg"));
+  const box = await page.locator("#shared-list img.thumb").first().boundingBox();
+  assert.deepEqual([box.width, box.height], [40, 40]);
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= 390);
+  const dir = process.env.TANDREL_SCREENSHOT_DIR || os.tmpdir();
+  await page.locator("#shared-list").screenshot({ path: path.join(dir, "phone-page-thumbnails.png") });
+
+  await page.click('#shared-list a.view[href="/view/shared/second.jpg"]');
+  await page.waitForURL("**/view/shared/second.jpg");
+  await page.waitForFunction(() => document.getElementById("picture")?.naturalWidth === 64);
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= 390);
+  await page.screenshot({ path: path.join(dir, "phone-view.png") });
+  await page.click("#next");
+  await page.waitForURL((url) => decodeURIComponent(url.pathname) === "/view/shared/" + long);
+  assert.equal(await page.locator("#next").count(), 0, "the last has no next");
+  await page.click("#previous");
+  await page.waitForURL("**/view/shared/second.jpg");
+  await page.click("#previous");
+  await page.waitForURL("**/view/shared/broken.jpg");
+  await page.click("#back");
+  await page.waitForURL("**/phone");
+  for (const name of ["broken.jpg", "second.jpg", long]) fs.rmSync(path.join(shared, name));
+});
+
+test("a 64 MiB upload says it is preparing before its first byte and keeps the screen on until it ends", async () => {
+  // The first request held back: no byte of the file has left yet.
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  let video;
+  await page.route("**/api/uploads", async (route) => {
+    if (route.request().method() === "POST") await held;
+    await route.continue();
+  });
+  try {
+    // A file on disk: Playwright takes no buffer over 50 MB.
+    video = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "tandrel-video-")), "video.mov");
+    fs.writeFileSync(video, Buffer.alloc(64 << 20, 3));
+    await page.setInputFiles("#file-input", video);
+    await page.waitForSelector("#upload-state:not([hidden])");
+    assert.equal(await page.textContent("#upload-state"), "Preparing on the phone…");
+    assert.equal(await page.isVisible("#awake"), true);
+    assert.equal((await page.textContent("#awake")).trim(), "Keeping the screen on while files move");
+    await page.waitForFunction(() => {
+      const by = document.getElementById("awake").dataset.by;
+      const video = document.querySelector("video.keep-awake");
+      return by === "lock" || (by === "video" && video && !video.paused);
+    });
+    release();
+    await page.waitForSelector("#report.ok", { timeout: 30000 });
+    assert.equal(await page.isHidden("#upload-state"), true);
+    await page.waitForFunction(() => document.getElementById("awake").hidden &&
+                                     !document.getElementById("awake").dataset.by &&
+                                     (!document.querySelector("video.keep-awake") ||
+                                      document.querySelector("video.keep-awake").paused));
+  } finally {
+    release();
+    await page.unroute("**/api/uploads");
+  }
+  assert.equal(fs.statSync(path.join(data, "received", "video.mov")).size, 64 << 20);
+  fs.rmSync(path.dirname(video), { recursive: true });
+});
+
+test("an answer of 5xx blames the PC, not the network, and a failure offers Try again", async () => {
+  let failures = 0;
+  await page.route("**/api/uploads/*", async (route) => {
+    if (route.request().method() === "PATCH" && failures++ === 0)
+      return route.fulfill({ status: 503, body: "busy" });
+    await route.continue();
+  });
+  try {
+    await page.setInputFiles("#file-input", { name: "after 503.txt", mimeType: "text/plain", buffer: Buffer.from("whole") });
+    await page.waitForSelector("#retry:not([hidden])");
+    assert.match(await page.textContent("#retry"), /^The PC could not take the file just now\. Trying again in 1 s…$/);
+    await page.waitForSelector("#report.ok", { timeout: 10000 });
+  } finally {
+    await page.unroute("**/api/uploads/*");
+  }
+  assert.equal(fs.readFileSync(path.join(data, "received", "after 503.txt"), "utf8"), "whole");
+
+  // Refused for good (a name the PC will not take is a 4xx): one line, and the button.
+  await page.route("**/api/uploads", (route) => route.fulfill({ status: 403, contentType: "application/json",
+                                                                  body: '{"detail":"Forbidden"}' }));
+  try {
+    await page.setInputFiles("#file-input", { name: "refused.txt", mimeType: "text/plain", buffer: Buffer.from("no") });
+    await page.waitForSelector("#report.bad");
+    assert.equal(await page.isVisible("#try-again"), true);
+  } finally {
+    await page.unroute("**/api/uploads");
+  }
+  await page.click("#try-again");
+  await page.waitForSelector("#report.ok", { timeout: 10000 });
+  assert.equal(await page.isHidden("#try-again"), true);
+  assert.equal(fs.readFileSync(path.join(data, "received", "refused.txt"), "utf8"), "no");
+});

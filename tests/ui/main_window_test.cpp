@@ -15,6 +15,8 @@
 #include <QCursor>
 #include <QDropEvent>
 #include <QEnterEvent>
+#include <QImage>
+#include <QColor>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -191,6 +193,25 @@ TEST_F(MainWindowTest, BringingToFrontRestoresAMinimisedWindow)
     QApplication::processEvents();
     EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, AReceivedPictureShowsItsThumbnailInTheList)
+{
+    write_file(folders.received() / "photo.jpg", read_file(fixture("pictures/orientation-6.jpg")));
+    write_file(folders.received() / "text.jpg", "not a picture");
+    open_window();
+    auto* list = find<QTreeView>("received_list");
+    const auto icon_of = [&](const QString& name) {
+        return row_showing(list, name).data(Qt::DecorationRole).value<QImage>();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !icon_of("photo.jpg").isNull(); }, 10000));
+    const QImage icon = icon_of("photo.jpg");
+    // Upright, as the phone shows it: 64 × 32 with a red corner at the top left.
+    EXPECT_EQ(icon.size(), QSize(26, 13));
+    EXPECT_GT(QColor(icon.pixel(1, 1)).red(), 150);
+    EXPECT_LT(QColor(icon.pixel(1, 1)).blue(), 100);
+    QTest::qWait(200);
+    EXPECT_TRUE(icon_of("text.jpg").isNull()) << "no picture, no icon";
 }
 
 TEST_F(MainWindowTest, FileStoredByTheServerAppearsWithinOneRefresh)

@@ -1,0 +1,161 @@
+#include "ui/thumbnail_icons.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "core/picture_thumbnail.h"
+#include "core/replace_file.h"
+#include "core/thumbnail_cache.h"
+#include "core/utf8_path.h"
+#include "ui/qt_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The pictures that thumbnails are made of, by extension, as the phone page judges them.
+bool looks_like_picture(const std::string& name)
+{
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    std::string extension = name.substr(dot + 1);
+    for (char& c : extension)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (const char* picture : {"jpg", "jpeg", "png", "webp", "gif", "heic", "heif"}) {
+        if (extension == picture)
+            return true;
+    }
+    return false;
+}
+
+// A picture as listed: enough to find its thumbnail.
+struct Wanted {
+    fs::path path;
+    std::string name;
+    platform::FileStat stat;
+};
+
+}  // namespace
+
+// One thread and the newest list of pictures to look at. Shared with the thread.
+class ThumbnailIconWorker {
+public:
+    ThumbnailIconWorker(const DataFolders& folders, std::string root_name, int side)
+        : cache_(folders.thumbnails()), root_name_(std::move(root_name)), side_(side)
+    {
+    }
+
+    void start(std::shared_ptr<ThumbnailIconWorker> self, PostBox reply, ThumbnailIcons* owner)
+    {
+        thread_ = std::thread([self, reply, owner] { self->loop(reply, owner); });
+    }
+
+    // Only the newest list counts: a listing replaces what an older one asked for.
+    void want(std::vector<Wanted> pictures)
+    {
+        {
+            const std::lock_guard hold(lock_);
+            wanted_ = std::move(pictures);
+            changed_ = true;
+        }
+        wake_.notify_one();
+    }
+
+    void stop()
+    {
+        {
+            const std::lock_guard hold(lock_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    void loop(const PostBox& reply, ThumbnailIcons* owner)
+    {
+        for (;;) {
+            std::vector<Wanted> pictures;
+            {
+                std::unique_lock hold(lock_);
+                wake_.wait(hold, [this] { return stopping_ || changed_; });
+                if (stopping_)
+                    return;
+                pictures = std::move(wanted_);
+                changed_ = false;
+            }
+            for (const Wanted& picture : pictures) {
+                {
+                    const std::lock_guard hold(lock_);
+                    if (stopping_ || changed_)
+                        break;  // a newer list, or closing: start over
+                }
+                const std::string version = picture.path.string() + '\n' + std::to_string(picture.stat.size) + '\n' +
+                                            std::to_string(picture.stat.mtime);
+                if (!looked_at_.insert(version).second)
+                    continue;
+                QImage icon = icon_of(picture);
+                if (icon.isNull())
+                    continue;
+                reply.post([owner, path = qt_path_text(picture.path), icon = std::move(icon)] { emit owner->made(path, icon); });
+            }
+        }
+    }
+
+    QImage icon_of(const Wanted& picture) const
+    {
+        try {
+            ThumbnailCache::Kept kept = cache_.find(root_name_, picture.name, picture.stat);
+            if (!kept.jpeg && !kept.refused)
+                kept = cache_.make(root_name_, picture.name, picture.path, picture.stat);
+            if (!kept.jpeg)
+                return {};
+            const auto jpeg = read_replaced_file(*kept.jpeg);
+            const auto pixels = jpeg ? thumbnail_pixels(*jpeg) : std::nullopt;
+            if (!pixels || pixels->width == 0 || pixels->height == 0)
+                return {};
+            const QImage image(reinterpret_cast<const uchar*>(pixels->rgb.data()), static_cast<int>(pixels->width),
+                               static_cast<int>(pixels->height), static_cast<qsizetype>(pixels->width) * 3,
+                               QImage::Format_RGB888);
+            // Scaled here, not on the window's thread; the copy owns its pixels.
+            return image.scaled(side_, side_, Qt::KeepAspectRatio, Qt::SmoothTransformation).copy();
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+
+    ThumbnailCache cache_;
+    std::string root_name_;
+    int side_;
+    std::set<std::string> looked_at_;  // the worker's own
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::vector<Wanted> wanted_;  // under lock_
+    bool changed_ = false;        // under lock_
+    bool stopping_ = false;       // under lock_
+    std::thread thread_;
+};
+
+ThumbnailIcons::ThumbnailIcons(const DataFolders& folders, std::string root_name, int side, QObject* parent)
+    : QObject(parent), worker_(std::make_shared<ThumbnailIconWorker>(folders, std::move(root_name), side)), reply_(this)
+{
+    worker_->start(worker_, reply_, this);
+}
+
+ThumbnailIcons::~ThumbnailIcons() { worker_->stop(); }
+
+void ThumbnailIcons::want(const std::vector<ListedFile>& files)
+{
+    std::vector<Wanted> pictures;
+    for (const ListedFile& file : files) {
+        if (!file.info.folder && looks_like_picture(file.info.name))
+            pictures.push_back({file.path, file.info.name, platform::FileStat{true, false, file.info.size, file.info.mtime, 0}});
+    }
+    worker_->want(std::move(pictures));
+}
