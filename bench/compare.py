@@ -840,14 +840,49 @@ def share_against_cp(runs, work):
                    env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}, check=True)
 
 
+def thumbnail_against_vipsthumbnail(runs, work):
+    """The thumbnail of a 12-megapixel JPEG as the server makes it (one thread), against Debian's
+    vipsthumbnail on the same file at the same size and quality. Each makes it of ten copies in
+    one process, so that neither counts its start; the figure is a copy's median."""
+    print("A thumbnail against vipsthumbnail...", file=sys.stderr)
+    folder = work / "thumbnails"
+    folder.mkdir()
+    # 4000 × 3000 of noise: a phone photo's size, with detail in every block to decode.
+    subprocess.run(["vips", "gaussnoise", str(folder / "noise.v"), "4000", "3000", "--mean", "128", "--sigma", "50"],
+                   check=True)
+    noise = str(folder / "noise.v")
+    subprocess.run(["vips", "bandjoin", f"{noise} {noise} {noise}", str(folder / "rgb.v")], check=True)
+    subprocess.run(["vips", "cast", str(folder / "rgb.v"), str(folder / "rgb8.v"), "uchar"], check=True)
+    subprocess.run(["vips", "jpegsave", str(folder / "rgb8.v"), str(folder / "photo-0.jpg"), "--Q", "90"], check=True)
+    copies = [folder / f"photo-{i}.jpg" for i in range(10)]
+    for copy in copies[1:]:
+        shutil.copyfile(copies[0], copy)
+    size = copies[0].stat().st_size
+    ours, peers = [], []
+    for _ in range(max(1, runs)):
+        out = subprocess.run([str(ROOT / "build" / "bench" / "thumbnail" / "thumbnail_time"), *map(str, copies)],
+                             check=True, capture_output=True, text=True).stdout
+        ours.append(statistics.median(float(line) for line in out.split()))
+        start = time.perf_counter()
+        subprocess.run(["vipsthumbnail", "--size", "256", "-o", "%s_t.jpg[Q=80,strip]", *map(str, copies)], check=True)
+        peers.append((time.perf_counter() - start) / len(copies))
+    mine, theirs = statistics.median(ours), statistics.median(peers)
+    print(f"\nMedians of {max(1, runs)} runs of ten copies of one 4000 × 3000 JPEG ({size / 1e6:.1f} MB), "
+          "to 256 px on the long side, quality 80; milliseconds a picture.\n")
+    print("| Thumbnail of a 12 MP JPEG | Tandrel, one thread | vipsthumbnail | Ratio | Goal |")
+    print("|---|---|---|---|---|")
+    print(f"| Time, ms | {mine * 1000:.0f} | {theirs * 1000:.0f} | {mine / theirs:.2f} | ≤ 1.2 |")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=5, help="runs of each measure (default 5)")
-    parser.add_argument("--only", choices=["reporting", "access", "languages", "durability", "zip", "share"],
+    parser.add_argument("--only", choices=["reporting", "access", "languages", "durability", "zip", "share",
+                                           "thumbnail"],
                         help="only the cost of reporting transfers, of checking who connects, of the page in "
                              "other languages than English, of flushing uploads to the disk, a zip of "
-                             "everything against the files one by one, or sharing a 2 GiB file from the "
-                             "window against cp; none needs the peers")
+                             "everything against the files one by one, sharing a 2 GiB file from the "
+                             "window against cp, or a thumbnail against vipsthumbnail; none needs the peers")
     args = parser.parse_args()
     if answers(APP_PORT):
         sys.exit(f"Port {APP_PORT} is in use; stop the running copy first.")
@@ -883,6 +918,9 @@ def main():
         if args.only == "share":
             share_against_cp(args.runs, work)
             return
+        if args.only == "thumbnail":
+            thumbnail_against_vipsthumbnail(args.runs, work)
+            return
         with bench.stack:
             bench.start()
             bench.downloads()
@@ -903,6 +941,7 @@ def main():
         bench.report_durability()
         bench.report_zips()
         share_against_cp(args.runs, work)
+        thumbnail_against_vipsthumbnail(args.runs, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
