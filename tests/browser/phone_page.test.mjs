@@ -465,3 +465,29 @@ test("an answer of 5xx blames the PC, not the network, and a failure offers Try 
   assert.equal(await page.isHidden("#try-again"), true);
   assert.equal(fs.readFileSync(path.join(data, "received", "refused.txt"), "utf8"), "no");
 });
+
+test("a video opens in the view and plays its first second through a range request", async () => {
+  const shared = path.join(data, "shared");
+  const fixtures = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "fixtures", "pictures");
+  fs.copyFileSync(path.join(fixtures, "clip.webm"), path.join(shared, "clip.webm"));
+  const ranges = [];
+  const onResponse = (response) => {
+    if (response.url().endsWith("/download/shared/clip.webm")) ranges.push(response.status());
+  };
+  page.on("response", onResponse);
+  try {
+    await page.goto(`${BASE}/view/shared/clip.webm`);
+    await page.evaluate(() => {
+      const video = document.getElementById("video");
+      video.muted = true;
+      return video.play();
+    });
+    await page.waitForFunction(() => document.getElementById("video").currentTime >= 1, null, { timeout: 15000 });
+    assert.ok(ranges.includes(206), `the video came by ranges: ${ranges}`);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= 390);
+  } finally {
+    page.off("response", onResponse);
+    await page.goto(`${BASE}/phone`);
+    fs.rmSync(path.join(shared, "clip.webm"));
+  }
+});
