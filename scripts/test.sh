@@ -59,7 +59,7 @@ export LC_ALL=C.UTF-8
 # A sanitizer's finding fails the test that made it.
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitizers/leaks.supp:print_suppressions=0"
-export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$(pwd)/tests/sanitizers/threads.supp"
 
 step "Debian packages" ./scripts/deps.sh
 step "Node modules" node_modules
