@@ -9,30 +9,11 @@
 #include <cwctype>
 #include <string>
 
+#include "core/windows_com.h"
+
 namespace platform {
 
 namespace {
-
-// Holds a COM interface and releases it.
-template <typename T>
-class Com {
-public:
-    Com() = default;
-    ~Com()
-    {
-        if (pointer_)
-            pointer_->Release();
-    }
-    Com(const Com&) = delete;
-    Com& operator=(const Com&) = delete;
-    T* operator->() const { return pointer_; }
-    T* get() const { return pointer_; }
-    T** put() { return &pointer_; }
-    void** put_void() { return reinterpret_cast<void**>(&pointer_); }
-
-private:
-    T* pointer_ = nullptr;
-};
 
 // Holds a BSTR and frees it.
 class Text {
@@ -97,23 +78,6 @@ bool any_public_network()
             return true;
     }
 }
-
-// COM for the calls made while it lives; a thread that has it already keeps its own.
-class ComUse {
-public:
-    ComUse() : result_(CoInitializeEx(nullptr, COINIT_MULTITHREADED)) {}
-    ~ComUse()
-    {
-        if (SUCCEEDED(result_))
-            CoUninitialize();
-    }
-    ComUse(const ComUse&) = delete;
-    ComUse& operator=(const ComUse&) = delete;
-    bool usable() const { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
-
-private:
-    HRESULT result_;
-};
 
 // Whether `rule` lets phones in to `program` or to TCP `port` under one of `profiles`.
 bool rule_allows(INetFwRule* rule, long profiles, const std::wstring& program, unsigned short port)

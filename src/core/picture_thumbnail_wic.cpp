@@ -7,49 +7,17 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <string>
 #include <utility>
 
+#include "core/exif_orientation.h"
 #include "core/platform.h"
+#include "core/windows_com.h"
 
 namespace {
 
-// Holds a COM interface and releases it.
-template <typename T>
-class Com {
-public:
-    Com() = default;
-    ~Com()
-    {
-        if (pointer_)
-            pointer_->Release();
-    }
-    Com(const Com&) = delete;
-    Com& operator=(const Com&) = delete;
-    T* operator->() const { return pointer_; }
-    T* get() const { return pointer_; }
-    T** put() { return &pointer_; }
-
-private:
-    T* pointer_ = nullptr;
-};
-
-// COM for this thread, for as long as one thumbnail takes: the pool's threads are not ours to
-// set up once. A thread that already chose another apartment can still use WIC as it is.
-class ComUse {
-public:
-    ComUse() : result_(CoInitializeEx(nullptr, COINIT_MULTITHREADED)) {}
-    ~ComUse()
-    {
-        if (SUCCEEDED(result_))
-            CoUninitialize();
-    }
-    ComUse(const ComUse&) = delete;
-    ComUse& operator=(const ComUse&) = delete;
-    bool usable() const { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
-
-private:
-    HRESULT result_;
-};
+using platform::Com;
+using platform::ComUse;
 
 // Thrown when a call fails: the picture gets no thumbnail.
 struct Failed {};
@@ -67,19 +35,6 @@ bool is_picture_container(const GUID& container)
            container == GUID_ContainerFormatWebp || container == GUID_ContainerFormatGif ||
            container == GUID_ContainerFormatHeif;
 }
-
-// What turns a picture stored with EXIF orientation n upright, at index n - 1. WIC flips before it
-// turns clockwise: flip then 270° is the transpose (5), flip then 90° the transverse (7).
-constexpr WICBitmapTransformOptions upright_transforms[8] = {
-    WICBitmapTransformRotate0,
-    WICBitmapTransformFlipHorizontal,
-    WICBitmapTransformRotate180,
-    WICBitmapTransformFlipVertical,
-    static_cast<WICBitmapTransformOptions>(WICBitmapTransformRotate270 | WICBitmapTransformFlipHorizontal),
-    WICBitmapTransformRotate90,
-    static_cast<WICBitmapTransformOptions>(WICBitmapTransformRotate90 | WICBitmapTransformFlipHorizontal),
-    WICBitmapTransformRotate270,
-};
 
 // The orientation (1..8) the picture's metadata gives, 1 when it gives none.
 unsigned orientation_of(IWICBitmapFrameDecode* frame, const GUID& container)
@@ -176,7 +131,7 @@ std::string encode_jpeg(IWICImagingFactory* factory, IWICBitmapSource* source)
 std::string thumbnail_of(const std::filesystem::path& path, const ThumbnailLimits& limits)
 {
     // From an open file, never from a name; the file outlives every WIC object that reads it.
-    const platform::File file = platform::File::open_read(path);
+    platform::File file = platform::File::open_read(path);
     Com<IWICImagingFactory> factory;
     check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                            reinterpret_cast<void**>(factory.put())));
@@ -197,7 +152,16 @@ std::string thumbnail_of(const std::filesystem::path& path, const ThumbnailLimit
     const std::uint64_t pixels = std::uint64_t{width} * height;
     if (pixels == 0 || pixels > limits.max_pixels)
         throw Failed{};
-    const unsigned orientation = orientation_of(frame.get(), container);
+    // A JPEG's orientation is read from its own bytes: Wine's WIC, where the tests run, finds
+    // none through the metadata reader.
+    unsigned orientation = 1;
+    if (container == GUID_ContainerFormatJpeg) {
+        std::string head(64 * 1024, '\0');
+        head.resize(file.read_at(0, head.data(), head.size()));
+        orientation = jpeg_exif_orientation(head);
+    } else {
+        orientation = orientation_of(frame.get(), container);
+    }
 
     // Shrinking straight from the frame lets a codec that can (JPEG) decode at a smaller size;
     // a palette is turned into colours first, so that colours are blended, not palette indices.
@@ -211,7 +175,7 @@ std::string thumbnail_of(const std::filesystem::path& path, const ThumbnailLimit
                                    WICBitmapPaletteTypeCustom));
         source = expanded.get();
     }
-    const auto [small_width, small_height] = fitted_size(width, height, limits.long_side);
+    auto [small_width, small_height] = fitted_size(width, height, limits.long_side);
     Com<IWICBitmapScaler> scaler;
     check(factory->CreateBitmapScaler(scaler.put()));
     check(scaler->Initialize(source, small_width, small_height, WICBitmapInterpolationModeFant));
@@ -220,13 +184,17 @@ std::string thumbnail_of(const std::filesystem::path& path, const ThumbnailLimit
     check(converter->Initialize(scaler.get(), GUID_WICPixelFormat24bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0,
                                 WICBitmapPaletteTypeCustom));
 
-    // Decoded once into memory: a flip-rotator reads across rows and would decode again and again.
-    Com<IWICBitmap> cached;
-    check(factory->CreateBitmapFromSource(converter.get(), WICBitmapCacheOnLoad, cached.put()));
-    Com<IWICBitmapFlipRotator> rotator;
-    check(factory->CreateBitmapFlipRotator(rotator.put()));
-    check(rotator->Initialize(cached.get(), upright_transforms[orientation - 1]));
-    return encode_jpeg(factory.get(), rotator.get());
+    // The small picture is turned upright here, in memory: one meaning of each orientation on
+    // every platform, whatever a system's flip-rotator makes of combined turns.
+    std::string bgr(std::size_t{small_width} * small_height * 3, '\0');
+    check(converter->CopyPixels(nullptr, small_width * 3, static_cast<UINT>(bgr.size()),
+                                reinterpret_cast<BYTE*>(bgr.data())));
+    turn_upright(bgr, small_width, small_height, orientation);
+    Com<IWICBitmap> upright;
+    check(factory->CreateBitmapFromMemory(small_width, small_height, GUID_WICPixelFormat24bppBGR, small_width * 3,
+                                          static_cast<UINT>(bgr.size()), reinterpret_cast<BYTE*>(bgr.data()),
+                                          upright.put()));
+    return encode_jpeg(factory.get(), upright.get());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/exif_orientation.h"
 #include "core/picture_thumbnail.h"
 #include "support/temp_folders.h"
 
@@ -45,6 +46,7 @@ class ThumbnailOrientation : public ::testing::TestWithParam<int> {};
 TEST_P(ThumbnailOrientation, StandsUprightWithItsMarkedCornerAtTheTopLeft)
 {
     const std::string name = "orientation-" + std::to_string(GetParam()) + ".jpg";
+    EXPECT_EQ(jpeg_exif_orientation(read_file(fixture("pictures/" + name))), static_cast<unsigned>(GetParam()));
     const ThumbnailPixels full = thumbnail_of(name);
     ASSERT_EQ(full.width, 64u) << "smaller than the limit: kept at its size";
     ASSERT_EQ(full.height, 32u);
@@ -84,6 +86,15 @@ TEST(PictureThumbnail, MakesNoneOfWhatIsNoPictureOrCannotBeShown)
     few_pixels.max_pixels = 64 * 32 - 1;
     EXPECT_EQ(make_thumbnail(fixture("pictures/orientation-1.jpg"), few_pixels), std::nullopt);
     EXPECT_EQ(thumbnail_pixels("not a JPEG"), std::nullopt);
+}
+
+TEST(PictureThumbnail, AnOrientationIsReadOnlyFromWholeExifData)
+{
+    const std::string tagged = read_file(fixture("pictures/orientation-6.jpg"));
+    for (std::size_t cut : {0, 3, 20, 37})
+        EXPECT_EQ(jpeg_exif_orientation(tagged.substr(0, cut)), 1u) << cut << " bytes";
+    EXPECT_EQ(jpeg_exif_orientation(read_file(fixture("pictures/text.jpg"))), 1u);
+    EXPECT_EQ(jpeg_exif_orientation(read_file(fixture("pictures/claims-50000x50000.png"))), 1u);
 }
 
 #ifdef __linux__
