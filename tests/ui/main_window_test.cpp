@@ -212,6 +212,7 @@ TEST_F(MainWindowTest, AReceivedPictureShowsItsThumbnailInTheList)
     EXPECT_LT(QColor(icon.pixel(1, 1)).blue(), 100);
     QTest::qWait(200);
     EXPECT_TRUE(icon_of("text.jpg").isNull()) << "no picture, no icon";
+    window->grab().save("window-thumbnails.png");
 }
 
 TEST_F(MainWindowTest, FileStoredByTheServerAppearsWithinOneRefresh)
