@@ -179,6 +179,46 @@ test("pictures show the PC's thumbnails at 390 px and open in a view with Previo
   unshare();
 });
 
+test("a 64 MiB upload says it is preparing before its first byte and keeps the screen on until it ends", async () => {
+  // The page's first request held back in the page itself, as a phone preparing a video
+  // would hold it: no byte of the file leaves until the test lets it.
+  await page.run(() => {
+    const send = XMLHttpRequest.prototype.send;
+    const open = XMLHttpRequest.prototype.open;
+    XMLHttpRequest.prototype.open = function (method, url, ...rest) {
+      this.heldBack = method === "POST" && String(url).endsWith("/api/uploads");
+      return open.call(this, method, url, ...rest);
+    };
+    XMLHttpRequest.prototype.send = function (body) {
+      if (!this.heldBack) return send.call(this, body);
+      const timer = setInterval(() => {
+        if (!window.releaseUpload) return;
+        clearInterval(timer);
+        send.call(this, body);
+      }, 20);
+    };
+  });
+  const size = 64 * 1024 * 1024;
+  await page.pick([fileToPick("held video.mov", undefined, size)]);
+  await waitFor(async () => (await text("#upload-state")) === "Preparing on the phone…", "Preparing on the phone…");
+  assert.equal(await page.run(() => document.getElementById("awake").hidden), false);
+  await waitFor(() => page.run(() => {
+    const by = document.getElementById("awake").dataset.by;
+    const video = document.querySelector("video.keep-awake");
+    return by === "lock" || (by === "video" && !!video && !video.paused);
+  }), "the screen held on by a wake lock or the playing video");
+  await page.run(() => { window.releaseUpload = true; });
+  await reportSays("Sent 1 file: held video.mov", 60000);
+  assert.equal(await page.run(() => document.getElementById("upload-state").hidden), true);
+  await waitFor(() => page.run(() => {
+    const video = document.querySelector("video.keep-awake");
+    return document.getElementById("awake").hidden && !document.getElementById("awake").dataset.by &&
+      (!video || video.paused);
+  }), "the screen let go");
+  assert.equal(fs.statSync(path.join(data, "received", "held video.mov")).size, size);
+  await page.open("/phone");
+});
+
 test("choosing a cleanup period changes the settings file", async () => {
   await page.click('.choices button[data-key="1h"]');
   await waitFor(() => JSON.parse(fs.readFileSync(path.join(data, "config.json"), "utf8")).auto_cleanup === "1h",
