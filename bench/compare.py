@@ -874,15 +874,51 @@ def thumbnail_against_vipsthumbnail(runs, work):
     print(f"| Time, ms | {mine * 1000:.0f} | {theirs * 1000:.0f} | {mine / theirs:.2f} | ≤ 1.2 |")
 
 
+def first_paint_with_pictures(runs, work):
+    """/phone with 1000 pictures in the shared list (each row with its thumbnail, loaded
+    lazily), against the same page with 1000 files that are no pictures (rows with a badge,
+    as every row was before thumbnails): first paint and load in Chromium at 390 px."""
+    print("The page's first paint with 1000 pictures...", file=sys.stderr)
+    picture = (ROOT / "tests" / "fixtures" / "pictures" / "orientation-1.jpg").read_bytes()
+    servers, addresses = [], []
+    try:
+        for kind, name, content in (("pictures", "photo {:04}.jpg", picture), ("files", "note {:04}.txt", b"n" * 1000)):
+            data = work / f"first-paint-{kind}"
+            (data / "shared").mkdir(parents=True)
+            (data / "config.json").write_text(json.dumps({"auto_cleanup": "never"}))
+            for i in range(1000):
+                (data / "shared" / name.format(i)).write_bytes(content)
+            port = free_port()
+            server = Server(f"first paint {kind}", [str(HEADLESS), "--port", str(port), "--data", str(data),
+                                                    "--no-transfer-log"], port, work / f"first-paint-{kind}.log")
+            servers.append(server)
+            addresses.append(f"http://127.0.0.1:{port}/phone")
+        out = subprocess.run(["node", str(ROOT / "bench" / "first_paint.mjs"), str(max(3, runs)), *addresses],
+                             check=True, capture_output=True, text=True, cwd=ROOT,
+                             env={**os.environ, "LANG": "C.UTF-8"}).stdout
+    finally:
+        for server in servers:
+            server.stop()
+    pictures, files = (json.loads(line) for line in out.splitlines())
+    print(f"\nMedians of {max(3, runs)} loads of /phone in Chromium at 390 × 844, a fresh page each; ms.\n")
+    print("| /phone with 1000 shared files | First paint | Load | Thumbnails asked for |")
+    print("|---|---|---|---|")
+    print(f"| 1000 pictures, thumbnails lazily | {pictures['paint']:.0f} | {pictures['load']:.0f} | "
+          f"{pictures['thumbnails']} |")
+    print(f"| 1000 files that are no pictures (rows as before) | {files['paint']:.0f} | {files['load']:.0f} | "
+          f"{files['thumbnails']} |")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=5, help="runs of each measure (default 5)")
     parser.add_argument("--only", choices=["reporting", "access", "languages", "durability", "zip", "share",
-                                           "thumbnail"],
+                                           "thumbnail", "first-paint"],
                         help="only the cost of reporting transfers, of checking who connects, of the page in "
                              "other languages than English, of flushing uploads to the disk, a zip of "
                              "everything against the files one by one, sharing a 2 GiB file from the "
-                             "window against cp, or a thumbnail against vipsthumbnail; none needs the peers")
+                             "window against cp, a thumbnail against vipsthumbnail, or the page's first paint "
+                             "with 1000 pictures; none needs the peers")
     args = parser.parse_args()
     if answers(APP_PORT):
         sys.exit(f"Port {APP_PORT} is in use; stop the running copy first.")
@@ -921,6 +957,9 @@ def main():
         if args.only == "thumbnail":
             thumbnail_against_vipsthumbnail(args.runs, work)
             return
+        if args.only == "first-paint":
+            first_paint_with_pictures(args.runs, work)
+            return
         with bench.stack:
             bench.start()
             bench.downloads()
@@ -942,6 +981,7 @@ def main():
         bench.report_zips()
         share_against_cp(args.runs, work)
         thumbnail_against_vipsthumbnail(args.runs, work)
+        first_paint_with_pictures(args.runs, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

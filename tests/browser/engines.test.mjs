@@ -155,6 +155,9 @@ function sharePictures() {
 
 test("pictures show the PC's thumbnails at 390 px and open in a view with Previous and Next", async () => {
   const unshare = sharePictures();
+  // Thumbnails come as their rows come near the screen.
+  await waitFor(() => page.run(() => document.querySelectorAll("#shared-list a.view").length === 3), "the rows");
+  await page.run(() => document.getElementById("shared-list").scrollIntoView({ block: "center" }));
   await waitFor(() => page.run(() => [...document.querySelectorAll("#shared-list img.thumb")]
     .filter((img) => img.complete && img.naturalWidth > 0).length === 2), "two thumbnails drawn", 15000);
   await waitFor(() => page.run(() => [...document.querySelectorAll("#shared-list a.view .badge")]

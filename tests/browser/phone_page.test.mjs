@@ -368,6 +368,9 @@ test("pictures show the PC's thumbnails at 390 px and open in a view with Previo
     else fs.writeFileSync(path.join(shared, name), "not a picture");
     fs.utimesSync(path.join(shared, name), now - age, now - age);
   }
+  // Thumbnails come as their rows come near the screen.
+  await page.waitForFunction(() => document.querySelectorAll("#shared-list a.view").length === 3);
+  await page.evaluate(() => document.getElementById("shared-list").scrollIntoView({ block: "center" }));
   await page.waitForFunction(() => [...document.querySelectorAll("#shared-list img.thumb")]
     .filter((img) => img.complete && img.naturalWidth > 0).length === 2, null, { timeout: 15000 });
   await page.waitForFunction(() => [...document.querySelectorAll("#shared-list a.view .badge")]

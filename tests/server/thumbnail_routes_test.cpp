@@ -133,7 +133,8 @@ TEST_F(ViewPageTest, ThePageWithoutScriptLinksViewsAndThumbnailsAndHintsIPhones)
     write_file(folders.shared() / "photo.jpg", "not really");
     write_file(folders.shared() / "clip.mov", "not really");
     const std::string page = get("/phone").body();
-    EXPECT_NE(page.find(R"(<a class="view" href="/view/shared/photo.jpg"><img class="thumb" src="/thumb/shared/photo.jpg?v=10-)"),
+    // The thumbnail in the page without script; the script puts its own as rows come in sight.
+    EXPECT_NE(page.find(R"(<a class="view" href="/view/shared/photo.jpg"><noscript><img class="thumb" src="/thumb/shared/photo.jpg?v=10-)"),
               std::string::npos);
     EXPECT_NE(page.find(R"(<a class="view" href="/view/shared/clip.mov"><span class="badge">)"), std::string::npos);
     EXPECT_EQ(page.find("ios-hint"), std::string::npos);
