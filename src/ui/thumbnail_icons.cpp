@@ -7,6 +7,8 @@
 #include <set>
 #include <thread>
 
+#include <QPainter>
+
 #include "core/picture_thumbnail.h"
 #include "core/replace_file.h"
 #include "core/thumbnail_cache.h"
@@ -123,8 +125,14 @@ private:
             const QImage image(reinterpret_cast<const uchar*>(pixels->rgb.data()), static_cast<int>(pixels->width),
                                static_cast<int>(pixels->height), static_cast<qsizetype>(pixels->width) * 3,
                                QImage::Format_RGB888);
-            // Scaled here, not on the window's thread; the copy owns its pixels.
-            return image.scaled(side_, side_, Qt::KeepAspectRatio, Qt::SmoothTransformation).copy();
+            // Scaled here, not on the window's thread, and centred on a clear square, so that
+            // every name in the list starts at the same place.
+            const QImage scaled = image.scaled(side_, side_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QImage icon(side_, side_, QImage::Format_ARGB32_Premultiplied);
+            icon.fill(Qt::transparent);
+            QPainter painter(&icon);
+            painter.drawImage((side_ - scaled.width()) / 2, (side_ - scaled.height()) / 2, scaled);
+            return icon;
         } catch (const std::exception&) {
             return {};
         }

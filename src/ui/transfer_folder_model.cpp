@@ -179,6 +179,10 @@ void TransferFolderModel::set_icon(const QString& path, const QImage& icon)
     if (row < 0)
         return;  // gone meanwhile
     icons_[path] = icon;
+    if (blank_icon_.size() != icon.size()) {
+        blank_icon_ = QImage(icon.size(), QImage::Format_ARGB32_Premultiplied);
+        blank_icon_.fill(Qt::transparent);
+    }
     emit dataChanged(index(row, name_column), index(row, name_column), {Qt::DecorationRole});
 }
 
@@ -224,6 +228,8 @@ QVariant TransferFolderModel::data(const QModelIndex& index, int role) const
             const auto icon = icons_.find(qt_path_text(file.path));
             if (icon != icons_.end())
                 return icon->second;
+            // A clear square of the same size: every name starts at the same place.
+            return blank_icon_;
         }
         return {};
     case Qt::SizeHintRole:

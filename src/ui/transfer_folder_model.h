@@ -64,6 +64,7 @@ private:
     QColor highlight_colour_;
     std::map<QString, QString> notes_;
     std::map<QString, QImage> icons_;  // by path
+    QImage blank_icon_;                // for the rows without one, while any row has one
     QColor note_colour_;
     int row_height_ = 0;
     bool folder_size_in_name_ = false;

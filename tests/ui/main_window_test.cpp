@@ -206,12 +206,16 @@ TEST_F(MainWindowTest, AReceivedPictureShowsItsThumbnailInTheList)
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !icon_of("photo.jpg").isNull(); }, 10000));
     const QImage icon = icon_of("photo.jpg");
-    // Upright, as the phone shows it: 64 × 32 with a red corner at the top left.
-    EXPECT_EQ(icon.size(), QSize(26, 13));
-    EXPECT_GT(QColor(icon.pixel(1, 1)).red(), 150);
-    EXPECT_LT(QColor(icon.pixel(1, 1)).blue(), 100);
+    // Upright, as the phone shows it: 64 × 32 with a red corner at the top left, shrunk to
+    // 26 × 13 and centred on a clear square (rows 6 to 18).
+    EXPECT_EQ(icon.size(), QSize(26, 26));
+    EXPECT_EQ(QColor::fromRgba(icon.pixel(1, 1)).alpha(), 0);
+    EXPECT_GT(QColor(icon.pixel(1, 7)).red(), 150);
+    EXPECT_LT(QColor(icon.pixel(1, 7)).blue(), 100);
     QTest::qWait(200);
-    EXPECT_TRUE(icon_of("text.jpg").isNull()) << "no picture, no icon";
+    const QImage blank = icon_of("text.jpg");
+    EXPECT_EQ(blank.size(), QSize(26, 26)) << "no picture: a clear square, so the names line up";
+    EXPECT_EQ(QColor::fromRgba(blank.pixel(13, 13)).alpha(), 0);
     window->grab().save("window-thumbnails.png");
 }
 
