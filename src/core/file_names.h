@@ -28,3 +28,8 @@ bool is_device_name(std::string_view name);
 // Windows drops, go; a device name gets a leading "_"; a name longer than 240 bytes is
 // shortened, keeping its extension. Nothing usable left gives "unnamed".
 std::string portable_file_name(std::string_view name);
+
+// What the phone's page and the window can show of a file, by its extension: a picture gets a
+// thumbnail, and both open in a view of their own on the phone.
+enum class ViewKind { none, picture, video };
+ViewKind view_kind(std::string_view filename);

@@ -62,21 +62,3 @@ std::string_view content_type_for(std::string_view filename)
                                      [](const auto& entry, const std::string& key) { return entry.first < key; });
     return it != TYPES.end() && it->first == extension ? it->second : "text/plain";
 }
-
-ViewKind view_kind(std::string_view filename)
-{
-    const auto dot = filename.rfind('.');
-    if (dot == std::string_view::npos)
-        return ViewKind::none;
-    const std::string extension = ascii_lowercase(filename.substr(dot + 1));
-    // The kinds of picture that thumbnails are made of; the videos phones' browsers play.
-    for (const char* picture : {"jpg", "jpeg", "png", "webp", "gif", "heic", "heif"}) {
-        if (extension == picture)
-            return ViewKind::picture;
-    }
-    for (const char* video : {"mp4", "m4v", "mov", "webm"}) {
-        if (extension == video)
-            return ViewKind::video;
-    }
-    return ViewKind::none;
-}

@@ -11,8 +11,8 @@
 #include <kainjow/mustache.hpp>
 
 #include "core/constants.h"
+#include "core/file_names.h"
 #include "server/content_disposition.h"
-#include "server/content_type.h"
 #include "server/file_list_json.h"
 #include "server/http_response.h"
 #include "server/script_json.h"

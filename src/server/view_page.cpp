@@ -8,9 +8,9 @@
 #include <kainjow/mustache.hpp>
 
 #include "core/cleanup.h"
+#include "core/file_names.h"
 #include "core/transfer_tree.h"
 #include "server/content_disposition.h"
-#include "server/content_type.h"
 #include "server/named_file.h"
 #include "server/phone_page.h"
 #include "server/request_language.h"

@@ -9,6 +9,7 @@
 
 #include <QPainter>
 
+#include "core/file_names.h"
 #include "core/picture_thumbnail.h"
 #include "core/replace_file.h"
 #include "core/thumbnail_cache.h"
@@ -18,22 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The pictures that thumbnails are made of, by extension, as the phone page judges them.
-bool looks_like_picture(const std::string& name)
-{
-    const auto dot = name.rfind('.');
-    if (dot == std::string::npos)
-        return false;
-    std::string extension = name.substr(dot + 1);
-    for (char& c : extension)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    for (const char* picture : {"jpg", "jpeg", "png", "webp", "gif", "heic", "heif"}) {
-        if (extension == picture)
-            return true;
-    }
-    return false;
-}
 
 // A picture as listed: enough to find its thumbnail.
 struct Wanted {
@@ -162,7 +147,8 @@ void ThumbnailIcons::want(const std::vector<ListedFile>& files)
 {
     std::vector<Wanted> pictures;
     for (const ListedFile& file : files) {
-        if (!file.info.folder && looks_like_picture(file.info.name))
+        // The pictures that the phone's page shows thumbnails of.
+        if (!file.info.folder && view_kind(file.info.name) == ViewKind::picture)
             pictures.push_back({file.path, file.info.name, platform::FileStat{true, false, file.info.size, file.info.mtime, 0}});
     }
     worker_->want(std::move(pictures));
