@@ -1,11 +1,10 @@
 #include "ui/thumbnail_icons.h"
 
 #include <condition_variable>
-#include <deque>
-#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include <QPainter>
 
@@ -13,7 +12,6 @@
 #include "core/picture_thumbnail.h"
 #include "core/replace_file.h"
 #include "core/thumbnail_cache.h"
-#include "core/utf8_path.h"
 #include "ui/qt_text.h"
 
 namespace fs = std::filesystem;
@@ -83,9 +81,7 @@ private:
                     if (stopping_ || changed_)
                         break;  // a newer list, or closing: start over
                 }
-                const std::string version = picture.path.string() + '\n' + std::to_string(picture.stat.size) + '\n' +
-                                            std::to_string(picture.stat.mtime);
-                if (!looked_at_.insert(version).second)
+                if (!looked_at_.emplace(picture.path.native(), picture.stat.size, picture.stat.mtime).second)
                     continue;
                 QImage icon = icon_of(picture);
                 if (icon.isNull())
@@ -126,7 +122,8 @@ private:
     ThumbnailCache cache_;
     std::string root_name_;
     int side_;
-    std::set<std::string> looked_at_;  // the worker's own
+    // Each picture version looked at, by path, size and time; the worker's own.
+    std::set<std::tuple<fs::path::string_type, std::uintmax_t, double>> looked_at_;
     std::mutex lock_;
     std::condition_variable wake_;
     std::vector<Wanted> wanted_;  // under lock_
