@@ -125,6 +125,9 @@ protected:
                                               TransferWatch{&events, notifier});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // What is in the folders by now was there before the window: only what comes after
+        // arrives.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->folder_jobs().busy(); }, 20000));
     }
 
     QStringList row_texts()
