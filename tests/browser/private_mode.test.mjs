@@ -119,6 +119,10 @@ test("the QR code's address lets another browser in, and leaves the address bar"
   await phone.pick([note, image]);
   await reportSays(phone, "Sent 2 files: note é.txt, photo.jpg");
   assert.deepEqual(fs.readFileSync(path.join(data, "received", "photo.jpg")), photo);
+  // The list above the text box grows by the two files: the tap waits for it, or it may land
+  // where the button was.
+  await waitFor(() => phone.run(() => document.querySelectorAll("#received-list .name").length === 2),
+                "the two files in the received list");
 
   await phone.run(() => { document.getElementById("text-input").value = "from the paired phone"; });
   await phone.click("#text-send");
