@@ -182,6 +182,24 @@ test("pictures show the PC's thumbnails at 390 px and open in a view with Previo
   unshare();
 });
 
+test("a shared video opens from its row in the view and plays its first second", async () => {
+  const clip = path.join(data, "shared", "clip.webm");
+  fs.copyFileSync(path.join(PICTURES, "clip.webm"), clip);
+  await waitFor(() => page.run(() => !!document.querySelector('#shared-list a.view[href="/view/shared/clip.webm"]')),
+                "the video's row");
+  await page.clickAndLoad('#shared-list a.view[href="/view/shared/clip.webm"]');
+  // Muted, a video may start without a tap in every engine.
+  await page.run(() => {
+    const video = document.getElementById("video");
+    video.muted = true;
+    video.play().catch(() => {});
+  });
+  await waitFor(() => page.run(() => document.getElementById("video").currentTime >= 1), "a second played", 15000);
+  assert.ok(await pageWidth() <= WIDTH, `the view is ${await pageWidth()} px wide`);
+  await page.clickAndLoad("#back");
+  fs.rmSync(clip);
+});
+
 test("a 64 MiB upload says it is preparing before its first byte and keeps the screen on until it ends", async () => {
   // The page's first request held back in the page itself, as a phone preparing a video
   // would hold it: no byte of the file leaves until the test lets it.

@@ -142,6 +142,13 @@ test("after a reload mid-upload, the same file picked again goes on where it sto
     await page.reload();
     await page.waitForSelector("#unfinished-list >> text=/long video.mp4 — [1-9][0-9]?% sent/", { timeout: 8000 });
     assert.match(await page.textContent("#unfinished"), /Pick the same files again/);
+    // Every state the page shows on the way, however briefly.
+    await page.evaluate(() => {
+      const state = document.getElementById("upload-state");
+      window.statesSeen = [];
+      new MutationObserver(() => window.statesSeen.push(state.textContent))
+        .observe(state, { childList: true, characterData: true, subtree: true });
+    });
 
     page.on("request", (request) => {
       if (request.method() === "PATCH") offsets.push(Number(request.headers()["upload-offset"]));
@@ -156,6 +163,8 @@ test("after a reload mid-upload, the same file picked again goes on where it sto
   const sentAgain = bytes.length - offsets[0];
   console.log(`# after the reload the page sent ${sentAgain} of ${bytes.length} bytes`);
   assert.ok(offsets[0] > 0 && sentAgain < bytes.length, `resumed from ${offsets[0]}`);
+  const states = await page.evaluate(() => window.statesSeen);
+  assert.ok(states.includes(`Resuming at ${Math.floor(offsets[0] * 100 / bytes.length)}%…`), states.join(" | "));
   assert.equal(await page.isHidden("#unfinished"), true);
 });
 
@@ -313,27 +322,39 @@ test("the page at phone size, for the record", async () => {
   await page.screenshot({ path: path.join(dir, "phone-page.png"), fullPage: true });
 });
 
-test("a body the browser will not send is put down to the browser, not to the network", async () => {
+test("a body the browser will not send is put down to the browser, or to the phone's file when it changed", async () => {
   // As Firefox once did with large form bodies: the request fails before a byte leaves, while
   // the PC answers everything else.
   await page.route("**/api/uploads/*", (route) =>
     route.request().method() === "PATCH" ? route.abort("failed") : route.continue());
-  const said = new Set();
+  const changed = fileOnDisk("changed.bin", Buffer.alloc(1 << 20, 4));
+  const cases = [
+    { pick: { name: "refused.bin", mimeType: "application/octet-stream", buffer: Buffer.alloc(1 << 20, 3) },
+      report: "This browser did not send refused.bin, although the PC can be reached. Try again, or use another browser." },
+    // Edited on the phone after it was picked: the browser can no longer read it.
+    { pick: changed, change: () => fs.writeFileSync(changed, "edited since"),
+      report: "changed.bin changed on the phone while it was being sent. Pick it again to send it as it is now." },
+  ];
   try {
-    await page.setInputFiles("#file-input", { name: "refused.bin", mimeType: "application/octet-stream",
-                                              buffer: Buffer.alloc(1 << 20, 3) });
-    await waitFor(async () => {
-      said.add(await page.textContent("#retry"));
-      return page.isVisible("#report.bad");
-    }, "the upload to give up", 30000);
+    let before = null;
+    for (const { pick, change, report } of cases) {
+      const said = new Set();
+      await page.setInputFiles("#file-input", pick);
+      change?.();
+      await waitFor(async () => {
+        said.add(await page.textContent("#retry"));
+        return await page.isVisible("#report.bad") && await page.textContent("#report") !== before;
+      }, "the upload to give up", 30000);
+      before = report;
+      assert.equal(await page.textContent("#report"), report);
+      const texts = [...said].join(" | ");
+      assert.match(texts, /The browser did not start sending\. Trying again in 1 s…/);
+      assert.doesNotMatch(texts, /Connection to the PC lost/);
+    }
   } finally {
     await page.unroute("**/api/uploads/*");
+    fs.rmSync(path.dirname(changed), { recursive: true });
   }
-  assert.equal(await page.textContent("#report"),
-               "This browser did not send refused.bin, although the PC can be reached. Try again, or use another browser.");
-  const texts = [...said].join(" | ");
-  assert.match(texts, /The browser did not start sending\. Trying again in 1 s…/);
-  assert.doesNotMatch(texts, /Connection to the PC lost/);
 });
 
 test("without script the page lists both folders and its form comes back to the page", async () => {
