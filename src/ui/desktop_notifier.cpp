@@ -1,5 +1,6 @@
 #include "ui/desktop_notifier.h"
 
+#include <QPixmap>
 #include <QSystemTrayIcon>
 
 #include "core/constants.h"
@@ -10,6 +11,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QUrl>
 #include <QVariantMap>
 #endif
 
@@ -30,9 +32,12 @@ public:
         tray_.show();
     }
 
-    void notify(const QString& title, const QString& text) override
+    void notify(const QString& title, const QString& text, const NoticePicture& picture) override
     {
-        tray_.showMessage(title, text, QSystemTrayIcon::Information, NOTICE_MS);
+        if (picture.image.isNull())
+            tray_.showMessage(title, text, QSystemTrayIcon::Information, NOTICE_MS);
+        else
+            tray_.showMessage(title, text, QIcon(QPixmap::fromImage(picture.image)), NOTICE_MS);
     }
 
 private:
@@ -68,14 +73,17 @@ public:
             body_markup_ = reply.arguments().first().toStringList().contains("body-markup");
     }
 
-    void notify(const QString& title, const QString& text) override
+    void notify(const QString& title, const QString& text, const NoticePicture& picture) override
     {
+        QVariantMap hints;
+        if (!picture.file.isEmpty())
+            hints.insert("image-path", QUrl::fromLocalFile(picture.file).toString(QUrl::FullyEncoded));
         QDBusMessage call = QDBusMessage::createMethodCall(SERVICE, PATH, SERVICE, "Notify");
         // Names come from the phone: where the body is read as markup, they stay text.
         const QString body = body_markup_ ? text.toHtmlEscaped() : text;
         // Replacing the last notice keeps one on screen however many files arrive.
         call << qt_text(APP_DISPLAY_NAME) << last_id_ << QString("tandrel-free") << title << body
-             << QStringList{"default", "Show"} << QVariantMap{} << NOTICE_MS;
+             << QStringList{"default", "Show"} << hints << NOTICE_MS;
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
             last_id_ = reply.arguments().first().toUInt();
@@ -96,7 +104,7 @@ private:
 
 class SilentNotifier final : public DesktopNotifier {
 public:
-    void notify(const QString&, const QString&) override {}
+    void notify(const QString&, const QString&, const NoticePicture&) override {}
 };
 
 }  // namespace

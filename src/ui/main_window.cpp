@@ -17,6 +17,7 @@
 
 #include "core/folder_snapshot.h"
 #include "ui/activity_panel.h"
+#include "ui/arrival_notices.h"
 #include "ui/connection_panel.h"
 #include "ui/desktop_notifier.h"
 #include "ui/dialogs.h"
@@ -155,6 +156,7 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
         notifier_ = transfers.notifier ? std::move(transfers.notifier)
                                        : std::shared_ptr<DesktopNotifier>(make_desktop_notifier(windowIcon()));
         connect(notifier_.get(), &DesktopNotifier::clicked, this, &MainWindow::bring_to_front);
+        arrival_notices_ = new ArrivalNotices(folders_, notifier_, this);
         connect(activity_panel_, &ActivityPanel::upload_finished, this, &MainWindow::on_upload_finished);
         connect(texts_panel_, &TextsPanel::texts_arrived, this, &MainWindow::on_texts_arrived);
         connect(activity_panel_, &ActivityPanel::download_finished, send_panel_,
@@ -280,7 +282,7 @@ void MainWindow::on_upload_finished(const QStringList& saved_names, const QStrin
                              ? tr("%1 from %2").arg(names.front(), client_address)
                              : tr("%n files from %1: %2", nullptr, static_cast<int>(names.size()))
                                    .arg(client_address, names.join(", "));
-    notifier_->notify(tr("Files received"), text);
+    arrival_notices_->announce(tr("Files received"), text, saved_names.front());
 }
 
 void MainWindow::on_texts_arrived(int count, const QString& summary, bool copied)
@@ -288,7 +290,7 @@ void MainWindow::on_texts_arrived(int count, const QString& summary, bool copied
     if (isActiveWindow() || !received_panel_->arrival_notices_wanted())
         return;
     const QString title = count == 1 ? tr("Text received") : tr("%n texts received", nullptr, count);
-    notifier_->notify(title, copied ? summary + "\n" + tr("Copied to the clipboard") : summary);
+    notifier_->notify(title, copied ? summary + "\n" + tr("Copied to the clipboard") : summary, {});
 }
 
 void MainWindow::show_overall_progress(int percent)

@@ -19,6 +19,7 @@
 #include "update/update_report.h"
 
 class ActivityPanel;
+class ArrivalNotices;
 class DesktopNotifier;
 class Dialogs;
 class FolderJobs;
@@ -92,6 +93,7 @@ private:
     TextsPanel* texts_panel_;
     ActivityPanel* activity_panel_ = nullptr;
     std::shared_ptr<DesktopNotifier> notifier_;
+    ArrivalNotices* arrival_notices_ = nullptr;
     // Folders whose files are arriving, with when the last came.
     std::map<QString, std::chrono::steady_clock::time_point> folder_notices_;
     static constexpr std::chrono::seconds FOLDER_NOTICE_QUIET{60};

@@ -9,10 +9,9 @@
 #include <QPainter>
 
 #include "core/file_names.h"
-#include "core/picture_thumbnail.h"
-#include "core/replace_file.h"
 #include "core/thumbnail_cache.h"
 #include "ui/qt_text.h"
+#include "ui/thumbnail_image.h"
 
 namespace fs = std::filesystem;
 
@@ -93,30 +92,17 @@ private:
 
     QImage icon_of(const Wanted& picture) const
     {
-        try {
-            ThumbnailCache::Kept kept = cache_.find(root_name_, picture.name, picture.stat);
-            if (!kept.jpeg && !kept.refused)
-                kept = cache_.make(root_name_, picture.name, picture.path, picture.stat);
-            if (!kept.jpeg)
-                return {};
-            const auto jpeg = read_replaced_file(*kept.jpeg);
-            const auto pixels = jpeg ? thumbnail_pixels(*jpeg) : std::nullopt;
-            if (!pixels || pixels->width == 0 || pixels->height == 0)
-                return {};
-            const QImage image(reinterpret_cast<const uchar*>(pixels->rgb.data()), static_cast<int>(pixels->width),
-                               static_cast<int>(pixels->height), static_cast<qsizetype>(pixels->width) * 3,
-                               QImage::Format_RGB888);
-            // Scaled here, not on the window's thread, and centred on a clear square, so that
-            // every name in the list starts at the same place.
-            const QImage scaled = image.scaled(side_, side_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            QImage icon(side_, side_, QImage::Format_ARGB32_Premultiplied);
-            icon.fill(Qt::transparent);
-            QPainter painter(&icon);
-            painter.drawImage((side_ - scaled.width()) / 2, (side_ - scaled.height()) / 2, scaled);
-            return icon;
-        } catch (const std::exception&) {
+        const auto thumbnail = thumbnail_image(cache_, root_name_, picture.name, picture.path, picture.stat);
+        if (!thumbnail)
             return {};
-        }
+        // Scaled here, not on the window's thread, and centred on a clear square, so that
+        // every name in the list starts at the same place.
+        const QImage scaled = thumbnail->image.scaled(side_, side_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QImage icon(side_, side_, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(Qt::transparent);
+        QPainter painter(&icon);
+        painter.drawImage((side_ - scaled.width()) / 2, (side_ - scaled.height()) / 2, scaled);
+        return icon;
     }
 
     ThumbnailCache cache_;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <QCheckBox>
+#include <QColor>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,6 +22,7 @@
 
 #include "core/settings.h"
 #include "core/transfer_events.h"
+#include "core/utf8_path.h"
 #include "support/test_server.h"
 #include "support/wine.h"
 #include "ui/desktop_notifier.h"
@@ -37,11 +39,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Keeps the notices it is given.
+// Keeps the notices it is given, and their pictures.
 class RecordingNotifier final : public DesktopNotifier {
 public:
-    void notify(const QString& title, const QString& text) override { notices << title + ": " + text; }
+    void notify(const QString& title, const QString& text, const NoticePicture& picture) override
+    {
+        notices << title + ": " + text;
+        pictures.push_back(picture);
+    }
     QStringList notices;
+    std::vector<NoticePicture> pictures;
 };
 
 // An upload whose body goes out in pieces with pauses, as from a phone on weak Wi-Fi; or
@@ -174,9 +181,9 @@ protected:
         ASSERT_FALSE(window->isActiveWindow());
     }
 
-    void upload(const std::string& name)
+    void upload(const std::string& name, const std::string& content = "bytes")
     {
-        ASSERT_EQ(post("/upload/iphone-to-pc", multipart_body({{"files", name, "bytes"}}), {{"Content-Type", MULTIPART_TYPE}})
+        ASSERT_EQ(post("/upload/iphone-to-pc", multipart_body({{"files", name, content}}), {{"Content-Type", MULTIPART_TYPE}})
                       .result(),
                   http::status::ok);
     }
@@ -360,6 +367,20 @@ TEST_F(ActivityTest, ANoticeTellsOfFilesThatArriveOnlyWhileTheWindowIsInTheBackg
     upload("in background.txt");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !notifier->notices.isEmpty(); }, 3000));
     EXPECT_EQ(notifier->notices, QStringList{"Files received: in background.txt from 127.0.0.1"});
+    EXPECT_TRUE(notifier->pictures.back().image.isNull()) << "no picture for a file that is none";
+
+    // A picture's notice shows it, upright: 64 × 32 with a red corner at the top left.
+    upload("photo.jpg", read_file(fixture("pictures/orientation-6.jpg")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notifier->notices.size() == 2; }, 10000));
+    EXPECT_EQ(notifier->notices.back(), "Files received: photo.jpg from 127.0.0.1");
+    const NoticePicture picture = notifier->pictures.back();
+    ASSERT_EQ(picture.image.size(), QSize(64, 32));
+    EXPECT_GT(QColor(picture.image.pixel(2, 2)).red(), 150);
+    EXPECT_LT(QColor(picture.image.pixel(2, 2)).blue(), 100);
+    EXPECT_EQ(read_file(path_from_utf8(picture.file.toStdString())).substr(0, 3), "\xFF\xD8\xFF") << "the JPEG the phone gets";
+    upload("text.jpg", "not a picture");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notifier->notices.size() == 3; }, 10000));
+    EXPECT_TRUE(notifier->pictures.back().image.isNull());
 
     // Clicking the notice brings the window back.
     emit notifier->clicked();
@@ -371,7 +392,7 @@ TEST_F(ActivityTest, ANoticeTellsOfFilesThatArriveOnlyWhileTheWindowIsInTheBackg
     deactivate();
     upload("quiet.txt");
     ASSERT_TRUE(QTest::qWaitFor([&] { return received_row_exists("quiet.txt"); }, 3000));
-    EXPECT_EQ(notifier->notices.size(), 1);
+    EXPECT_EQ(notifier->notices.size(), 3);
 }
 
 namespace {
