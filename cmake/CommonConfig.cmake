@@ -3,6 +3,12 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
+# Release builds (the Windows program) at -O1. The program waits on disks and networks, and
+# its heavy lifting is built apart (zlib, Qt, the system's hashing and picture decoding), so a
+# higher level gains it nothing measurable, while CMake's -O3 takes a quarter longer to build
+# and makes larger code.
+string(REPLACE "-O3" "-O1" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+
 add_library(tandrel_common INTERFACE)
 if(MSVC)
     target_compile_options(tandrel_common INTERFACE /W4 /utf-8 /permissive-)
