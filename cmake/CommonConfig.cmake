@@ -5,7 +5,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 # Release builds (the Windows program) at -O1. The program waits on disks and networks, and
 # its heavy lifting is built apart (zlib, Qt, the system's hashing and picture decoding), so a
-# higher level gains it nothing measurable, while CMake's -O3 takes a quarter longer to build
+# higher level gains it nothing measurable, while CMake's -O3 takes half as long again to build
 # and makes larger code.
 string(REPLACE "-O3" "-O1" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 
