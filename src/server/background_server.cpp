@@ -42,6 +42,8 @@ ListenState BackgroundServer::try_start()
     return state_;
 }
 
+int BackgroundServer::begin_stopping() { return thread_.joinable() ? server_.begin_stopping() : 0; }
+
 void BackgroundServer::request_stop() { server_.request_stop(); }
 
 bool BackgroundServer::join_for(std::chrono::milliseconds bound)

@@ -24,6 +24,9 @@ public:
     // Binds and starts serving unless it serves already. The reason of a failure goes to
     // standard error the first time it occurs in a row.
     ListenState try_start();
+    // Turns every request away as stopping and cuts the transfers under way (see
+    // HttpServer::begin_stopping); returns how many it cut. Callable from any thread.
+    int begin_stopping();
     // Asks the server to stop; returns without waiting. Callable from any thread.
     void request_stop();
     // Waits at most `bound` for the server's threads to end after request_stop; true when

@@ -90,6 +90,21 @@ int ConnectionRegistry::open() const
     return static_cast<int>(entries_.size());
 }
 
+int ConnectionRegistry::cut_transfers()
+{
+    std::vector<std::function<void()>> cuts;
+    {
+        const std::lock_guard lock(mutex_);
+        for (const auto& [id, entry] : entries_) {
+            if (entry.activity->phase() == ConnectionPhase::transfer)
+                cuts.push_back(entry.evict);
+        }
+    }
+    for (const auto& cut : cuts)
+        cut();
+    return static_cast<int>(cuts.size());
+}
+
 void ConnectionRegistry::release(std::uint64_t id)
 {
     const std::lock_guard lock(mutex_);

@@ -55,6 +55,9 @@ public:
                               std::function<void()> evict, ConnectionActivity::Clock::time_point now);
 
     int open() const;
+    // Calls `evict` of every connection moving an upload or an answer, after the lock is
+    // released; their places go when they end. Returns how many.
+    int cut_transfers();
 
 private:
     struct Entry {

@@ -71,6 +71,9 @@ Response HttpError::response(ErrorFormat format) const
                             : text_response(status_, "text/html; charset=utf-8", error_page(status_, what()));
     for (const auto& [name, value] : fields_)
         response.header.set(name, value);
+    // An answer to HEAD has no body to read the code from.
+    if (!code_.empty())
+        response.header.set("Error-Code", code_);
     return response;
 }
 

@@ -66,8 +66,8 @@ public:
 
     // Adds a header field to the answer.
     HttpError&& with_header(std::string_view name, std::string_view value) &&;
-    // Names the error for programs, as "code" beside "detail" in a JSON answer: the phone page
-    // shows its own text for it, in its language.
+    // Names the error for programs, as "code" beside "detail" in a JSON answer and in the
+    // Error-Code header field: the phone page shows its own text for it, in its language.
     HttpError&& with_code(std::string_view code) &&;
 
     http::status status() const { return status_; }

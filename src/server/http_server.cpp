@@ -1,6 +1,7 @@
 #include "server/http_server.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <memory>
@@ -70,7 +71,8 @@ struct HttpServer::Impl {
         socket.set_option(tcp::no_delay(true), ec);
         const auto now = ConnectionActivity::Clock::now();
         auto activity = std::make_shared<ConnectionActivity>(limits, now);
-        auto session = std::make_shared<HttpSession>(std::move(socket), router, activity, host_name, limits, workers);
+        auto session =
+            std::make_shared<HttpSession>(std::move(socket), router, activity, host_name, limits, workers, stopping);
         auto slot = registry.admit(session->client_address(), std::move(activity),
                                    [weak = std::weak_ptr(session)] {
                                        if (const auto evicted = weak.lock())
@@ -86,6 +88,7 @@ struct HttpServer::Impl {
     unsigned short port;
     const ServerLimits limits;
     ConnectionRegistry registry{limits};
+    std::atomic<bool> stopping{false};
     const std::string host_name = own_host_name();
     // The first loop also runs the acceptor.
     std::vector<std::unique_ptr<net::io_context>> loops = make_loops();
@@ -136,6 +139,12 @@ void HttpServer::serve()
     impl_->loops.front()->run();
     for (auto& helper : helpers)
         helper.join();
+}
+
+int HttpServer::begin_stopping()
+{
+    impl_->stopping = true;
+    return impl_->registry.cut_transfers();
 }
 
 void HttpServer::request_stop()

@@ -23,6 +23,11 @@ public:
     void listen();
     // Serves until stopped; returns at once if a stop was requested already.
     void serve();
+    // The first step of stopping: from now on every request is answered 503 with the code
+    // "stopping", and the transfers under way are cut, so that a phone that asks again hears
+    // that the program stops rather than guessing at its network. Returns how many transfers
+    // it cut. Callable from any thread; request_stop ends serving.
+    int begin_stopping();
     // Asks the server to stop serving; returns without waiting. Callable from any thread.
     void request_stop();
 

@@ -30,10 +30,12 @@ auto now() { return ConnectionActivity::Clock::now(); }
 }  // namespace
 
 HttpSession::HttpSession(tcp::socket&& socket, const Router& router, std::shared_ptr<ConnectionActivity> activity,
-                         const std::string& own_host_name, const ServerLimits& limits, WorkerPool& workers)
+                         const std::string& own_host_name, const ServerLimits& limits, WorkerPool& workers,
+                         const std::atomic<bool>& stopping)
     : stream_(std::move(socket)),
       router_(router),
       workers_(workers),
+      stopping_(stopping),
       activity_(std::move(activity)),
       own_host_name_(own_host_name),
       writer_(stream_, *activity_, limits.kernel_send)
@@ -109,6 +111,11 @@ void HttpSession::on_header()
     const auto body_length = announced_length(*header_);
 
     screening_ = screen_request(header, body_length, router_, own_host_name_, router_.device_access(), client_address_);
+    if (stopping_.load(std::memory_order_relaxed))
+        return send(HttpError(http::status::service_unavailable, "The program on the PC is stopping.")
+                        .with_code("stopping")
+                        .response(screening_.errors()),
+                    false);
     if (screening_.refusal)
         return refuse(screening_.refusal, body_length);
     Request request;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,10 +26,11 @@
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 public:
     // `activity` is this connection's, shared with the registry that admits it. `workers`
-    // make the answers that routes leave to them.
+    // make the answers that routes leave to them. Once `stopping` is set, every request is
+    // turned away with the code "stopping".
     HttpSession(boost::asio::ip::tcp::socket&& socket, const Router& router,
                 std::shared_ptr<ConnectionActivity> activity, const std::string& own_host_name,
-                const ServerLimits& limits, WorkerPool& workers);
+                const ServerLimits& limits, WorkerPool& workers, const std::atomic<bool>& stopping);
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;
 
@@ -62,6 +64,7 @@ private:
     boost::beast::tcp_stream stream_;
     const Router& router_;
     WorkerPool& workers_;
+    const std::atomic<bool>& stopping_;
     const std::shared_ptr<ConnectionActivity> activity_;
     std::optional<ConnectionRegistry::Slot> slot_;
     const std::string& own_host_name_;

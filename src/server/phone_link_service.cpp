@@ -1,6 +1,7 @@
 #include "server/phone_link_service.h"
 
 #include <iostream>
+#include <thread>
 
 #include "core/incoming.h"
 #include "core/platform.h"
@@ -51,10 +52,12 @@ void PhoneLinkService::report_transfers(bool on) { router_->report_transfers_to(
 
 ListenState PhoneLinkService::try_start() { return server_ ? server_->try_start() : ListenState::cannot_listen; }
 
-void PhoneLinkService::stop(std::chrono::milliseconds bound)
+void PhoneLinkService::stop(std::chrono::milliseconds bound, std::chrono::milliseconds grace)
 {
     if (!server_)
         return;
+    if (server_->begin_stopping() > 0)
+        std::this_thread::sleep_for(grace);
     server_->request_stop();
     if (server_->join_for(bound)) {
         server_.reset();

@@ -48,9 +48,12 @@ public:
     // Binds and serves unless it serves already; a port held by another program is tried
     // again on the next call.
     ListenState try_start();
-    // Asks the server to stop and waits at most `bound` for it. When it is not done by then
-    // (a handler stuck on a slow disk), it is left to end with the process.
-    void stop(std::chrono::milliseconds bound = std::chrono::seconds(2));
+    // Stops the server. When it cuts transfers under way, it first answers for `grace` that
+    // the program stops, which a phone's page asks within a second or so and shows. Then it
+    // waits at most `bound` for the server. When it is not done by then (a handler stuck on a
+    // slow disk), it is left to end with the process.
+    void stop(std::chrono::milliseconds bound = std::chrono::seconds(2),
+              std::chrono::milliseconds grace = std::chrono::seconds(2));
 
     // The phone page's address at `address` (dotted IPv4), with the port in use.
     std::string phone_url(std::string_view address) const;

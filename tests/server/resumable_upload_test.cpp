@@ -1,3 +1,4 @@
+#include <future>
 #include <string>
 
 #include <boost/asio/connect.hpp>
@@ -10,8 +11,11 @@
 
 #include "core/incoming.h"
 #include "core/utf8_path.h"
+#include "server/phone_link_service.h"
 #include "server/upload_metadata.h"
 #include "support/base64.h"
+#include "support/free_port.h"
+#include "support/socket_waits.h"
 #include "support/test_server.h"
 
 namespace fs = std::filesystem;
@@ -83,6 +87,15 @@ public:
         return {net::buffers_begin(answer_.data()), net::buffers_end(answer_.data())};
     }
     void drop() { socket_.close(); }
+    // Whether the server ends the connection within `within` with no final answer.
+    bool cut_within(std::chrono::milliseconds within)
+    {
+        set_receive_timeout(socket_, within);
+        char byte = 0;
+        boost::system::error_code ec;
+        return socket_.read_some(net::buffer(&byte, 1), ec) == 0 &&
+               (ec == net::error::eof || ec == net::error::connection_reset);
+    }
 
 private:
     net::io_context ioc_;
@@ -252,6 +265,47 @@ TEST_F(ResumableUploadTest, ACutOffRequestKeepsWhatArrivedAndASecondWriterIsTurn
     ASSERT_TRUE(wait_until([&] { return offset_of(location) == std::to_string(1 << 20); }, 5s));
     ASSERT_TRUE(wait_until([&] { return patch(location, 1 << 20, bytes.substr(1 << 20)).result() ==
                                         http::status::no_content; }, 5s));
+    EXPECT_EQ(read_file(folders.received() / "video.mp4"), bytes);
+}
+
+// The program closed while a phone sends: the upload is cut, every request meanwhile hears
+// that the program stops (a phone's page asks again within a second or so), and once the
+// program is back the upload goes on from every byte that arrived.
+TEST_F(ResumableUploadTest, AProgramThatStopsCutsTheUploadSaysSoMeanwhileAndKeepsWhatArrived)
+{
+    const std::string bytes = pattern_bytes(2 << 20);
+    // The requests below go to the program, not to the fixture's server.
+    port = free_loopback_port();
+    auto program = std::make_unique<PhoneLinkService>(folders, resources, port);
+    ASSERT_EQ(program->try_start(), ListenState::serving);
+    const std::string location = create("video.mp4", bytes.size());
+    OpenPatch running(port, location, bytes.size());
+    running.send(bytes.substr(0, 1 << 20));
+    // The server stores what arrives in batches.
+    std::uint64_t stored = 0;
+    ASSERT_TRUE(wait_until([&] { return (stored = std::stoull(offset_of(location))) > 0; }, 5s));
+
+    auto stopped = std::async(std::launch::async, [&] { program->stop(5s, 3s); });
+    EXPECT_TRUE(running.cut_within(2s)) << "the upload goes on while the program stops";
+    HttpReply head = tus(verb::head, location);
+    EXPECT_EQ(head.result(), http::status::service_unavailable);
+    EXPECT_EQ(head["Error-Code"], "stopping") << "an answer to HEAD has no body to name it";
+    HttpReply listing = get("/api/files");
+    EXPECT_EQ(listing.result(), http::status::service_unavailable);
+    EXPECT_EQ(nlohmann::json::parse(listing.body()).value("code", ""), "stopping") << listing.body();
+    HttpReply page = get("/phone");
+    EXPECT_EQ(page.result(), http::status::service_unavailable);
+    EXPECT_EQ(page[http::field::content_type], "text/html; charset=utf-8");
+    stopped.get();
+    EXPECT_ANY_THROW(get("/")) << "the program no longer serves";
+
+    port = free_loopback_port();
+    program = std::make_unique<PhoneLinkService>(folders, resources, port);
+    ASSERT_EQ(program->try_start(), ListenState::serving);
+    const std::uint64_t kept = std::stoull(offset_of(location));
+    EXPECT_GE(kept, stored);
+    EXPECT_LE(kept, 1u << 20);
+    EXPECT_EQ(patch(location, kept, bytes.substr(kept)).result(), http::status::no_content);
     EXPECT_EQ(read_file(folders.received() / "video.mp4"), bytes);
 }
 

@@ -1,7 +1,5 @@
 #include <atomic>
 #include <memory>
-#include <random>
-#include <stdexcept>
 
 #include <QComboBox>
 #include <QDialog>
@@ -18,6 +16,7 @@
 #include "server/background_server.h"
 #include "server/phone_link_service.h"
 #include "server/routes.h"
+#include "support/free_port.h"
 #include "support/http_client.h"
 #include "support/temp_folders.h"
 #include "core/settings.h"
@@ -171,27 +170,6 @@ TEST_F(PortTakenTest, APortHeldByAnotherProgramIsSaidInPlaceOfTheQrCodeUntilItIs
 
 // The window and the page's /qr picture show one address: the one chosen, with the port in use.
 class ServiceLinkTest : public TempFoldersTest {};
-
-// A port that nothing listens on now, on any address, for a service that listens on all of
-// them. It is drawn below the range the system hands out for port 0 and outgoing connections,
-// so that no other test's socket takes it before the service binds it.
-unsigned short free_loopback_port()
-{
-    namespace net = boost::asio;
-    net::io_context ioc;
-    std::minstd_rand draw(std::random_device{}());
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        const auto port = static_cast<unsigned short>(20000 + draw() % 12000);
-        net::ip::tcp::acceptor probe(ioc);
-        boost::system::error_code ec;
-        probe.open(net::ip::tcp::v4(), ec);
-        probe.set_option(net::socket_base::reuse_address(true), ec);
-        probe.bind({net::ip::address_v4::any(), port}, ec);
-        if (!ec)
-            return port;
-    }
-    throw std::runtime_error("no free port below the system's own range");
-}
 
 TEST_F(ServiceLinkTest, TheServersQrPictureShowsWhatThePanelShowsWithThePortInUse)
 {
