@@ -14,8 +14,10 @@
 #include "server/connection_doctor.h"
 #include "server/phone_link_service.h"
 #include "ui/main_window.h"
+#include "ui/post_box.h"
 #include "ui/qt_text.h"
 #include "ui/single_instance.h"
+#include "ui/stop_signals.h"
 #include "ui/window_language.h"
 
 int main(int argc, char** argv)
@@ -97,7 +99,10 @@ int main(int argc, char** argv)
         QObject::connect(instance.get(), &SingleInstance::activation_requested, window.get(),
                          [&window] { window->bring_to_front(); });
     window->show();
+    auto stop_signals = std::make_unique<StopSignals>(
+        [box = PostBox(window.get()), shown = window.get()] { box.post([shown] { shown->close(); }); });
     const int status = QApplication::exec();
+    stop_signals.reset();
     window.reset();
     service.reset();
     return status;

@@ -337,7 +337,10 @@ void MainWindow::show_update_report(const UpdateReport& report)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    // Transfers in progress are cut off; the server's stop waits a bounded time.
+    // Out of sight at once: the server's stop tells phones first, which takes a moment while
+    // transfers are under way, and then waits a bounded time.
+    hide();
+    QGuiApplication::sync();
     run_guarded([this] { stop_server_(); });
     QCoreApplication::quit();
 }
