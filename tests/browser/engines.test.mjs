@@ -8,7 +8,7 @@ import crypto from "node:crypto";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { killProgram, makeFolderToPick, makeHome, startProgram, treeOf, waitFor } from "../support/program.mjs";
+import { killProgram, makeFolderToPick, makeHome, programEnded, sleep, startProgram, treeOf, waitFor } from "../support/program.mjs";
 import { WIDTH, openEngine as openAs } from "./engines.mjs";
 
 const ENGINE = process.env.TANDREL_ENGINE;
@@ -275,6 +275,49 @@ test("a 120-character name fits at 390 px in both lists and while it is sent, an
   }
   await waitFor(() => !fs.existsSync(path.join(data, "received", sent)), "nothing to be kept");
   fs.unlinkSync(path.join(files, sent));
+});
+
+test("a program closed during an upload says so, and Try again goes on once it is back", async () => {
+  // The page's first PATCH waits for the test, so that the test can watch its first bytes
+  // reach the disk and hold the program still right then: the program wakes to the request
+  // to stop with the upload under way, however fast the engine sends.
+  await page.run(() => {
+    const open = XMLHttpRequest.prototype.open, send = XMLHttpRequest.prototype.send;
+    XMLHttpRequest.prototype.open = function (method, ...rest) {
+      this.isPatch = method === "PATCH";
+      return open.call(this, method, ...rest);
+    };
+    XMLHttpRequest.prototype.send = function (body) {
+      if (!this.isPatch || window.patchHeld) return send.call(this, body);
+      window.patchHeld = true;
+      const timer = setInterval(() => {
+        if (!window.releasePatch) return;
+        clearInterval(timer);
+        send.call(this, body);
+      }, 20);
+    };
+  });
+  const name = "closed mid-way.mov", size = 256 * 2 ** 20, parts = path.join(data, ".resumable");
+  await page.pick([fileToPick(name, undefined, size)]);
+  await waitFor(() => page.run(() => window.patchHeld === true), "the first PATCH");
+  await page.run(() => { window.releasePatch = true; });
+  const arriving = () => fs.readdirSync(parts).some((part) => part.endsWith(".part") &&
+                                                              fs.statSync(path.join(parts, part)).size > 0);
+  for (const end = Date.now() + 20000; !arriving(); await sleep(2))
+    assert.ok(Date.now() < end, "no byte of the upload reached the PC");
+  server.kill("SIGSTOP");
+  server.kill("SIGTERM");
+  server.kill("SIGCONT");
+  await reportSays(`Upload of ${name} failed: The PC stopped the program.`);
+  assert.equal(await page.run(() => document.getElementById("try-again").hidden), false);
+  await programEnded(server);
+  server = await startProgram(home);
+  await page.click("#try-again");
+  await reportSays(`Sent 1 file: ${name}`, 60000);
+  assert.equal(fs.statSync(path.join(data, "received", name)).size, size);
+  fs.rmSync(path.join(data, "received", name));
+  fs.unlinkSync(path.join(files, name));
+  await page.open("/phone");
 });
 
 test("a file of 1.5 GiB goes up whole", { skip: ENGINE !== "firefox" && "Firefox alone refuses large form bodies" },

@@ -8,7 +8,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { BASE, killProgram, makeFolderToPick, makeHome, sleep, startProgram, treeOf, waitFor } from "../support/program.mjs";
+import { BASE, killProgram, makeFolderToPick, makeHome, programEnded, sleep, startProgram, treeOf, waitFor } from "../support/program.mjs";
 
 const { home, data } = makeHome("tandrel-browser-");
 let server, browser, page;
@@ -166,6 +166,27 @@ test("after a reload mid-upload, the same file picked again goes on where it sto
   const states = await page.evaluate(() => window.statesSeen);
   assert.ok(states.includes(`Resuming at ${Math.floor(offsets[0] * 100 / bytes.length)}%…`), states.join(" | "));
   assert.equal(await page.isHidden("#unfinished"), true);
+});
+
+test("a program closed during an upload says so, and Try again goes on from there once it is back", async () => {
+  const bytes = crypto.randomBytes(6 << 20);
+  const network = await throttleUploads(1 << 20);
+  try {
+    await page.setInputFiles("#file-input", fileOnDisk("closed mid-way.mov", bytes));
+    await percentAtLeast(20);
+    server.kill("SIGTERM");
+    await page.waitForSelector("#report.bad", { timeout: 10000 });
+  } finally {
+    await network.release();
+  }
+  assert.equal(await page.textContent("#report"), "Upload of closed mid-way.mov failed: The PC stopped the program.");
+  assert.equal(await page.isVisible("#try-again"), true);
+  await programEnded(server);
+  server = await startProgram(home);
+  await page.click("#try-again");
+  await page.waitForSelector("#report.ok", { timeout: 15000 });
+  assert.equal(await page.textContent("#report"), "Sent 1 file: closed mid-way.mov");
+  assert.deepEqual(fs.readFileSync(path.join(data, "received", "closed mid-way.mov")), bytes);
 });
 
 test("a file shared on the PC appears without a reload, with its removal time", async () => {

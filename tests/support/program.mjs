@@ -70,6 +70,11 @@ export async function killProgram(child) {
   await exited;
 }
 
+// Waits until the program has ended by itself.
+export async function programEnded(child, timeoutMs = 15000) {
+  await waitFor(() => child.exitCode !== null || child.signalCode !== null, "the program to end", timeoutMs);
+}
+
 // Starts `program` (the program without a window) on PORT with the data folder `data` and
 // `args`, keeping what it prints; waits until it serves. `printed(pattern)` waits for a line
 // that matches and gives its match.
