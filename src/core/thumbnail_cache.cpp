@@ -74,7 +74,12 @@ ThumbnailCache::Kept ThumbnailCache::make(std::string_view root_name, std::strin
     std::error_code error;
     fs::rename(part, target, error);
     if (error) {
-        fs::remove(part, error);
+        std::error_code ignored;
+        fs::remove(part, ignored);
+        // Another maker put the same version in place meanwhile, and is reading it: Windows
+        // cannot replace a file that is open. Theirs is as good.
+        if (jpeg ? non_empty_file(target) : fs::exists(target, ignored))
+            return jpeg ? Kept{std::move(target), false} : Kept{std::nullopt, true};
         throw fs::filesystem_error("cannot keep thumbnail", target, error);
     }
     if (!jpeg)

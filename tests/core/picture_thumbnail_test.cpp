@@ -4,6 +4,8 @@
 
 #include "core/exif_orientation.h"
 #include "core/picture_thumbnail.h"
+#include "core/platform.h"
+#include "core/thumbnail_cache.h"
 #include "support/temp_folders.h"
 
 #ifdef __linux__
@@ -111,3 +113,21 @@ TEST(PictureThumbnail, RefusesAHugeClaimWithinLittleMemory)
 #endif
 
 }  // namespace
+
+class ThumbnailCacheTest : public TempFoldersTest {};
+
+// The window's row icon and its notice can make one version at once. The later maker gets the
+// earlier one's thumbnail, even while that is open, which Windows cannot replace.
+TEST_F(ThumbnailCacheTest, ALaterMakerOfTheSameVersionGetsTheOneInPlaceWhileItIsOpen)
+{
+    const auto picture = fixture("pictures/orientation-1.jpg");
+    const auto stat = platform::stat_path(picture);
+    ASSERT_TRUE(stat);
+    const ThumbnailCache cache(folders.thumbnails());
+    const auto first = cache.make("received", "photo.jpg", picture, *stat);
+    ASSERT_TRUE(first.jpeg);
+    const platform::File reading = platform::File::open_read(*first.jpeg);
+    const auto second = cache.make("received", "photo.jpg", picture, *stat);
+    EXPECT_EQ(second.jpeg, first.jpeg);
+    EXPECT_EQ(cache.find("received", "photo.jpg", *stat).jpeg, first.jpeg);
+}
