@@ -88,8 +88,12 @@ int main(int argc, char** argv)
                               [&service](std::string_view address) { return service->phone_url(address); },
                               [&service](const std::string& address) { service->show_address(address); },
                               &service->access(), [&service](AccessMode mode) { service->set_access(mode); }, check};
-        window = std::make_unique<MainWindow>(service->folders(), service->resources(), [&service] { service->stop(); },
-                                              nullptr, std::move(link),
+        // A start while this copy closes is a new one: it must not hand over to this copy.
+        const auto stop = [&service, &instance] {
+            instance.reset();
+            service->stop();
+        };
+        window = std::make_unique<MainWindow>(service->folders(), service->resources(), stop, nullptr, std::move(link),
                                               TransferWatch{&service->transfer_events(), nullptr});
     } catch (const std::exception& e) {
         std::cerr << APP_DISPLAY_NAME << " cannot open its window: " << e.what() << "\n";
