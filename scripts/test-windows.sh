@@ -48,6 +48,8 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml=d"
 # One Wine server for the whole run, not one per test. Wine's own background programs start
 # with the first program and live on; started here, they hold none of CTest's pipes open,
 # which would keep it waiting for the end of a test's output.
+# A server that an earlier run left on this prefix would make this one fail without a word.
+wineserver --kill 2>/dev/null || true
 wineserver --persistent=120
 trap 'wineserver --kill 2>/dev/null || true' EXIT
 wine cmd /c exit >/dev/null 2>&1
