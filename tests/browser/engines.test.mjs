@@ -66,6 +66,25 @@ async function reportSays(expected, timeoutMs = 20000) {
     });
 }
 
+// Holds the page's first request of `method` back in the page's own XMLHttpRequest, as neither
+// driver can hold one: `window.held` says when it waits, and `window.release = true` sends it.
+const holdFirstRequest = (method) => page.run((m) => {
+  const open = XMLHttpRequest.prototype.open, send = XMLHttpRequest.prototype.send;
+  XMLHttpRequest.prototype.open = function (verb, ...rest) {
+    this.holdable = verb === m;
+    return open.call(this, verb, ...rest);
+  };
+  XMLHttpRequest.prototype.send = function (body) {
+    if (!this.holdable || window.held) return send.call(this, body);
+    window.held = true;
+    const timer = setInterval(() => {
+      if (!window.release) return;
+      clearInterval(timer);
+      send.call(this, body);
+    }, 20);
+  };
+}, method);
+
 before(async () => {
   fs.mkdirSync(path.join(data, "shared"), { recursive: true });
   fs.writeFileSync(path.join(data, "shared", "from pc é.pdf"), "%PDF-1.4 shared bytes");
@@ -201,24 +220,9 @@ test("a shared video opens from its row in the view and plays its first second",
 });
 
 test("a 64 MiB upload says it is preparing before its first byte and keeps the screen on until it ends", async () => {
-  // The page's first request held back in the page itself, as a phone preparing a video
-  // would hold it: no byte of the file leaves until the test lets it.
-  await page.run(() => {
-    const send = XMLHttpRequest.prototype.send;
-    const open = XMLHttpRequest.prototype.open;
-    XMLHttpRequest.prototype.open = function (method, url, ...rest) {
-      this.heldBack = method === "POST" && String(url).endsWith("/api/uploads");
-      return open.call(this, method, url, ...rest);
-    };
-    XMLHttpRequest.prototype.send = function (body) {
-      if (!this.heldBack) return send.call(this, body);
-      const timer = setInterval(() => {
-        if (!window.releaseUpload) return;
-        clearInterval(timer);
-        send.call(this, body);
-      }, 20);
-    };
-  });
+  // The page's first request held back, as a phone preparing a video would hold it: no byte
+  // of the file leaves until the test lets it.
+  await holdFirstRequest("POST");
   const size = 64 * 1024 * 1024;
   await page.pick([fileToPick("held video.mov", undefined, size)]);
   await waitFor(async () => (await text("#upload-state")) === "Preparing on the phone…", "Preparing on the phone…");
@@ -228,7 +232,7 @@ test("a 64 MiB upload says it is preparing before its first byte and keeps the s
     const video = document.querySelector("video.keep-awake");
     return by === "lock" || (by === "video" && !!video && !video.paused);
   }), "the screen held on by a wake lock or the playing video");
-  await page.run(() => { window.releaseUpload = true; });
+  await page.run(() => { window.release = true; });
   await reportSays("Sent 1 file: held video.mov", 60000);
   assert.equal(await page.run(() => document.getElementById("upload-state").hidden), true);
   await waitFor(() => page.run(() => {
@@ -281,26 +285,11 @@ test("a program closed during an upload says so, and Try again goes on once it i
   // The page's first PATCH waits for the test, so that the test can watch its first bytes
   // reach the disk and hold the program still right then: the program wakes to the request
   // to stop with the upload under way, however fast the engine sends.
-  await page.run(() => {
-    const open = XMLHttpRequest.prototype.open, send = XMLHttpRequest.prototype.send;
-    XMLHttpRequest.prototype.open = function (method, ...rest) {
-      this.isPatch = method === "PATCH";
-      return open.call(this, method, ...rest);
-    };
-    XMLHttpRequest.prototype.send = function (body) {
-      if (!this.isPatch || window.patchHeld) return send.call(this, body);
-      window.patchHeld = true;
-      const timer = setInterval(() => {
-        if (!window.releasePatch) return;
-        clearInterval(timer);
-        send.call(this, body);
-      }, 20);
-    };
-  });
+  await holdFirstRequest("PATCH");
   const name = "closed mid-way.mov", size = 256 * 2 ** 20, parts = path.join(data, ".resumable");
   await page.pick([fileToPick(name, undefined, size)]);
-  await waitFor(() => page.run(() => window.patchHeld === true), "the first PATCH");
-  await page.run(() => { window.releasePatch = true; });
+  await waitFor(() => page.run(() => window.held === true), "the first PATCH");
+  await page.run(() => { window.release = true; });
   const arriving = () => fs.readdirSync(parts).some((part) => part.endsWith(".part") &&
                                                               fs.statSync(path.join(parts, part)).size > 0);
   for (const end = Date.now() + 20000; !arriving(); await sleep(2))
