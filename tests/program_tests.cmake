@@ -17,7 +17,8 @@ else()
     set_tests_properties(browser.phone_page PROPERTIES
         # Without a UTF-8 locale Chromium names a download with a non-ASCII name "download".
         ENVIRONMENT "TANDREL_PROGRAM=${tandrel_program};TANDREL_SCREENSHOT_DIR=${PROJECT_BINARY_DIR};LANG=C.UTF-8"
-        TIMEOUT 120)
+        # Room for the program built with AddressSanitizer on a busy machine.
+        TIMEOUT 180)
     # The same page in Gecko (firefox-esr over WebDriver BiDi) and WebKit (MiniBrowser through
     # WebKitWebDriver, on a virtual screen), each printing its time.
     add_test(NAME browser.firefox COMMAND ${NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/browser/engines.test.mjs)

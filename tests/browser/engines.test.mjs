@@ -10,6 +10,7 @@ import os from "node:os";
 import path from "node:path";
 import { killProgram, makeFolderToPick, makeHome, programEnded, sleep, startProgram, treeOf, waitFor } from "../support/program.mjs";
 import { WIDTH, openEngine as openAs } from "./engines.mjs";
+import { holdFirstRequest as holdInPage } from "./held_request.mjs";
 
 const ENGINE = process.env.TANDREL_ENGINE;
 assert.ok(ENGINE === "firefox" || ENGINE === "webkit", "TANDREL_ENGINE must be firefox or webkit");
@@ -66,24 +67,7 @@ async function reportSays(expected, timeoutMs = 20000) {
     });
 }
 
-// Holds the page's first request of `method` back in the page's own XMLHttpRequest, as neither
-// driver can hold one: `window.held` says when it waits, and `window.release = true` sends it.
-const holdFirstRequest = (method) => page.run((m) => {
-  const open = XMLHttpRequest.prototype.open, send = XMLHttpRequest.prototype.send;
-  XMLHttpRequest.prototype.open = function (verb, ...rest) {
-    this.holdable = verb === m;
-    return open.call(this, verb, ...rest);
-  };
-  XMLHttpRequest.prototype.send = function (body) {
-    if (!this.holdable || window.held) return send.call(this, body);
-    window.held = true;
-    const timer = setInterval(() => {
-      if (!window.release) return;
-      clearInterval(timer);
-      send.call(this, body);
-    }, 20);
-  };
-}, method);
+const holdFirstRequest = (method) => page.run(holdInPage, method);
 
 before(async () => {
   fs.mkdirSync(path.join(data, "shared"), { recursive: true });

@@ -8,6 +8,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
+import { holdFirstRequest } from "./held_request.mjs";
 import { BASE, killProgram, makeFolderToPick, makeHome, programEnded, sleep, startProgram, treeOf, waitFor } from "../support/program.mjs";
 
 const { home, data } = makeHome("tandrel-browser-");
@@ -442,40 +443,30 @@ test("pictures show the PC's thumbnails at 390 px and open in a view with Previo
 
 test("a 64 MiB upload says it is preparing before its first byte and keeps the screen on until it ends", async () => {
   // The first request held back: no byte of the file has left yet.
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  let video;
-  await page.route("**/api/uploads", async (route) => {
-    if (route.request().method() === "POST") await held;
-    await route.continue();
+  await page.evaluate(holdFirstRequest, "POST");
+  // A file on disk: Playwright takes no buffer over 50 MB.
+  const video = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "tandrel-video-")), "video.mov");
+  fs.writeFileSync(video, Buffer.alloc(64 << 20, 3));
+  await page.setInputFiles("#file-input", video);
+  await page.waitForSelector("#upload-state:not([hidden])");
+  assert.equal(await page.textContent("#upload-state"), "Preparing on the phone…");
+  assert.equal(await page.isVisible("#awake"), true);
+  assert.equal((await page.textContent("#awake")).trim(), "Keeping the screen on while files move");
+  await page.waitForFunction(() => {
+    const by = document.getElementById("awake").dataset.by;
+    const video = document.querySelector("video.keep-awake");
+    return by === "lock" || (by === "video" && video && !video.paused);
   });
-  try {
-    // A file on disk: Playwright takes no buffer over 50 MB.
-    video = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "tandrel-video-")), "video.mov");
-    fs.writeFileSync(video, Buffer.alloc(64 << 20, 3));
-    await page.setInputFiles("#file-input", video);
-    await page.waitForSelector("#upload-state:not([hidden])");
-    assert.equal(await page.textContent("#upload-state"), "Preparing on the phone…");
-    assert.equal(await page.isVisible("#awake"), true);
-    assert.equal((await page.textContent("#awake")).trim(), "Keeping the screen on while files move");
-    await page.waitForFunction(() => {
-      const by = document.getElementById("awake").dataset.by;
-      const video = document.querySelector("video.keep-awake");
-      return by === "lock" || (by === "video" && video && !video.paused);
-    });
-    release();
-    await page.waitForSelector("#report.ok", { timeout: 30000 });
-    assert.equal(await page.isHidden("#upload-state"), true);
-    await page.waitForFunction(() => document.getElementById("awake").hidden &&
-                                     !document.getElementById("awake").dataset.by &&
-                                     (!document.querySelector("video.keep-awake") ||
-                                      document.querySelector("video.keep-awake").paused));
-  } finally {
-    release();
-    await page.unroute("**/api/uploads");
-  }
+  await page.evaluate(() => { window.release = true; });
+  await page.waitForSelector("#report.ok", { timeout: 30000 });
+  assert.equal(await page.isHidden("#upload-state"), true);
+  await page.waitForFunction(() => document.getElementById("awake").hidden &&
+                                   !document.getElementById("awake").dataset.by &&
+                                   (!document.querySelector("video.keep-awake") ||
+                                    document.querySelector("video.keep-awake").paused));
   assert.equal(fs.statSync(path.join(data, "received", "video.mov")).size, 64 << 20);
   fs.rmSync(path.dirname(video), { recursive: true });
+  await page.goto(`${BASE}/phone`);
 });
 
 test("an answer of 5xx blames the PC, not the network, and a failure offers Try again", async () => {
