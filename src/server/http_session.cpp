@@ -25,7 +25,7 @@ bool is_parse_error(const beast::error_code& ec)
            ec != http::error::end_of_stream && ec != http::error::partial_message;
 }
 
-auto now() { return ConnectionActivity::Clock::now(); }
+using Clock = ConnectionActivity::Clock;
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void HttpSession::read_header()
     screening_ = {};
     // A kept-alive connection is idle until its next request starts arriving.
     if (!std::exchange(first_request_, false))
-        activity_->enter(buffer_.size() > 0 ? ConnectionPhase::header : ConnectionPhase::idle, now());
+        activity_->enter(buffer_.size() > 0 ? ConnectionPhase::header : ConnectionPhase::idle, Clock::now());
     parse_header();
 }
 
@@ -96,8 +96,8 @@ void HttpSession::on_header_bytes(beast::error_code ec, std::size_t bytes)
         return on_read_error(ec);
     buffer_.commit(bytes);
     if (activity_->phase() == ConnectionPhase::idle)
-        activity_->enter(ConnectionPhase::header, now());
-    activity_->moved(bytes, now());
+        activity_->enter(ConnectionPhase::header, Clock::now());
+    activity_->moved(bytes, Clock::now());
     parse_header();
 }
 
@@ -222,7 +222,7 @@ void HttpSession::close()
     body_.reset();
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
-    activity_->enter(ConnectionPhase::closing, now());
+    activity_->enter(ConnectionPhase::closing, Clock::now());
     stream_.expires_at(activity_->deadline());
     drain({}, 0);
 }

@@ -18,7 +18,7 @@ namespace {
 
 const std::string_view CONTINUE_100 = "HTTP/1.1 100 Continue\r\n\r\n";
 
-auto now() { return ConnectionActivity::Clock::now(); }
+using Clock = ConnectionActivity::Clock;
 
 }  // namespace
 
@@ -96,14 +96,14 @@ void RequestBody::read(Done done)
 void RequestBody::read_body(Done done)
 {
     if (std::holds_alternative<Whole>(body_)) {
-        connection_.activity.enter(ConnectionPhase::small_body, now());
+        connection_.activity.enter(ConnectionPhase::small_body, Clock::now());
         return read_whole(std::move(done));
     }
     // A resumable upload's request may carry no bytes at all, which its sink must not see.
     auto* streamed = std::get_if<Streamed>(&body_);
     if (!streamed || (route_.body == BodyKind::stream && !has_body_))
         return done(Outcome::complete, {});
-    connection_.activity.enter(ConnectionPhase::transfer, now());
+    connection_.activity.enter(ConnectionPhase::transfer, Clock::now());
     streamed->reader.emplace(connection_.stream, connection_.buffer, *streamed->header, *streamed->consumer,
                              connection_.activity);
     streamed->reader->read(std::move(done));
@@ -120,7 +120,7 @@ void RequestBody::read_whole(Done done)
                           [this, done = std::move(done)](beast::error_code ec, std::size_t bytes) mutable {
                               if (ec)
                                   return done(Outcome::read_failed, ec);
-                              connection_.activity.moved(bytes, now());
+                              connection_.activity.moved(bytes, Clock::now());
                               read_whole(std::move(done));
                           });
 }
