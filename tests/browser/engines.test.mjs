@@ -219,11 +219,16 @@ test("a 64 MiB upload says it is preparing before its first byte and keeps the s
   await page.run(() => { window.release = true; });
   await reportSays("Sent 1 file: held video.mov", 60000);
   assert.equal(await page.run(() => document.getElementById("upload-state").hidden), true);
-  await waitFor(() => page.run(() => {
-    const video = document.querySelector("video.keep-awake");
-    return document.getElementById("awake").hidden && !document.getElementById("awake").dataset.by &&
-      (!video || video.paused);
-  }), "the screen let go");
+  const holding = () => page.run(() => {
+    const box = document.getElementById("awake"), video = document.querySelector("video.keep-awake");
+    return { shown: !box.hidden, by: box.dataset.by || "", playing: !!video && !video.paused };
+  });
+  await waitFor(async () => {
+    const now = await holding();
+    return !now.shown && !now.by && !now.playing;
+  }, "the screen let go", 15000).catch(async (error) => {
+    throw new Error(`${error.message}; the page holds it as ${JSON.stringify(await holding())}`);
+  });
   assert.equal(fs.statSync(path.join(data, "received", "held video.mov")).size, size);
   await page.open("/phone");
 });
