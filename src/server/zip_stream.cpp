@@ -109,13 +109,13 @@ std::size_t descriptor_size(const ZipEntry& entry)
 std::string central_header(const ZipEntry& entry, std::uint32_t crc, std::uint64_t offset)
 {
     const bool big = is_big(entry);
-    const bool far = offset >= MAX32;
+    const bool beyond_4g = offset >= MAX32;
     const auto [date, time] = dos_date_time(entry.mtime);
-    const std::uint32_t extra = big || far ? 4 + (big ? 16 : 0) + (far ? 8 : 0) : 0;
+    const std::uint32_t extra = big || beyond_4g ? 4 + (big ? 16 : 0) + (beyond_4g ? 8 : 0) : 0;
     std::string out;
     put32(out, 0x02014b50);
     put16(out, MADE_BY);
-    put16(out, big || far ? 45 : 20);
+    put16(out, big || beyond_4g ? 45 : 20);
     put16(out, flags_of(entry));
     put16(out, 0);
     put16(out, time);
@@ -130,7 +130,7 @@ std::string central_header(const ZipEntry& entry, std::uint32_t crc, std::uint64
     put16(out, 0);  // internal attributes
     // Unix permissions above, and the MS-DOS folder attribute below for archivers on Windows.
     put32(out, is_folder(entry) ? (040755u << 16) | 0x10 : 0100644u << 16);
-    put32(out, far ? MAX32 : static_cast<std::uint32_t>(offset));
+    put32(out, beyond_4g ? MAX32 : static_cast<std::uint32_t>(offset));
     out += entry.name;
     if (extra != 0) {
         put16(out, ZIP64_EXTRA);
@@ -139,7 +139,7 @@ std::string central_header(const ZipEntry& entry, std::uint32_t crc, std::uint64
             put64(out, entry.size);
             put64(out, entry.size);
         }
-        if (far)
+        if (beyond_4g)
             put64(out, offset);
     }
     return out;
