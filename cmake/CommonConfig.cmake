@@ -17,6 +17,11 @@ else()
     # Line tables are enough to name each frame of a crash's stack; full debug information
     # takes a quarter of the time to build.
     target_compile_options(tandrel_common INTERFACE $<$<CONFIG:RelWithDebInfo>:-g1>)
+    # Built in unity, each source file counts as a header to g++, which then warns of every
+    # test fixture and private type in an unnamed namespace as if it leaked.
+    if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(tandrel_common INTERFACE -Wno-subobject-linkage)
+    endif()
 endif()
 if(WIN32)
     # The socket headers clash with min/max and the full windows.h otherwise.
