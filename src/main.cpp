@@ -8,16 +8,16 @@
 
 #include "core/app_options.h"
 #include "core/constants.h"
-#include "core/platform.h"
-#include "core/settings.h"
+#include "core/platform/platform.h"
+#include "core/store/settings.h"
 #include "link/local_address.h"
 #include "server/connection_doctor.h"
 #include "server/phone_link_service.h"
 #include "ui/main_window.h"
 #include "ui/post_box.h"
 #include "ui/qt_text.h"
-#include "ui/single_instance.h"
-#include "ui/stop_signals.h"
+#include "ui/desktop/single_instance.h"
+#include "ui/desktop/stop_signals.h"
 #include "ui/window_language.h"
 
 int main(int argc, char** argv)

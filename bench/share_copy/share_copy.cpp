@@ -18,7 +18,7 @@
 
 #include "core/data_folders.h"
 #include "support/loop_gaps.h"
-#include "ui/folder_jobs.h"
+#include "ui/models/folder_jobs.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/picture_thumbnail.h"
+#include "core/pictures/picture_thumbnail.h"
 
 int main(int argc, char** argv)
 {

@@ -20,11 +20,11 @@
 #include <QTimer>
 
 #include "core/data_folders.h"
-#include "core/folder_snapshot.h"
+#include "core/transfer/folder_snapshot.h"
 #include "core/resource_folders.h"
-#include "core/settings.h"
+#include "core/store/settings.h"
 #include "support/loop_gaps.h"
-#include "ui/folder_jobs.h"
+#include "ui/models/folder_jobs.h"
 #include "ui/main_window.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "core/utf8_path.h"
+#include "core/platform/utf8_path.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/resource_folders.h"
 
-#include "core/platform.h"
+#include "core/platform/platform.h"
 
 ResourceFolders ResourceFolders::in(const std::filesystem::path& root) { return {root / "templates", root / "img", root / "translations"}; }
 

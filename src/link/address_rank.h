@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/network_adapters.h"
+#include "core/platform/network_adapters.h"
 
 // One of the PC's IPv4 addresses, with what a phone's chance of reaching it depends on.
 struct LocalAddress {

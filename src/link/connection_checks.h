@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/firewall.h"
-#include "core/phrase.h"
+#include "core/platform/firewall.h"
+#include "core/language/phrase.h"
 #include "link/address_rank.h"
 
 // What the checks of "Phone can't connect?" look at, gathered by the caller.

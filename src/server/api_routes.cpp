@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "core/cleanup.h"
-#include "core/file_info.h"
-#include "core/settings.h"
-#include "core/transfer_files.h"
-#include "core/transfer_tree.h"
-#include "server/file_list_json.h"
-#include "server/json_body.h"
-#include "server/phone_page.h"
+#include "core/transfer/cleanup.h"
+#include "core/transfer/file_info.h"
+#include "core/store/settings.h"
+#include "core/transfer/transfer_files.h"
+#include "core/transfer/transfer_tree.h"
+#include "server/page/file_list_json.h"
+#include "server/http/json_body.h"
+#include "server/page/phone_page.h"
 #include "server/routes.h"
 
 namespace fs = std::filesystem;

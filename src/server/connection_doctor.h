@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "link/connection_checks.h"
-#include "server/listen_state.h"
+#include "link/listen_state.h"
 
 class PhoneLinkService;
 

@@ -3,14 +3,14 @@
 #include <iostream>
 #include <thread>
 
-#include "core/incoming.h"
-#include "core/platform.h"
-#include "core/settings.h"
+#include "core/transfer/incoming.h"
+#include "core/platform/platform.h"
+#include "core/store/settings.h"
 #include "link/device_url.h"
 #include "link/local_address.h"
-#include "server/background_server.h"
-#include "server/pairing_routes.h"
-#include "server/router.h"
+#include "server/http/background_server.h"
+#include "server/access/pairing_routes.h"
+#include "server/http/router.h"
 #include "server/routes.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "core/app_options.h"
 #include "core/data_folders.h"
-#include "core/device_access.h"
+#include "core/access/device_access.h"
 #include "core/resource_folders.h"
-#include "core/transfer_events.h"
-#include "server/listen_state.h"
+#include "core/transfer/transfer_events.h"
+#include "link/listen_state.h"
 
 class BackgroundServer;
 class Router;

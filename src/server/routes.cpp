@@ -1,11 +1,11 @@
 #include "server/routes.h"
 
 #include "core/constants.h"
-#include "core/shared_texts.h"
-#include "server/resumable_routes.h"
-#include "server/thumbnail_routes.h"
-#include "server/view_page.h"
-#include "server/zip_routes.h"
+#include "core/store/shared_texts.h"
+#include "server/uploads/resumable_routes.h"
+#include "server/downloads/thumbnail_routes.h"
+#include "server/page/view_page.h"
+#include "server/downloads/zip_routes.h"
 
 void register_routes(Router& router, const DataFolders& folders, const ResourceFolders& resources,
                      std::shared_ptr<const PageCatalogues> texts, FreeSpace free_space, PhoneUrlSource phone_url)

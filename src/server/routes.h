@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/data_folders.h"
-#include "core/free_space.h"
+#include "core/platform/free_space.h"
 #include "core/resource_folders.h"
-#include "server/page_texts.h"
-#include "server/router.h"
+#include "server/page/page_texts.h"
+#include "server/http/router.h"
 
 // The phone page's address that the PC shows now; called from the server's threads.
 using PhoneUrlSource = std::function<std::string()>;

@@ -1,9 +1,9 @@
 #include <string>
 
 #include "core/clock.h"
-#include "core/shared_texts.h"
+#include "core/store/shared_texts.h"
 #include "core/text.h"
-#include "server/json_body.h"
+#include "server/http/json_body.h"
 #include "server/routes.h"
 
 using json = nlohmann::ordered_json;

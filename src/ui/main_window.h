@@ -15,7 +15,7 @@
 #include "core/constants.h"
 #include "core/data_folders.h"
 #include "core/resource_folders.h"
-#include "ui/connection_panel.h"
+#include "ui/panels/connection_panel.h"
 #include "update/update_report.h"
 
 class ActivityPanel;

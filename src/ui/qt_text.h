@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "core/phrase.h"
+#include "core/language/phrase.h"
 
 // UTF-8 text from the libraries below the window, as Qt text.
 inline QString qt_text(std::string_view text)

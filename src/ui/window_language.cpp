@@ -10,7 +10,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "core/language_choice.h"
+#include "core/language/language_choice.h"
 #include "ui/qt_text.h"
 
 namespace {

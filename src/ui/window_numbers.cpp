@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-#include "core/file_info.h"
+#include "core/transfer/file_info.h"
 #include "ui/qt_text.h"
 
 namespace {

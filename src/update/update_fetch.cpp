@@ -10,7 +10,7 @@
 #include <QUrl>
 
 #include "core/constants.h"
-#include "core/utf8_path.h"
+#include "core/platform/utf8_path.h"
 
 using json = nlohmann::ordered_json;
 using Kind = UpdateFetchError::Kind;

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/phrase.h"
+#include "core/language/phrase.h"
 
 // What the window tells the user about an update check: the status line, and one dialog. Its
 // texts are phrases of the context "UpdateReport", which the window translates.

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "core/settings.h"
+#include "core/store/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {

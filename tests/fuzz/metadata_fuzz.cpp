@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "../support/base64.h"
-#include "server/upload_metadata.h"
+#include "server/uploads/upload_metadata.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {

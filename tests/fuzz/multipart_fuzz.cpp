@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "server/multipart_reader.h"
+#include "server/uploads/multipart_reader.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include <unistd.h>
 
-#include "core/file_names.h"
-#include "core/transfer_files.h"
-#include "core/transfer_tree.h"
-#include "core/utf8_path.h"
+#include "core/transfer/file_names.h"
+#include "core/transfer/transfer_files.h"
+#include "core/transfer/transfer_tree.h"
+#include "core/platform/utf8_path.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {

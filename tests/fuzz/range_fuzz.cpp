@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "server/byte_range.h"
-#include "server/content_disposition.h"
-#include "server/conditional_request.h"
-#include "server/content_type.h"
+#include "server/downloads/byte_range.h"
+#include "server/downloads/content_disposition.h"
+#include "server/downloads/conditional_request.h"
+#include "server/downloads/content_type.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {

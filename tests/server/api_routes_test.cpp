@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/settings.h"
-#include "server/http_response.h"
+#include "core/store/settings.h"
+#include "server/http/http_response.h"
 #include "server/error_answers.h"
 #include "support/names_here.h"
 #include "support/test_server.h"

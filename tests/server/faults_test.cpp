@@ -8,9 +8,9 @@
 #include <boost/asio/write.hpp>
 #include <gtest/gtest.h>
 
-#include "core/cleanup.h"
-#include "core/file_info.h"
-#include "core/settings.h"
+#include "core/transfer/cleanup.h"
+#include "core/transfer/file_info.h"
+#include "core/store/settings.h"
 #include "server/error_answers.h"
 #include "support/file_size_limit.h"
 #include "support/test_server.h"

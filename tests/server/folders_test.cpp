@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/utf8_path.h"
+#include "core/platform/utf8_path.h"
 #include "support/base64.h"
 #include "support/symlinks.h"
 #include "support/test_server.h"

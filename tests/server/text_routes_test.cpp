@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/shared_texts.h"
+#include "core/store/shared_texts.h"
 #include "support/test_server.h"
 
 namespace fs = std::filesystem;

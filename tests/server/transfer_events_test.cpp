@@ -8,7 +8,7 @@
 #include <boost/asio/write.hpp>
 #include <gtest/gtest.h>
 
-#include "core/transfer_events.h"
+#include "core/transfer/transfer_events.h"
 #include "support/base64.h"
 #include "support/test_server.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/disk_flush.h"
+#include "core/platform/disk_flush.h"
 
 // Records the flushes to the disk while it lives, from any thread, each as a line that says
 // what was flushed and whether `watched` was there at that moment:

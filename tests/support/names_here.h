@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/utf8_path.h"
+#include "core/platform/utf8_path.h"
 
 // Why no file here can be named `name`, or an empty text when one can. Windows names are
 // UTF-16 text (so broken UTF-8 names nothing) without < > : " / \ | ? * or control characters.

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "core/replace_file.h"
+#include "core/store/replace_file.h"
 
 namespace fs = std::filesystem;
 

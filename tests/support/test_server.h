@@ -4,10 +4,10 @@
 #include <string>
 #include <thread>
 
-#include "core/free_space.h"
-#include "server/http_server.h"
-#include "server/page_texts.h"
-#include "server/router.h"
+#include "core/platform/free_space.h"
+#include "server/http/http_server.h"
+#include "server/page/page_texts.h"
+#include "server/http/router.h"
 #include "support/http_client.h"
 #include "support/temp_folders.h"
 

@@ -34,23 +34,23 @@
 #include <boost/asio/write.hpp>
 #include <gtest/gtest.h>
 
-#include "core/settings.h"
+#include "core/store/settings.h"
 #include "link/device_url.h"
 #include "link/local_address.h"
 #include "support/file_size_limit.h"
 #include "support/symlinks.h"
 #include "support/test_server.h"
 #include "update/update_report.h"
-#include "ui/drop_zone.h"
+#include "ui/widgets/drop_zone.h"
 #include "ui/fake_dialogs.h"
-#include "ui/folder_jobs.h"
+#include "ui/models/folder_jobs.h"
 #include "ui/list_rows.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/qr_image.h"
-#include "ui/received_panel.h"
-#include "ui/rounded_button.h"
-#include "ui/theme.h"
+#include "ui/panels/received_panel.h"
+#include "ui/widgets/rounded_button.h"
+#include "ui/widgets/theme.h"
 #include "ui/window_language.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "core/device_access.h"
+#include "core/access/device_access.h"
 
 #include "core/clock.h"
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/paired_devices.h"
-#include "core/pairing.h"
-#include "core/settings.h"
+#include "core/store/paired_devices.h"
+#include "core/access/pairing.h"
+#include "core/store/settings.h"
 
 // Who may use the phone's side: anyone on the network, or only paired devices, with what
 // pairs them and who came lately. Shared by the server's threads and the window.

@@ -1,9 +1,9 @@
-#include "core/pairing.h"
+#include "core/access/pairing.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "core/crypto.h"
+#include "core/platform/crypto.h"
 
 namespace {
 

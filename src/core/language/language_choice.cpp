@@ -1,4 +1,4 @@
-#include "core/language_choice.h"
+#include "core/language/language_choice.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "core/phrase.h"
+#include "core/language/phrase.h"
 
 std::string Phrase::english() const { return fill_placeholders(source, args); }
 

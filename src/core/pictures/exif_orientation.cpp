@@ -1,4 +1,4 @@
-#include "core/exif_orientation.h"
+#include "core/pictures/exif_orientation.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "core/picture_thumbnail.h"
+#include "core/pictures/picture_thumbnail.h"
 
 #include <array>
 #include <memory>
@@ -7,7 +7,7 @@
 
 #include <vips/vips.h>
 
-#include "core/platform.h"
+#include "core/platform/platform.h"
 
 namespace {
 

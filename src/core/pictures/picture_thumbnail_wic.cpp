@@ -1,4 +1,4 @@
-#include "core/picture_thumbnail.h"
+#include "core/pictures/picture_thumbnail.h"
 
 #include <windows.h>
 #include <objidl.h>
@@ -10,9 +10,9 @@
 #include <string>
 #include <utility>
 
-#include "core/exif_orientation.h"
-#include "core/platform.h"
-#include "core/windows_com.h"
+#include "core/pictures/exif_orientation.h"
+#include "core/platform/platform.h"
+#include "core/platform/windows_com.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "core/thumbnail_cache.h"
+#include "core/pictures/thumbnail_cache.h"
 
 #include <cmath>
 #include <string>
 #include <system_error>
 
-#include "core/crypto.h"
-#include "core/temporary_file.h"
+#include "core/platform/crypto.h"
+#include "core/platform/temporary_file.h"
 
 namespace fs = std::filesystem;
 

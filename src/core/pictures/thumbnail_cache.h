@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/picture_thumbnail.h"
-#include "core/platform.h"
+#include "core/pictures/picture_thumbnail.h"
+#include "core/platform/platform.h"
 
 // The thumbnails of the transfer folders' pictures, kept in the data folder: a folder for
 // each file they show, named by the SHA-256 of its transfer folder's name and its path in

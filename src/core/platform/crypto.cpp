@@ -1,4 +1,4 @@
-#include "core/crypto.h"
+#include "core/platform/crypto.h"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include "core/crypto.h"
+#include "core/platform/crypto.h"
 
 std::string random_bytes(std::size_t count)
 {

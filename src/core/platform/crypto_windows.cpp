@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <bcrypt.h>
 
-#include "core/crypto.h"
+#include "core/platform/crypto.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/disk_flush.h"
+#include "core/platform/disk_flush.h"
 
 #include <atomic>
 #include <mutex>

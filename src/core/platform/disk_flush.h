@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/platform.h"
+#include "core/platform/platform.h"
 
 namespace disk_flush {
 

@@ -1,4 +1,4 @@
-#include "core/firewall.h"
+#include "core/platform/firewall.h"
 
 #include <dbus/dbus.h>
 

@@ -1,4 +1,4 @@
-#include "core/firewall.h"
+#include "core/platform/firewall.h"
 
 #include <windows.h>
 #include <netfw.h>
@@ -9,7 +9,7 @@
 #include <cwctype>
 #include <string>
 
-#include "core/windows_com.h"
+#include "core/platform/windows_com.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "core/free_space.h"
+#include "core/platform/free_space.h"
 
 #include <limits>
 #include <system_error>

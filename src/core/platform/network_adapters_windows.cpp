@@ -1,4 +1,4 @@
-#include "core/network_adapters.h"
+#include "core/platform/network_adapters.h"
 
 #include <vector>
 

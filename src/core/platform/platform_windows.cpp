@@ -1,4 +1,4 @@
-#include "core/platform.h"
+#include "core/platform/platform.h"
 
 #include <cstdio>
 #include <cstring>
@@ -14,7 +14,7 @@
 #include <shlobj.h>
 #include <shellapi.h>
 
-#include "core/utf8_path.h"
+#include "core/platform/utf8_path.h"
 
 namespace platform {
 namespace fs = std::filesystem;

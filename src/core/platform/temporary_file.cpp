@@ -1,4 +1,4 @@
-#include "core/temporary_file.h"
+#include "core/platform/temporary_file.h"
 
 #include <random>
 #include <sstream>

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/platform.h"
+#include "core/platform/platform.h"
 
 // Creates a new, empty file in `folder` under a random name made of `prefix`, random hex
 // digits and `suffix`; never one that exists already. Throws filesystem_error.

@@ -1,4 +1,4 @@
-#include "core/paired_devices.h"
+#include "core/store/paired_devices.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/replace_file.h"
+#include "core/store/replace_file.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;

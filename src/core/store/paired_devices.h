@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/crypto.h"
+#include "core/platform/crypto.h"
 
 // A phone or other browser let in while only such devices may connect.
 struct PairedDevice {

@@ -1,13 +1,13 @@
-#include "core/replace_file.h"
+#include "core/store/replace_file.h"
 
 #include <chrono>
 #include <string>
 #include <system_error>
 #include <thread>
 
-#include "core/disk_flush.h"
-#include "core/platform.h"
-#include "core/temporary_file.h"
+#include "core/platform/disk_flush.h"
+#include "core/platform/platform.h"
+#include "core/platform/temporary_file.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

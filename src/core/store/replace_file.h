@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/platform.h"
+#include "core/platform/platform.h"
 
 // How the finished file takes the target's place; tests put a failing one in.
 using RenameFile = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;

@@ -1,4 +1,4 @@
-#include "core/retention.h"
+#include "core/store/retention.h"
 
 #include <algorithm>
 

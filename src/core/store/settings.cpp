@@ -1,10 +1,10 @@
-#include "core/settings.h"
+#include "core/store/settings.h"
 
 #include <mutex>
 #include <optional>
 
-#include "core/platform.h"
-#include "core/replace_file.h"
+#include "core/platform/platform.h"
+#include "core/store/replace_file.h"
 
 namespace fs = std::filesystem;
 

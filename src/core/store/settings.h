@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data_folders.h"
-#include "core/retention.h"
+#include "core/store/retention.h"
 
 // The settings: a JSON object whose members keep their order. `auto_cleanup` holds a
 // retention key; any other member found in the file is carried along.

@@ -1,13 +1,13 @@
-#include "core/shared_texts.h"
+#include "core/store/shared_texts.h"
 
 #include <algorithm>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
 
-#include "core/crypto.h"
-#include "core/replace_file.h"
-#include "core/settings.h"
+#include "core/platform/crypto.h"
+#include "core/store/replace_file.h"
+#include "core/store/settings.h"
 #include "core/text.h"
 
 namespace fs = std::filesystem;

@@ -1,12 +1,12 @@
-#include "core/cleanup.h"
+#include "core/transfer/cleanup.h"
 
 #include <future>
 #include <system_error>
 
 #include "core/clock.h"
-#include "core/platform.h"
-#include "core/settings.h"
-#include "core/thumbnail_cache.h"
+#include "core/platform/platform.h"
+#include "core/store/settings.h"
+#include "core/pictures/thumbnail_cache.h"
 
 namespace fs = std::filesystem;
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/data_folders.h"
-#include "core/file_info.h"
-#include "core/retention.h"
+#include "core/transfer/file_info.h"
+#include "core/store/retention.h"
 
 // Deletes every regular file in `target_dir`, and in the folders below it, whose modification
 // time is strictly older than the age limit of `retention`, judged against `now` (seconds

@@ -1,4 +1,4 @@
-#include "core/file_info.h"
+#include "core/transfer/file_info.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include <ctime>
 #include <system_error>
 
-#include "core/platform.h"
-#include "core/transfer_tree.h"
-#include "core/utf8_path.h"
+#include "core/platform/platform.h"
+#include "core/transfer/transfer_tree.h"
+#include "core/platform/utf8_path.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/platform.h"
+#include "core/platform/platform.h"
 
 // One file or folder of a transfer folder, from one reading of its metadata.
 struct FileInfo {

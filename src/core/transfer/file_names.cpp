@@ -1,10 +1,10 @@
-#include "core/file_names.h"
+#include "core/transfer/file_names.h"
 
 #include <algorithm>
 #include <array>
 
 #include "core/text.h"
-#include "core/utf8_path.h"
+#include "core/platform/utf8_path.h"
 
 namespace {
 

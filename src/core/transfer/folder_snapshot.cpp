@@ -1,8 +1,8 @@
-#include "core/folder_snapshot.h"
+#include "core/transfer/folder_snapshot.h"
 
-#include "core/cleanup.h"
+#include "core/transfer/cleanup.h"
 #include "core/clock.h"
-#include "core/settings.h"
+#include "core/store/settings.h"
 
 FolderSnapshot take_folder_snapshot(const DataFolders& folders)
 {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/data_folders.h"
-#include "core/file_info.h"
-#include "core/retention.h"
-#include "core/shared_texts.h"
+#include "core/transfer/file_info.h"
+#include "core/store/retention.h"
+#include "core/store/shared_texts.h"
 
 // Everything the window shows of the data folder, read in one pass after the cleanup: what
 // a worker hands to the window so that the window itself never reads the disk.

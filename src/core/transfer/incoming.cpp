@@ -1,7 +1,7 @@
-#include "core/incoming.h"
+#include "core/transfer/incoming.h"
 
 #include "core/clock.h"
-#include "core/temporary_file.h"
+#include "core/platform/temporary_file.h"
 
 namespace fs = std::filesystem;
 

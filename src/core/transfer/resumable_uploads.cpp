@@ -1,5 +1,5 @@
-#include "core/crypto.h"
-#include "core/resumable_uploads.h"
+#include "core/platform/crypto.h"
+#include "core/transfer/resumable_uploads.h"
 
 #include <algorithm>
 #include <set>
@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/clock.h"
-#include "core/replace_file.h"
-#include "core/transfer_files.h"
-#include "core/transfer_tree.h"
-#include "core/utf8_path.h"
+#include "core/store/replace_file.h"
+#include "core/transfer/transfer_files.h"
+#include "core/transfer/transfer_tree.h"
+#include "core/platform/utf8_path.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;

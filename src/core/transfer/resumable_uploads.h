@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "core/data_folders.h"
-#include "core/disk_flush.h"
-#include "core/free_space.h"
-#include "core/platform.h"
+#include "core/platform/disk_flush.h"
+#include "core/platform/free_space.h"
+#include "core/platform/platform.h"
 
 // Why the store turns a request down.
 enum class ResumableRefusal {

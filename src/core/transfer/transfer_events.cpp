@@ -1,4 +1,4 @@
-#include "core/transfer_events.h"
+#include "core/transfer/transfer_events.h"
 
 #include <utility>
 

@@ -1,17 +1,17 @@
-#include "core/transfer_files.h"
+#include "core/transfer/transfer_files.h"
 
 #include <memory>
 #include <set>
 #include <system_error>
 #include <utility>
 
-#include "core/disk_flush.h"
-#include "core/file_names.h"
-#include "core/incoming.h"
-#include "core/platform.h"
-#include "core/temporary_file.h"
-#include "core/transfer_tree.h"
-#include "core/utf8_path.h"
+#include "core/platform/disk_flush.h"
+#include "core/transfer/file_names.h"
+#include "core/transfer/incoming.h"
+#include "core/platform/platform.h"
+#include "core/platform/temporary_file.h"
+#include "core/transfer/transfer_tree.h"
+#include "core/platform/utf8_path.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/platform.h"
+#include "core/platform/platform.h"
 
 // A path in `target_dir` under which nothing exists yet, for the reduced `filename`
 // (last_name_component): the name itself, else stem_1.suffix, stem_2.suffix, … Creates nothing.

@@ -1,10 +1,10 @@
-#include "core/transfer_tree.h"
+#include "core/transfer/transfer_tree.h"
 
 #include <algorithm>
 
-#include "core/disk_flush.h"
-#include "core/file_names.h"
-#include "core/utf8_path.h"
+#include "core/platform/disk_flush.h"
+#include "core/transfer/file_names.h"
+#include "core/platform/utf8_path.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/platform.h"
+#include "core/platform/platform.h"
 
 // Folders inside the transfer folders. A shared or received folder may hold folders, and they
 // files and more folders, down to MAX_TREE_DEPTH names below the transfer folder. Inside them

@@ -1,4 +1,4 @@
-#include "server/device_cookie.h"
+#include "server/access/device_cookie.h"
 
 #include "core/text.h"
 

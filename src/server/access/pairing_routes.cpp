@@ -1,13 +1,13 @@
-#include "server/pairing_routes.h"
+#include "server/access/pairing_routes.h"
 
 #include <boost/url/parse_query.hpp>
 #include <kainjow/mustache.hpp>
 
 #include "core/clock.h"
 #include "core/constants.h"
-#include "server/device_cookie.h"
-#include "server/phone_page.h"
-#include "server/request_language.h"
+#include "server/access/device_cookie.h"
+#include "server/page/phone_page.h"
+#include "server/page/request_language.h"
 
 namespace mustache = kainjow::mustache;
 

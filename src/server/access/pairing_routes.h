@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/device_access.h"
+#include "core/access/device_access.h"
 #include "core/resource_folders.h"
-#include "server/page_texts.h"
-#include "server/router.h"
+#include "server/page/page_texts.h"
+#include "server/http/router.h"
 
 // The routes that let a device in while only paired devices may connect, open to anyone:
 // GET /pair/{token} from the QR code, GET /pair for the code page, POST /pair with the code

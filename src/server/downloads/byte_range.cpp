@@ -1,4 +1,4 @@
-#include "server/byte_range.h"
+#include "server/downloads/byte_range.h"
 
 #include <algorithm>
 #include <charconv>

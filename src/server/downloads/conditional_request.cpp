@@ -1,4 +1,4 @@
-#include "server/conditional_request.h"
+#include "server/downloads/conditional_request.h"
 
 #include <cmath>
 #include <cstdio>

@@ -7,7 +7,7 @@
 
 #include <boost/beast/http/message.hpp>
 
-#include "core/platform.h"
+#include "core/platform/platform.h"
 
 // What tells one version of a file from another (RFC 9110, section 8.8), and the conditional
 // requests that use it: If-None-Match and If-Modified-Since for caches, If-Range for a client

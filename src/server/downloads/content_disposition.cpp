@@ -1,4 +1,4 @@
-#include "server/content_disposition.h"
+#include "server/downloads/content_disposition.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "server/content_type.h"
+#include "server/downloads/content_type.h"
 
 #include <algorithm>
 #include <array>

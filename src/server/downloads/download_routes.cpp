@@ -1,9 +1,9 @@
 #include <string>
 
-#include "server/content_disposition.h"
-#include "server/content_type.h"
-#include "server/file_response.h"
-#include "server/named_file.h"
+#include "server/downloads/content_disposition.h"
+#include "server/downloads/content_type.h"
+#include "server/downloads/file_response.h"
+#include "server/downloads/named_file.h"
 #include "server/routes.h"
 
 namespace fs = std::filesystem;

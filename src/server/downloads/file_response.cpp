@@ -1,7 +1,7 @@
-#include "server/file_response.h"
+#include "server/downloads/file_response.h"
 
-#include "server/byte_range.h"
-#include "server/conditional_request.h"
+#include "server/downloads/byte_range.h"
+#include "server/downloads/conditional_request.h"
 
 std::optional<Response> file_response(const std::filesystem::path& path, std::string_view content_type,
                                       const http::request_header<>& request)

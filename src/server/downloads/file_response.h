@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "server/http_response.h"
+#include "server/http/http_response.h"
 
 // An answer to a GET or HEAD `request` that sends the regular file at `path` (links followed)
 // with `content_type` and its validators (ETag, Last-Modified): 304 when the client's copy is

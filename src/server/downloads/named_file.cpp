@@ -1,11 +1,11 @@
-#include "server/named_file.h"
+#include "server/downloads/named_file.h"
 
 #include <string_view>
 
-#include "core/file_names.h"
-#include "core/transfer_tree.h"
-#include "core/utf8_path.h"
-#include "server/http_response.h"
+#include "core/transfer/file_names.h"
+#include "core/transfer/transfer_tree.h"
+#include "core/platform/utf8_path.h"
+#include "server/http/http_response.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "server/thumbnail_routes.h"
+#include "server/downloads/thumbnail_routes.h"
 
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "core/thumbnail_cache.h"
-#include "server/file_response.h"
-#include "server/named_file.h"
+#include "core/pictures/thumbnail_cache.h"
+#include "server/downloads/file_response.h"
+#include "server/downloads/named_file.h"
 
 namespace fs = std::filesystem;
 

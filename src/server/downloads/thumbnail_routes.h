@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data_folders.h"
-#include "server/router.h"
+#include "server/http/router.h"
 
 // GET /thumb/shared/<name> and /thumb/received/<name>, and inside folders by their paths as
 // /download/… takes them: the picture's thumbnail as a JPEG (see make_thumbnail), made by a

@@ -1,4 +1,4 @@
-#include "server/zip_routes.h"
+#include "server/downloads/zip_routes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/transfer_tree.h"
-#include "core/utf8_path.h"
-#include "server/content_disposition.h"
+#include "core/transfer/transfer_tree.h"
+#include "core/platform/utf8_path.h"
+#include "server/downloads/content_disposition.h"
 #include "server/routes.h"
-#include "server/zip_stream.h"
+#include "server/downloads/zip_stream.h"
 
 namespace fs = std::filesystem;
 

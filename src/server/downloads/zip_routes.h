@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data_folders.h"
-#include "server/router.h"
+#include "server/http/router.h"
 
 // GET /zip/shared and /zip/received: every file of the folder, and its folders with theirs,
 // in one zip written while it is sent ("Tandrel shared.zip", "Tandrel received.zip").

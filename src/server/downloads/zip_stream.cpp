@@ -1,4 +1,4 @@
-#include "server/zip_stream.h"
+#include "server/downloads/zip_stream.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/platform.h"
-#include "server/body_source.h"
+#include "core/platform/platform.h"
+#include "server/http/body_source.h"
 
 // One file or folder of a zip, as it was when the zip was planned.
 struct ZipEntry {

@@ -1,4 +1,4 @@
-#include "server/background_server.h"
+#include "server/http/background_server.h"
 
 #include <iostream>
 

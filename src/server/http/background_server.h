@@ -5,8 +5,8 @@
 #include <string>
 #include <thread>
 
-#include "server/listen_state.h"
-#include "server/http_server.h"
+#include "link/listen_state.h"
+#include "server/http/http_server.h"
 
 class Router;
 

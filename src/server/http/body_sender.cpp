@@ -1,11 +1,11 @@
-#include "server/body_sender.h"
+#include "server/http/body_sender.h"
 
 #include <algorithm>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
-#include "server/kernel_file_send.h"
+#include "server/http/kernel_file_send.h"
 
 namespace net = boost::asio;
 namespace beast = boost::beast;

@@ -8,10 +8,10 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 
-#include "server/body_source.h"
-#include "server/connection_activity.h"
-#include "server/http_response.h"
-#include "core/transfer_events.h"
+#include "server/http/body_source.h"
+#include "server/http/connection_activity.h"
+#include "server/http/http_response.h"
+#include "core/transfer/transfer_events.h"
 
 // Sends an answer's body: a stretch of an open file, inside the kernel where the platform can
 // (sendfile), else by reading pieces and writing them to the socket; or a body made as it goes,

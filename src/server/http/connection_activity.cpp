@@ -1,4 +1,4 @@
-#include "server/connection_activity.h"
+#include "server/http/connection_activity.h"
 
 #include <algorithm>
 

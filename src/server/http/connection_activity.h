@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "server/server_limits.h"
+#include "server/http/server_limits.h"
 
 enum class ConnectionPhase : std::uint8_t {
     header,      // reading a request header

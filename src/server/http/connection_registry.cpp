@@ -1,4 +1,4 @@
-#include "server/connection_registry.h"
+#include "server/http/connection_registry.h"
 
 #include <tuple>
 #include <vector>

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "server/connection_activity.h"
-#include "server/server_limits.h"
+#include "server/http/connection_activity.h"
+#include "server/http/server_limits.h"
 
 // How an open connection looks when the server must choose one to close.
 struct ConnectionView {

@@ -16,9 +16,9 @@
 #include <boost/beast/http/status.hpp>
 #include <nlohmann/json.hpp>
 
-#include "core/platform.h"
-#include "core/transfer_events.h"
-#include "server/body_source.h"
+#include "core/platform/platform.h"
+#include "core/transfer/transfer_events.h"
+#include "server/http/body_source.h"
 
 namespace http = boost::beast::http;
 

@@ -1,4 +1,4 @@
-#include "server/http_server.h"
+#include "server/http/http_server.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,10 +14,10 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 
-#include "server/connection_registry.h"
-#include "server/http_session.h"
-#include "server/request_guard.h"
-#include "server/router.h"
+#include "server/http/connection_registry.h"
+#include "server/http/http_session.h"
+#include "server/http/request_guard.h"
+#include "server/http/router.h"
 
 namespace net = boost::asio;
 using tcp = net::ip::tcp;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "server/server_limits.h"
+#include "server/http/server_limits.h"
 
 class Router;
 

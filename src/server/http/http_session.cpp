@@ -1,4 +1,4 @@
-#include "server/http_session.h"
+#include "server/http/http_session.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 
-#include "server/transfer_failure.h"
+#include "server/uploads/transfer_failure.h"
 
 namespace net = boost::asio;
 namespace beast = boost::beast;

@@ -10,13 +10,13 @@
 #include <boost/beast/core/tcp_stream.hpp>
 
 #include "core/worker_pool.h"
-#include "server/connection_activity.h"
-#include "server/connection_registry.h"
-#include "server/request_body.h"
-#include "server/request_screen.h"
-#include "server/response_writer.h"
-#include "server/router.h"
-#include "server/server_limits.h"
+#include "server/http/connection_activity.h"
+#include "server/http/connection_registry.h"
+#include "server/http/request_body.h"
+#include "server/http/request_screen.h"
+#include "server/http/response_writer.h"
+#include "server/http/router.h"
+#include "server/http/server_limits.h"
 
 // One client connection, serving its requests one after the other: it reads each request's
 // header, screens it, reads its body (RequestBody), has the route answer, writes the answer

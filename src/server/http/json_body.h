@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "server/router.h"
+#include "server/http/router.h"
 
 // The request's body as one JSON object and nothing more. Throws HttpError 400 (with a
 // detail) for anything else, the client's mistake rather than the server's.

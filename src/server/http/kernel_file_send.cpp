@@ -1,4 +1,4 @@
-#include "server/kernel_file_send.h"
+#include "server/http/kernel_file_send.h"
 
 #ifdef __linux__
 #include <netinet/in.h>

@@ -1,4 +1,4 @@
-#include "server/request_body.h"
+#include "server/http/request_body.h"
 
 #include <string_view>
 #include <utility>
@@ -7,9 +7,9 @@
 #include <boost/beast/http/read.hpp>
 
 #include "core/text.h"
-#include "server/multipart_reader.h"
-#include "server/multipart_upload.h"
-#include "server/stream_upload.h"
+#include "server/uploads/multipart_reader.h"
+#include "server/uploads/multipart_upload.h"
+#include "server/uploads/stream_upload.h"
 
 namespace net = boost::asio;
 namespace beast = boost::beast;

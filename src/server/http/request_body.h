@@ -12,10 +12,10 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
-#include "server/body_consumer.h"
-#include "server/connection_activity.h"
-#include "server/router.h"
-#include "server/upload_body.h"
+#include "server/uploads/body_consumer.h"
+#include "server/http/connection_activity.h"
+#include "server/http/router.h"
+#include "server/uploads/upload_body.h"
 
 // The body length that the header `parser` read announces; none when chunked or absent.
 std::optional<std::uint64_t> announced_length(

@@ -1,4 +1,4 @@
-#include "server/request_guard.h"
+#include "server/http/request_guard.h"
 
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/host_name.hpp>

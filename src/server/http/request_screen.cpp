@@ -1,10 +1,10 @@
-#include "server/request_screen.h"
+#include "server/http/request_screen.h"
 
-#include "core/device_access.h"
+#include "core/access/device_access.h"
 #include "core/text.h"
-#include "server/device_cookie.h"
-#include "server/multipart_reader.h"
-#include "server/request_guard.h"
+#include "server/access/device_cookie.h"
+#include "server/uploads/multipart_reader.h"
+#include "server/http/request_guard.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/paired_devices.h"
-#include "server/router.h"
+#include "core/store/paired_devices.h"
+#include "server/http/router.h"
 
 class DeviceAccess;
 

@@ -1,4 +1,4 @@
-#include "server/response_writer.h"
+#include "server/http/response_writer.h"
 
 #include <ctime>
 #include <utility>

@@ -10,9 +10,9 @@
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
 
-#include "server/connection_activity.h"
-#include "server/body_sender.h"
-#include "server/http_response.h"
+#include "server/http/connection_activity.h"
+#include "server/http/body_sender.h"
+#include "server/http/http_response.h"
 
 // Writes a connection's answers, one at a time: the message with a body from memory, or its
 // header and then a body from a file or made as it goes, through BodySender. It owns what it

@@ -11,9 +11,9 @@
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/verb.hpp>
 
-#include "core/transfer_files.h"
-#include "server/http_response.h"
-#include "core/transfer_events.h"
+#include "core/transfer/transfer_files.h"
+#include "server/http/http_response.h"
+#include "core/transfer/transfer_events.h"
 
 class DeviceAccess;
 

@@ -1,9 +1,9 @@
-#include "server/file_list_json.h"
+#include "server/page/file_list_json.h"
 
 #include <algorithm>
 
-#include "core/utf8_path.h"
-#include "server/http_response.h"
+#include "core/platform/utf8_path.h"
+#include "server/http/http_response.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/file_info.h"
+#include "core/transfer/file_info.h"
 
 // The JSON array of `infos` ({"name", "size", "size_label", "mtime"} each, and for a folder
 // "folder": true and "files", the count of its files), the same text

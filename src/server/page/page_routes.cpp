@@ -1,11 +1,11 @@
-#include "core/cleanup.h"
-#include "core/file_info.h"
-#include "core/settings.h"
+#include "core/transfer/cleanup.h"
+#include "core/transfer/file_info.h"
+#include "core/store/settings.h"
 #include "link/device_url.h"
 #include "link/qr_code.h"
-#include "server/file_response.h"
-#include "server/phone_page.h"
-#include "server/request_language.h"
+#include "server/downloads/file_response.h"
+#include "server/page/phone_page.h"
+#include "server/page/request_language.h"
 #include "server/routes.h"
 
 namespace {

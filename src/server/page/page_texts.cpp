@@ -1,4 +1,4 @@
-#include "server/page_texts.h"
+#include "server/page/page_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +7,10 @@
 #include <stdexcept>
 
 #include "core/constants.h"
-#include "core/file_info.h"
-#include "core/platform.h"
-#include "server/plural_rules.h"
-#include "server/script_json.h"
+#include "core/transfer/file_info.h"
+#include "core/platform/platform.h"
+#include "server/page/plural_rules.h"
+#include "server/page/script_json.h"
 
 namespace fs = std::filesystem;
 namespace mustache = kainjow::mustache;

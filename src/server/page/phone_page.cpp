@@ -1,4 +1,4 @@
-#include "server/phone_page.h"
+#include "server/page/phone_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +11,11 @@
 #include <kainjow/mustache.hpp>
 
 #include "core/constants.h"
-#include "core/file_names.h"
-#include "server/content_disposition.h"
-#include "server/file_list_json.h"
-#include "server/http_response.h"
-#include "server/script_json.h"
+#include "core/transfer/file_names.h"
+#include "server/downloads/content_disposition.h"
+#include "server/page/file_list_json.h"
+#include "server/http/http_response.h"
+#include "server/page/script_json.h"
 
 namespace mustache = kainjow::mustache;
 using json = nlohmann::ordered_json;

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cleanup.h"
-#include "core/file_info.h"
+#include "core/transfer/cleanup.h"
+#include "core/transfer/file_info.h"
 #include "core/resource_folders.h"
-#include "core/settings.h"
-#include "server/page_texts.h"
+#include "core/store/settings.h"
+#include "server/page/page_texts.h"
 
 // The template `name` of `resources`. Throws std::runtime_error when it cannot be read.
 std::string read_template(const ResourceFolders& resources, const char* name);

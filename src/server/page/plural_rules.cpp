@@ -1,4 +1,4 @@
-#include "server/plural_rules.h"
+#include "server/page/plural_rules.h"
 
 namespace {
 

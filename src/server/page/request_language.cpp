@@ -1,9 +1,9 @@
-#include "server/request_language.h"
+#include "server/page/request_language.h"
 
-#include "core/language_choice.h"
+#include "core/language/language_choice.h"
 #include "core/text.h"
-#include "server/device_cookie.h"
-#include "server/phone_page.h"
+#include "server/access/device_cookie.h"
+#include "server/page/phone_page.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "server/page_texts.h"
-#include "server/router.h"
+#include "server/page/page_texts.h"
+#include "server/http/router.h"
 
 // The cookie that keeps the language picked at the foot of the page.
 inline constexpr std::string_view LANGUAGE_COOKIE = "tandrel_lang";

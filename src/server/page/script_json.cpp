@@ -1,4 +1,4 @@
-#include "server/script_json.h"
+#include "server/page/script_json.h"
 
 std::string script_json(std::string_view json)
 {

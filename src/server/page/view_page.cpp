@@ -1,4 +1,4 @@
-#include "server/view_page.h"
+#include "server/page/view_page.h"
 
 #include <algorithm>
 #include <span>
@@ -7,13 +7,13 @@
 
 #include <kainjow/mustache.hpp>
 
-#include "core/cleanup.h"
-#include "core/file_names.h"
-#include "core/transfer_tree.h"
-#include "server/content_disposition.h"
-#include "server/named_file.h"
-#include "server/phone_page.h"
-#include "server/request_language.h"
+#include "core/transfer/cleanup.h"
+#include "core/transfer/file_names.h"
+#include "core/transfer/transfer_tree.h"
+#include "server/downloads/content_disposition.h"
+#include "server/downloads/named_file.h"
+#include "server/page/phone_page.h"
+#include "server/page/request_language.h"
 
 namespace fs = std::filesystem;
 namespace mustache = kainjow::mustache;

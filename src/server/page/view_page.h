@@ -5,8 +5,8 @@
 
 #include "core/data_folders.h"
 #include "core/resource_folders.h"
-#include "server/page_texts.h"
-#include "server/router.h"
+#include "server/page/page_texts.h"
+#include "server/http/router.h"
 
 // GET /view/shared/<name> and /view/received/<name>, and inside folders by their paths as
 // /download/… takes them: a page with the picture at its full size, or the video to play,

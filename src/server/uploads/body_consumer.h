@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <span>
 
-#include "server/router.h"
+#include "server/http/router.h"
 
 // Where a streamed request body goes, and what answers the request once it has arrived. The
 // connection reads the body straight into the room `prepare` gives, in large pieces.

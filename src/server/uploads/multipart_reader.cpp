@@ -1,4 +1,4 @@
-#include "server/multipart_reader.h"
+#include "server/uploads/multipart_reader.h"
 
 #include <algorithm>
 #include <cstring>

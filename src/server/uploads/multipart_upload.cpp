@@ -1,8 +1,8 @@
-#include "server/multipart_upload.h"
+#include "server/uploads/multipart_upload.h"
 
 #include <utility>
 
-#include "server/transfer_failure.h"
+#include "server/uploads/transfer_failure.h"
 
 MultipartUpload::MultipartUpload(std::string boundary, const Route& route, std::unique_ptr<TransferReport> report)
     : route_(route),

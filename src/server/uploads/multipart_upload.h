@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "server/body_consumer.h"
-#include "server/multipart_reader.h"
-#include "core/transfer_events.h"
-#include "server/upload_spool.h"
+#include "server/uploads/body_consumer.h"
+#include "server/uploads/multipart_reader.h"
+#include "core/transfer/transfer_events.h"
+#include "server/uploads/upload_spool.h"
 
 // A multipart upload: the files of the route's field go to temporary files, and the route's
 // handler answers with them as the request's parts. Temporary files the handler did not move

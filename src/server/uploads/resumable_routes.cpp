@@ -1,4 +1,4 @@
-#include "server/resumable_routes.h"
+#include "server/uploads/resumable_routes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "core/text.h"
-#include "core/transfer_tree.h"
-#include "core/utf8_path.h"
-#include "server/content_disposition.h"
-#include "server/transfer_failure.h"
-#include "server/upload_metadata.h"
+#include "core/transfer/transfer_tree.h"
+#include "core/platform/utf8_path.h"
+#include "server/downloads/content_disposition.h"
+#include "server/uploads/transfer_failure.h"
+#include "server/uploads/upload_metadata.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/resumable_uploads.h"
-#include "server/router.h"
+#include "core/transfer/resumable_uploads.h"
+#include "server/http/router.h"
 
 // Resumable uploads over tus 1.0.0 under /api/uploads: OPTIONS to learn what is spoken, POST
 // to create an upload (with its first bytes, if the client likes), HEAD for its offset,

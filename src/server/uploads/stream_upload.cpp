@@ -1,4 +1,4 @@
-#include "server/stream_upload.h"
+#include "server/uploads/stream_upload.h"
 
 #include <filesystem>
 #include <system_error>

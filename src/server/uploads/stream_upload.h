@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "server/body_consumer.h"
+#include "server/uploads/body_consumer.h"
 
 // A body passed as it is to a route's sink, which answers once it is over.
 class StreamUpload final : public BodyConsumer {

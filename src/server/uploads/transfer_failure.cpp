@@ -1,9 +1,9 @@
-#include "server/transfer_failure.h"
+#include "server/uploads/transfer_failure.h"
 
 #include <system_error>
 
-#include "server/http_response.h"
-#include "server/multipart_reader.h"
+#include "server/http/http_response.h"
+#include "server/uploads/multipart_reader.h"
 
 TransferFailure failure_of(const std::exception_ptr& error)
 {

@@ -1,4 +1,4 @@
-#include "server/upload_body.h"
+#include "server/uploads/upload_body.h"
 
 #include <algorithm>
 #include <span>
@@ -6,7 +6,7 @@
 
 #include <boost/beast/http/read.hpp>
 
-#include "server/multipart_reader.h"
+#include "server/uploads/multipart_reader.h"
 
 namespace net = boost::asio;
 namespace beast = boost::beast;

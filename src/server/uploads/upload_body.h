@@ -14,8 +14,8 @@
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/parser.hpp>
 
-#include "server/body_consumer.h"
-#include "server/connection_activity.h"
+#include "server/uploads/body_consumer.h"
+#include "server/http/connection_activity.h"
 
 // Reads a streamed request body from the connection into a BodyConsumer. A body of known
 // length is read straight into the consumer's room with large socket reads; a chunked one

@@ -1,4 +1,4 @@
-#include "server/upload_metadata.h"
+#include "server/uploads/upload_metadata.h"
 
 #include "core/text.h"
 

@@ -1,8 +1,8 @@
-#include "server/upload_spool.h"
+#include "server/uploads/upload_spool.h"
 
 #include <system_error>
 
-#include "core/incoming.h"
+#include "core/transfer/incoming.h"
 
 namespace {
 // Disk writes of about this size keep the cost per byte low.

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/disk_flush.h"
-#include "core/platform.h"
-#include "core/transfer_files.h"
-#include "server/multipart_reader.h"
+#include "core/platform/disk_flush.h"
+#include "core/platform/platform.h"
+#include "core/transfer/transfer_files.h"
+#include "server/uploads/multipart_reader.h"
 
 // Receives the parts of a multipart upload and writes the files of one field to temporary
 // files in a folder, in batches, each flushed to the disk at the end of its part. Every temporary file still there when the spool goes is

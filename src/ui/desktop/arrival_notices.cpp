@@ -1,14 +1,14 @@
-#include "ui/arrival_notices.h"
+#include "ui/desktop/arrival_notices.h"
 
 #include <optional>
 #include <string>
 
-#include "core/file_names.h"
-#include "core/thumbnail_cache.h"
-#include "core/utf8_path.h"
-#include "ui/desktop_notifier.h"
+#include "core/transfer/file_names.h"
+#include "core/pictures/thumbnail_cache.h"
+#include "core/platform/utf8_path.h"
+#include "ui/desktop/desktop_notifier.h"
 #include "ui/qt_text.h"
-#include "ui/thumbnail_image.h"
+#include "ui/models/thumbnail_image.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/desktop_notifier.h"
+#include "ui/desktop/desktop_notifier.h"
 
 #include <QPixmap>
 #include <QSystemTrayIcon>

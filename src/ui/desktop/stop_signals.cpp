@@ -1,4 +1,4 @@
-#include "ui/stop_signals.h"
+#include "ui/desktop/stop_signals.h"
 
 #include <csignal>
 

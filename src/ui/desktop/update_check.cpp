@@ -1,4 +1,4 @@
-#include "ui/update_check.h"
+#include "ui/desktop/update_check.h"
 
 #include <thread>
 

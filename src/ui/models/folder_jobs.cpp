@@ -1,4 +1,4 @@
-#include "ui/folder_jobs.h"
+#include "ui/models/folder_jobs.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,10 +12,10 @@
 #include <system_error>
 #include <thread>
 
-#include "core/transfer_events.h"
-#include "core/transfer_files.h"
-#include "core/transfer_tree.h"
-#include "core/utf8_path.h"
+#include "core/transfer/transfer_events.h"
+#include "core/transfer/transfer_files.h"
+#include "core/transfer/transfer_tree.h"
+#include "core/platform/utf8_path.h"
 #include "ui/guarded.h"
 #include "ui/qt_text.h"
 

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "core/data_folders.h"
-#include "core/folder_snapshot.h"
+#include "core/transfer/folder_snapshot.h"
 #include "ui/post_box.h"
 
 class FolderWorker;

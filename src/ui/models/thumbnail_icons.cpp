@@ -1,4 +1,4 @@
-#include "ui/thumbnail_icons.h"
+#include "ui/models/thumbnail_icons.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -8,10 +8,10 @@
 
 #include <QPainter>
 
-#include "core/file_names.h"
-#include "core/thumbnail_cache.h"
+#include "core/transfer/file_names.h"
+#include "core/pictures/thumbnail_cache.h"
 #include "ui/qt_text.h"
-#include "ui/thumbnail_image.h"
+#include "ui/models/thumbnail_image.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "core/data_folders.h"
-#include "core/file_info.h"
+#include "core/transfer/file_info.h"
 #include "ui/post_box.h"
 
 class ThumbnailIconWorker;

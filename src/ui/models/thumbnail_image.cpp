@@ -1,7 +1,7 @@
-#include "ui/thumbnail_image.h"
+#include "ui/models/thumbnail_image.h"
 
-#include "core/picture_thumbnail.h"
-#include "core/replace_file.h"
+#include "core/pictures/picture_thumbnail.h"
+#include "core/store/replace_file.h"
 
 std::optional<ThumbnailImage> thumbnail_image(const ThumbnailCache& cache, std::string_view root_name,
                                               std::string_view relative, const std::filesystem::path& file,

@@ -6,8 +6,8 @@
 
 #include <QImage>
 
-#include "core/platform.h"
-#include "core/thumbnail_cache.h"
+#include "core/platform/platform.h"
+#include "core/pictures/thumbnail_cache.h"
 
 // A picture's thumbnail as the phone gets it: the JPEG kept in the cache, and its pixels.
 struct ThumbnailImage {

@@ -1,4 +1,4 @@
-#include "ui/transfer_folder_model.h"
+#include "ui/models/transfer_folder_model.h"
 
 #include <algorithm>
 #include <string_view>

@@ -10,7 +10,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "core/file_info.h"
+#include "core/transfer/file_info.h"
 
 // The files of a transfer folder as a listing found them, newest first: name, size and
 // time, a folder as one row ("Holiday · 214 files"). Each row holds the path it was listed

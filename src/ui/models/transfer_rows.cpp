@@ -1,12 +1,12 @@
-#include "ui/transfer_rows.h"
+#include "ui/models/transfer_rows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
 
-#include "core/file_info.h"
-#include "core/paired_devices.h"
-#include "core/platform.h"
+#include "core/transfer/file_info.h"
+#include "core/store/paired_devices.h"
+#include "core/platform/platform.h"
 #include "ui/qt_text.h"
 #include "ui/window_numbers.h"
 

@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "core/transfer_events.h"
+#include "core/transfer/transfer_events.h"
 
 // One transfer as the window shows it.
 struct TransferRow {

@@ -1,4 +1,4 @@
-#include "ui/activity_panel.h"
+#include "ui/panels/activity_panel.h"
 
 #include <map>
 #include <utility>
@@ -11,11 +11,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/paired_devices.h"
-#include "core/transfer_events.h"
+#include "core/store/paired_devices.h"
+#include "core/transfer/transfer_events.h"
 #include "ui/guarded.h"
 #include "ui/qt_text.h"
-#include "ui/theme.h"
+#include "ui/widgets/theme.h"
 
 namespace {
 

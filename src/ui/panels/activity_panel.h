@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/transfer_rows.h"
+#include "ui/models/transfer_rows.h"
 
 class QPushButton;
 class QTimer;

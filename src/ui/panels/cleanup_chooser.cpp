@@ -1,11 +1,11 @@
-#include "ui/cleanup_chooser.h"
+#include "ui/panels/cleanup_chooser.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 #include "ui/qt_text.h"
-#include "ui/rounded_button.h"
-#include "ui/theme.h"
+#include "ui/widgets/rounded_button.h"
+#include "ui/widgets/theme.h"
 
 namespace {
 // "never" is a little longer than the others.

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "core/retention.h"
+#include "core/store/retention.h"
 
 class ChoiceButton;
 

@@ -1,12 +1,12 @@
-#include "ui/connection_checks_dialog.h"
+#include "ui/panels/connection_checks_dialog.h"
 
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "ui/qt_text.h"
-#include "ui/rounded_button.h"
-#include "ui/theme.h"
+#include "ui/widgets/rounded_button.h"
+#include "ui/widgets/theme.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/connection_panel.h"
+#include "ui/panels/connection_panel.h"
 
 #include <algorithm>
 
@@ -16,11 +16,11 @@
 #include "core/constants.h"
 #include "link/device_url.h"
 #include "link/qr_code.h"
-#include "ui/connection_checks_dialog.h"
-#include "ui/devices_dialog.h"
+#include "ui/panels/connection_checks_dialog.h"
+#include "ui/panels/devices_dialog.h"
 #include "ui/qt_text.h"
-#include "ui/rounded_button.h"
-#include "ui/theme.h"
+#include "ui/widgets/rounded_button.h"
+#include "ui/widgets/theme.h"
 
 namespace {
 

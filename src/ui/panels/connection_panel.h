@@ -11,12 +11,12 @@
 #include <QFrame>
 #include <QString>
 
-#include "core/device_access.h"
-#include "core/firewall.h"
+#include "core/access/device_access.h"
+#include "core/platform/firewall.h"
 #include "link/connection_checks.h"
 #include "link/device_url.h"
 #include "link/local_address.h"
-#include "server/listen_state.h"
+#include "link/listen_state.h"
 
 class ConnectionChecksDialog;
 class DevicesDialog;

@@ -1,4 +1,4 @@
-#include "ui/devices_dialog.h"
+#include "ui/panels/devices_dialog.h"
 
 #include <iostream>
 
@@ -8,10 +8,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "core/paired_devices.h"
+#include "core/store/paired_devices.h"
 #include "ui/qt_text.h"
-#include "ui/rounded_button.h"
-#include "ui/theme.h"
+#include "ui/widgets/rounded_button.h"
+#include "ui/widgets/theme.h"
 
 DevicesDialog::DevicesDialog(QWidget* parent, PairedDevices& devices) : QDialog(parent), devices_(devices)
 {

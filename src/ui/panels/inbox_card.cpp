@@ -1,4 +1,4 @@
-#include "ui/inbox_card.h"
+#include "ui/panels/inbox_card.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "ui/received_panel.h"
-#include "ui/texts_panel.h"
-#include "ui/theme.h"
+#include "ui/panels/received_panel.h"
+#include "ui/panels/texts_panel.h"
+#include "ui/widgets/theme.h"
 
 namespace {
 

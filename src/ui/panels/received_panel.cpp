@@ -1,4 +1,4 @@
-#include "ui/received_panel.h"
+#include "ui/panels/received_panel.h"
 
 #include <algorithm>
 #include <set>
@@ -17,16 +17,16 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "core/settings.h"
-#include "ui/cleanup_chooser.h"
+#include "core/store/settings.h"
+#include "ui/panels/cleanup_chooser.h"
 #include "ui/dialogs.h"
-#include "ui/folder_jobs.h"
+#include "ui/models/folder_jobs.h"
 #include "ui/guarded.h"
 #include "ui/qt_text.h"
-#include "ui/rounded_button.h"
-#include "ui/theme.h"
-#include "ui/transfer_folder_model.h"
-#include "ui/thumbnail_icons.h"
+#include "ui/widgets/rounded_button.h"
+#include "ui/widgets/theme.h"
+#include "ui/models/transfer_folder_model.h"
+#include "ui/models/thumbnail_icons.h"
 
 namespace fs = std::filesystem;
 

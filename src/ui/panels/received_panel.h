@@ -10,8 +10,8 @@
 #include <QStringList>
 
 #include "core/data_folders.h"
-#include "core/folder_snapshot.h"
-#include "core/retention.h"
+#include "core/transfer/folder_snapshot.h"
+#include "core/store/retention.h"
 
 class CleanupChooser;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "ui/send_panel.h"
+#include "ui/panels/send_panel.h"
 
 #include <filesystem>
 #include <vector>
@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs.h"
-#include "ui/drop_zone.h"
+#include "ui/widgets/drop_zone.h"
 #include "ui/facilities.h"
-#include "ui/folder_jobs.h"
+#include "ui/models/folder_jobs.h"
 #include "ui/qt_text.h"
-#include "ui/theme.h"
-#include "ui/transfer_folder_model.h"
+#include "ui/widgets/theme.h"
+#include "ui/models/transfer_folder_model.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/folder_snapshot.h"
+#include "core/transfer/folder_snapshot.h"
 
 class Dialogs;
 class DropZone;

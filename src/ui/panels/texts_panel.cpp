@@ -1,4 +1,4 @@
-#include "ui/texts_panel.h"
+#include "ui/panels/texts_panel.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -11,15 +11,15 @@
 #include <QVBoxLayout>
 
 #include "core/clock.h"
-#include "core/paired_devices.h"
-#include "core/settings.h"
-#include "core/shared_texts.h"
+#include "core/store/paired_devices.h"
+#include "core/store/settings.h"
+#include "core/store/shared_texts.h"
 #include "ui/dialogs.h"
-#include "ui/folder_jobs.h"
+#include "ui/models/folder_jobs.h"
 #include "ui/guarded.h"
 #include "ui/qt_text.h"
-#include "ui/rounded_button.h"
-#include "ui/theme.h"
+#include "ui/widgets/rounded_button.h"
+#include "ui/widgets/theme.h"
 
 namespace {
 

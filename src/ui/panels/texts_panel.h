@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/data_folders.h"
-#include "core/folder_snapshot.h"
+#include "core/transfer/folder_snapshot.h"
 
 class Dialogs;
 class FolderJobs;

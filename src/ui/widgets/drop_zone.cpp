@@ -1,4 +1,4 @@
-#include "ui/drop_zone.h"
+#include "ui/widgets/drop_zone.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,4 +1,4 @@
-#include "ui/rounded_button.h"
+#include "ui/widgets/rounded_button.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "ui/guarded.h"
-#include "ui/theme.h"
+#include "ui/widgets/theme.h"
 
 QPainterPath rounded_rect(qreal x1, qreal y1, qreal x2, qreal y2, qreal r)
 {

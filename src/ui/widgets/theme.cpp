@@ -1,4 +1,4 @@
-#include "ui/theme.h"
+#include "ui/widgets/theme.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,7 +9,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include "ui/rounded_button.h"
+#include "ui/widgets/rounded_button.h"
 
 namespace {
 

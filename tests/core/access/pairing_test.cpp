@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/crypto.h"
-#include "core/pairing.h"
+#include "core/platform/crypto.h"
+#include "core/access/pairing.h"
 
 using namespace std::chrono_literals;
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/language_choice.h"
+#include "core/language/language_choice.h"
 
 namespace {
 

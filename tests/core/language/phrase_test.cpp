@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/phrase.h"
+#include "core/language/phrase.h"
 
 TEST(Phrase, PlaceholdersAreFilledInOnePass)
 {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/exif_orientation.h"
-#include "core/picture_thumbnail.h"
-#include "core/platform.h"
-#include "core/thumbnail_cache.h"
+#include "core/pictures/exif_orientation.h"
+#include "core/pictures/picture_thumbnail.h"
+#include "core/platform/platform.h"
+#include "core/pictures/thumbnail_cache.h"
 #include "support/temp_folders.h"
 
 #ifdef __linux__

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/firewall.h"
+#include "core/platform/firewall.h"
 #include "support/temp_folders.h"
 
 #ifndef _WIN32

@@ -10,12 +10,12 @@
 #include <windows.h>
 #endif
 
-#include "core/cleanup.h"
-#include "core/file_info.h"
-#include "core/platform.h"
-#include "core/replace_file.h"
-#include "core/transfer_files.h"
-#include "core/utf8_path.h"
+#include "core/transfer/cleanup.h"
+#include "core/transfer/file_info.h"
+#include "core/platform/platform.h"
+#include "core/store/replace_file.h"
+#include "core/transfer/transfer_files.h"
+#include "core/platform/utf8_path.h"
 #include "support/descriptors.h"
 #include "support/temp_folders.h"
 

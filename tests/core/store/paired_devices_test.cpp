@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/paired_devices.h"
+#include "core/store/paired_devices.h"
 #include "support/temp_folders.h"
 
 namespace fs = std::filesystem;

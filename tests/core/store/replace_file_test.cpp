@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/replace_file.h"
+#include "core/store/replace_file.h"
 #include "support/temp_folders.h"
 
 namespace fs = std::filesystem;

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/platform.h"
-#include "core/settings.h"
+#include "core/platform/platform.h"
+#include "core/store/settings.h"
 #include "support/temp_folders.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/settings.h"
-#include "core/shared_texts.h"
+#include "core/store/settings.h"
+#include "core/store/shared_texts.h"
 #include "support/temp_folders.h"
 
 using SharedTextsTest = TempFoldersTest;

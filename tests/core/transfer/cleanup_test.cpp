@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/cleanup.h"
-#include "core/settings.h"
+#include "core/transfer/cleanup.h"
+#include "core/store/settings.h"
 #include "support/symlinks.h"
 #include "support/temp_folders.h"
 

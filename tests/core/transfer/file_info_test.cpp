@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file_info.h"
+#include "core/transfer/file_info.h"
 #include "support/symlinks.h"
 #include "support/temp_folders.h"
 

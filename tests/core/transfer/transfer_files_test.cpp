@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file_info.h"
-#include "core/transfer_files.h"
-#include "core/utf8_path.h"
+#include "core/transfer/file_info.h"
+#include "core/transfer/transfer_files.h"
+#include "core/platform/utf8_path.h"
 #include "support/file_size_limit.h"
 #include "support/flush_recorder.h"
 #include "support/other_file_system.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file_info.h"
-#include "core/transfer_tree.h"
-#include "core/utf8_path.h"
+#include "core/transfer/file_info.h"
+#include "core/transfer/transfer_tree.h"
+#include "core/platform/utf8_path.h"
 #include "support/symlinks.h"
 #include "support/temp_folders.h"
 

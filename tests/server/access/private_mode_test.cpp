@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/device_access.h"
-#include "core/paired_devices.h"
-#include "server/device_cookie.h"
-#include "server/pairing_routes.h"
+#include "core/access/device_access.h"
+#include "core/store/paired_devices.h"
+#include "server/access/device_cookie.h"
+#include "server/access/pairing_routes.h"
 #include "support/base64.h"
 #include "support/test_server.h"
 

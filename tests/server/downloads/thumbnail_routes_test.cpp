@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/clock.h"
-#include "core/utf8_path.h"
+#include "core/platform/utf8_path.h"
 #include "support/test_server.h"
 
 namespace fs = std::filesystem;

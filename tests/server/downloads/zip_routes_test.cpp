@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "core/utf8_path.h"
-#include "server/zip_routes.h"
+#include "core/platform/utf8_path.h"
+#include "server/downloads/zip_routes.h"
 #include "support/test_server.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "server/connection_registry.h"
+#include "server/http/connection_registry.h"
 
 using namespace std::chrono_literals;
 using Clock = ConnectionActivity::Clock;

@@ -10,8 +10,8 @@
 #include <boost/beast/http/string_body.hpp>
 #include <gtest/gtest.h>
 
-#include "core/platform.h"
-#include "core/settings.h"
+#include "core/platform/platform.h"
+#include "core/store/settings.h"
 #include "support/open_handles.h"
 #include "support/socket_waits.h"
 #include "support/test_server.h"

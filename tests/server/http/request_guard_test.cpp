@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/settings.h"
-#include "server/request_guard.h"
+#include "core/store/settings.h"
+#include "server/http/request_guard.h"
 #include "support/test_server.h"
 
 TEST(RequestGuard, HostNamesThatReachThisServer)

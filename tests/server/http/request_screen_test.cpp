@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "server/request_screen.h"
+#include "server/http/request_screen.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "server/page_texts.h"
-#include "server/plural_rules.h"
+#include "server/page/page_texts.h"
+#include "server/page/plural_rules.h"
 #include "support/temp_folders.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <png.h>
 #include <gtest/gtest.h>
 
-#include "core/settings.h"
+#include "core/store/settings.h"
 #include "link/device_url.h"
 #include "link/qr_code.h"
 #include "server/error_answers.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "server/plural_rules.h"
+#include "server/page/plural_rules.h"
 
 // Examples from the CLDR plural rules of each shipped language.
 TEST(PluralForms, CldrExamples)

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "server/multipart_reader.h"
+#include "server/uploads/multipart_reader.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <boost/asio/write.hpp>
 #include <gtest/gtest.h>
 
-#include "core/incoming.h"
-#include "core/utf8_path.h"
+#include "core/transfer/incoming.h"
+#include "core/platform/utf8_path.h"
 #include "server/phone_link_service.h"
-#include "server/upload_metadata.h"
+#include "server/uploads/upload_metadata.h"
 #include "support/base64.h"
 #include "support/free_port.h"
 #include "support/socket_waits.h"

@@ -6,7 +6,7 @@
 #include <boost/asio/write.hpp>
 #include <gtest/gtest.h>
 
-#include "core/file_info.h"
+#include "core/transfer/file_info.h"
 #include "support/test_server.h"
 
 namespace fs = std::filesystem;

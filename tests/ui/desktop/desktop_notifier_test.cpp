@@ -9,7 +9,7 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
-#include "ui/desktop_notifier.h"
+#include "ui/desktop/desktop_notifier.h"
 
 namespace {
 

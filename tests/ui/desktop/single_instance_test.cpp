@@ -13,7 +13,7 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
-#include "ui/single_instance.h"
+#include "ui/desktop/single_instance.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "support/test_server.h"
 #include "ui/fake_dialogs.h"
 #include "ui/main_window.h"
-#include "ui/update_check.h"
+#include "ui/desktop/update_check.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
-#include "core/file_info.h"
+#include "core/transfer/file_info.h"
 #include "core/resource_folders.h"
-#include "ui/transfer_folder_model.h"
+#include "ui/models/transfer_folder_model.h"
 #include "ui/window_language.h"
 
 namespace {

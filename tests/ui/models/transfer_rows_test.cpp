@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/transfer_rows.h"
+#include "ui/models/transfer_rows.h"
 
 using Kind = TransferEventKind;
 using namespace std::chrono_literals;

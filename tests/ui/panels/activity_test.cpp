@@ -20,18 +20,18 @@
 #include <boost/asio/write.hpp>
 #include <gtest/gtest.h>
 
-#include "core/settings.h"
-#include "core/transfer_events.h"
-#include "core/utf8_path.h"
+#include "core/store/settings.h"
+#include "core/transfer/transfer_events.h"
+#include "core/platform/utf8_path.h"
 #include "support/test_server.h"
 #include "support/wine.h"
-#include "ui/desktop_notifier.h"
-#include "ui/folder_jobs.h"
+#include "ui/desktop/desktop_notifier.h"
+#include "ui/models/folder_jobs.h"
 #include "ui/fake_dialogs.h"
 #include "ui/list_rows.h"
 #include "ui/main_window.h"
-#include "ui/received_panel.h"
-#include "ui/transfer_rows.h"
+#include "ui/panels/received_panel.h"
+#include "ui/models/transfer_rows.h"
 
 namespace fs = std::filesystem;
 namespace net = boost::asio;

@@ -13,16 +13,16 @@
 #include <gtest/gtest.h>
 
 #include "link/qr_code.h"
-#include "server/background_server.h"
+#include "server/http/background_server.h"
 #include "server/phone_link_service.h"
 #include "server/routes.h"
 #include "support/free_port.h"
 #include "support/http_client.h"
 #include "support/temp_folders.h"
-#include "core/settings.h"
-#include "ui/connection_panel.h"
+#include "core/store/settings.h"
+#include "ui/panels/connection_panel.h"
 #include "ui/qr_image.h"
-#include "ui/rounded_button.h"
+#include "ui/widgets/rounded_button.h"
 
 namespace http = boost::beast::http;
 using platform::AdapterKind;

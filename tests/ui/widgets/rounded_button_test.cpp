@@ -3,7 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ui/rounded_button.h"
+#include "ui/widgets/rounded_button.h"
 
 TEST(RoundedRect, CornersAreQuadraticArcsBetweenStraightEdges)
 {
