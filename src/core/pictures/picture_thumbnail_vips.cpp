@@ -7,6 +7,7 @@
 
 #include <vips/vips.h>
 
+#include "core/platform/file.h"
 #include "core/platform/platform.h"
 
 namespace {

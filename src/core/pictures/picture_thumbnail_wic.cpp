@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/pictures/exif_orientation.h"
+#include "core/platform/file.h"
 #include "core/platform/platform.h"
 #include "core/platform/windows_com.h"
 

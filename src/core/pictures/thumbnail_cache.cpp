@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/platform/crypto.h"
+#include "core/platform/file.h"
 #include "core/platform/temporary_file.h"
 
 namespace fs = std::filesystem;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/platform/file.h"
 #include "core/platform/platform.h"
 
 namespace disk_flush {

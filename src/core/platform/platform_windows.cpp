@@ -15,39 +15,12 @@
 #include <shellapi.h>
 
 #include "core/platform/utf8_path.h"
+#include "core/platform/windows_calls.h"
 
 namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::intptr_t CLOSED = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
-
-[[noreturn]] void throw_last_error(const char* what, const fs::path& path, DWORD error = GetLastError())
-{
-    throw fs::filesystem_error(what, path, std::error_code(static_cast<int>(error), std::system_category()));
-}
-
-HANDLE native(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
-
-double seconds_of(const FILETIME& t)
-{
-    // FILETIME counts 100 ns ticks since 1601-01-01.
-    ULARGE_INTEGER ticks;
-    ticks.LowPart = t.dwLowDateTime;
-    ticks.HighPart = t.dwHighDateTime;
-    constexpr unsigned long long EPOCH_DIFFERENCE = 116444736000000000ULL;
-    return (static_cast<double>(ticks.QuadPart) - static_cast<double>(EPOCH_DIFFERENCE)) / 1e7;
-}
-
-FileStat from_info(const BY_HANDLE_FILE_INFORMATION& info)
-{
-    const bool folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    return FileStat{!folder, folder,
-                    (static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-                    seconds_of(info.ftLastWriteTime),
-                    (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
-}
 
 bool is_not_found(DWORD error)
 {
@@ -310,131 +283,6 @@ void flush_folder_to_disk(const fs::path& folder)
     // the names and the moves above write through.
     if (!flushed && error != ERROR_INVALID_FUNCTION && error != ERROR_ACCESS_DENIED && error != ERROR_NOT_SUPPORTED)
         throw_last_error("cannot flush folder", folder, error);
-}
-
-File::File(std::intptr_t handle, fs::path path) : handle_(handle), path_(std::move(path)) {}
-
-File::File(File&& other) noexcept
-    : handle_(std::exchange(other.handle_, CLOSED)), path_(std::move(other.path_)) {}
-
-File& File::operator=(File&& other) noexcept
-{
-    if (this != &other) {
-        release();
-        handle_ = std::exchange(other.handle_, CLOSED);
-        path_ = std::move(other.path_);
-    }
-    return *this;
-}
-
-File::~File() { release(); }
-
-void File::release() noexcept
-{
-    if (handle_ != CLOSED)
-        CloseHandle(native(std::exchange(handle_, CLOSED)));
-}
-
-File File::open_read(const fs::path& path)
-{
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        throw_last_error("cannot open file", path);
-    return File(reinterpret_cast<std::intptr_t>(h), path);
-}
-
-std::optional<File> File::create_new(const fs::path& path)
-{
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h != INVALID_HANDLE_VALUE)
-        return File(reinterpret_cast<std::intptr_t>(h), path);
-    DWORD error = GetLastError();
-    if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
-        return std::nullopt;
-    throw_last_error("cannot create file", path, error);
-}
-
-File File::open_append(const fs::path& path)
-{
-    HANDLE h = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        throw_last_error("cannot open file", path);
-    return File(reinterpret_cast<std::intptr_t>(h), path);
-}
-
-File File::open_write(const fs::path& path)
-{
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        throw_last_error("cannot open file", path);
-    return File(reinterpret_cast<std::intptr_t>(h), path);
-}
-
-std::size_t File::read(void* buffer, std::size_t size)
-{
-    DWORD n = 0;
-    DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
-    if (!ReadFile(native(handle_), buffer, chunk, &n, nullptr))
-        throw_last_error("cannot read file", path_);
-    return n;
-}
-
-std::size_t File::read_at(std::uint64_t offset, void* buffer, std::size_t size)
-{
-    OVERLAPPED at{};
-    at.Offset = static_cast<DWORD>(offset);
-    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    DWORD n = 0;
-    DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
-    if (!ReadFile(native(handle_), buffer, chunk, &n, &at)) {
-        DWORD error = GetLastError();
-        if (error == ERROR_HANDLE_EOF)
-            return 0;
-        throw_last_error("cannot read file", path_, error);
-    }
-    return n;
-}
-
-void File::write(const void* buffer, std::size_t size)
-{
-    auto* bytes = static_cast<const char*>(buffer);
-    while (size > 0) {
-        DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
-        DWORD n = 0;
-        if (!WriteFile(native(handle_), bytes, chunk, &n, nullptr))
-            throw_last_error("cannot write file", path_);
-        bytes += n;
-        size -= n;
-    }
-}
-
-void File::flush_to_disk()
-{
-    if (!FlushFileBuffers(native(handle_)))
-        throw_last_error("cannot flush file", path_);
-}
-
-// Windows writes its cache back on its own; there is no call to hurry a range.
-void File::start_write_back(std::uint64_t, std::uint64_t) noexcept {}
-
-FileStat File::stat() const
-{
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileInformationByHandle(native(handle_), &info))
-        throw_last_error("cannot read file metadata", path_);
-    return from_info(info);
-}
-
-void File::close()
-{
-    if (handle_ == CLOSED)
-        return;
-    if (!CloseHandle(native(std::exchange(handle_, CLOSED))))
-        throw_last_error("cannot close file", path_);
 }
 
 }  // namespace platform

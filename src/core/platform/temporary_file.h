@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/platform/file.h"
 #include "core/platform/platform.h"
 
 // Creates a new, empty file in `folder` under a random name made of `prefix`, random hex

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/platform/disk_flush.h"
+#include "core/platform/file.h"
 #include "core/platform/platform.h"
 #include "core/platform/temporary_file.h"
 

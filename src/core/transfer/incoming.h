@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/data_folders.h"
+#include "core/platform/file.h"
 #include "core/platform/platform.h"
 
 // Uploads wait in the incoming folder until their request has arrived whole, so neither

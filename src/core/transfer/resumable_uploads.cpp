@@ -1,4 +1,5 @@
 #include "core/platform/crypto.h"
+#include "core/platform/file.h"
 #include "core/transfer/resumable_uploads.h"
 
 #include <algorithm>

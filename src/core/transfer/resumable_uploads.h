@@ -13,6 +13,7 @@
 
 #include "core/data_folders.h"
 #include "core/platform/disk_flush.h"
+#include "core/platform/file.h"
 #include "core/platform/free_space.h"
 #include "core/platform/platform.h"
 

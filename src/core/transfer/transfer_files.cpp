@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/platform/disk_flush.h"
+#include "core/platform/file.h"
 #include "core/transfer/file_names.h"
 #include "core/transfer/incoming.h"
 #include "core/platform/platform.h"

@@ -1,5 +1,6 @@
 #include "server/downloads/file_response.h"
 
+#include "core/platform/file.h"
 #include "server/downloads/byte_range.h"
 #include "server/downloads/conditional_request.h"
 

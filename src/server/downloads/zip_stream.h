@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/platform/file.h"
 #include "core/platform/platform.h"
 #include "server/http/body_source.h"
 

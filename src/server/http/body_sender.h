@@ -8,6 +8,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 
+#include "core/platform/file.h"
 #include "server/http/body_source.h"
 #include "server/http/connection_activity.h"
 #include "server/http/http_response.h"

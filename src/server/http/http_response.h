@@ -16,6 +16,7 @@
 #include <boost/beast/http/status.hpp>
 #include <nlohmann/json.hpp>
 
+#include "core/platform/file.h"
 #include "core/platform/platform.h"
 #include "core/transfer/transfer_events.h"
 #include "server/http/body_source.h"

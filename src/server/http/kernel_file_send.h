@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/platform/file.h"
 #include "core/platform/platform.h"
 
 // Sending a stretch of a file to a socket inside the kernel, without copying it through the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/platform/disk_flush.h"
+#include "core/platform/file.h"
 #include "core/platform/platform.h"
 #include "core/transfer/transfer_files.h"
 #include "server/uploads/multipart_reader.h"

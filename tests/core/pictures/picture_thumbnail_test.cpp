@@ -4,6 +4,7 @@
 
 #include "core/pictures/exif_orientation.h"
 #include "core/pictures/picture_thumbnail.h"
+#include "core/platform/file.h"
 #include "core/platform/platform.h"
 #include "core/pictures/thumbnail_cache.h"
 #include "support/temp_folders.h"
