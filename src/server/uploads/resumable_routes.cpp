@@ -1,6 +1,5 @@
 #include "server/uploads/resumable_routes.h"
 
-#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <map>
@@ -9,26 +8,20 @@
 #include <utility>
 
 #include "core/text.h"
-#include "core/transfer/transfer_tree.h"
 #include "core/platform/utf8_path.h"
 #include "server/downloads/content_disposition.h"
+#include "server/uploads/folder_place.h"
 #include "server/uploads/transfer_failure.h"
+#include "server/uploads/tus_protocol.h"
 #include "server/uploads/upload_metadata.h"
 
 namespace {
 
-// The resumable upload protocol spoken here: tus 1.0.0 (https://tus.io/protocols/resumable-upload).
-constexpr std::string_view TUS_VERSION = "1.0.0";
 constexpr std::string_view TUS_EXTENSIONS = "creation,creation-with-upload,termination,expiration";
 constexpr std::string_view OFFSET_STREAM = "application/offset+octet-stream";
 constexpr std::string_view UPLOADS_PATH = "/api/uploads";
 // Clients that send no name still get their file.
 constexpr std::string_view UNNAMED_FILE = "upload";
-
-HttpError tus_error(http::status status, std::string_view detail)
-{
-    return std::move(HttpError(status, detail).with_header("Tus-Resumable", TUS_VERSION));
-}
 
 HttpError refusal_error(const ResumableRefused& refused)
 {
@@ -119,37 +112,6 @@ std::string upload_filename(const Metadata& metadata)
     if (!is_valid_utf8(name->second))
         throw tus_error(http::status::bad_request, "The file name is not UTF-8.");
     return name->second;
-}
-
-bool is_pick_id(std::string_view text)
-{
-    return text.size() <= 64 && std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
-                      c == '_';
-           });
-}
-
-// Where a file of a picked folder goes, from its "relativePath" ("Holiday/Day 1/b.jpg", as
-// the browser gives it) and the "pick" that its folder's files share; nullopt for a file
-// on its own. Each name is cleaned as a single file's name is; the file's own name is the
-// one "filename" gives.
-std::optional<FolderPlace> upload_place(const Metadata& metadata)
-{
-    const auto relative = metadata.find("relativePath");
-    if (relative == metadata.end() || relative->second.empty())
-        return std::nullopt;
-    if (!is_valid_utf8(relative->second))
-        throw tus_error(http::status::bad_request, "The file's path is not UTF-8.");
-    const auto pick = metadata.find("pick");
-    const std::string pick_id = pick == metadata.end() ? std::string() : pick->second;
-    if (!is_pick_id(pick_id))
-        throw tus_error(http::status::bad_request, "The pick is not an id of up to 64 letters, digits, - and _.");
-    const std::vector<std::string> names = portable_relative_path(relative->second);
-    if (names.size() > MAX_TREE_DEPTH)
-        throw tus_error(http::status::bad_request, "The file's path has more than 8 levels.").with_code("folder_too_deep");
-    if (names.size() < 2)
-        return std::nullopt;
-    return FolderPlace{pick_id, std::vector<std::string>(names.begin(), names.end() - 1)};
 }
 
 Response tus_response(http::status status)
@@ -290,7 +252,7 @@ std::unique_ptr<BodySink> open_creation(const std::shared_ptr<ResumableUploads>&
         throw tus_error(http::status::bad_request, "Upload-Length must give the file's size in bytes.");
     const Metadata metadata = upload_metadata(request);
     const std::string filename = upload_filename(metadata);
-    const std::optional<FolderPlace> place = upload_place(metadata);
+    const std::optional<FolderPlace> place = folder_place(metadata);
     const bool with_bytes = has_body(request);
     if (with_bytes) {
         require_offset_stream(request);
