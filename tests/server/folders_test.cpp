@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,38 @@ TEST_F(FoldersTest, AFolderZipKeepsItsStructureUnderItsName)
     for (const std::string name : {"top.txt", "Holiday/a.jpg", "Holiday/empty/"})
         EXPECT_NE(everything.find(name), std::string::npos) << name;
     EXPECT_EQ(everything.find("f.txt"), std::string::npos) << "nine names are one too many";
+}
+
+TEST_F(FoldersTest, AnEntryThatCannotBeResolvedIsLeftOutAndTheRestIsServed)
+{
+    const std::string why_not = make_symlink(folders.shared() / "loop", folders.shared() / "loop");
+    if (!why_not.empty())
+        GTEST_SKIP() << why_not;
+    make_symlink(folders.shared() / "Holiday" / "inner", folders.shared() / "Holiday" / "inner");
+
+    HttpReply listing = get("/api/files");
+    ASSERT_EQ(listing.result(), http::status::ok) << listing.body();
+    const auto shared = nlohmann::json::parse(listing.body())["shared_files"];
+    std::vector<std::string> names;
+    for (const auto& row : shared)
+        names.push_back(row["name"]);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "loop"), 0) << listing.body();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "top.txt"), 1) << listing.body();
+    EXPECT_EQ(get("/api/files/shared/Holiday").result(), http::status::ok);
+
+    HttpReply page = get("/phone");
+    ASSERT_EQ(page.result(), http::status::ok);
+    EXPECT_NE(page.body().find("top.txt"), std::string::npos);
+
+    for (const std::string target : {"/zip/shared", "/zip/shared/Holiday"}) {
+        HttpReply zip = get(target);
+        ASSERT_EQ(zip.result(), http::status::ok) << target;
+        EXPECT_EQ(std::to_string(zip.body().size()), zip[http::field::content_length]) << target;
+        EXPECT_NE(zip.body().find("Holiday/a.jpg"), std::string::npos) << target;
+        EXPECT_EQ(zip.body().find("loop"), std::string::npos) << target;
+        EXPECT_EQ(zip.body().find("inner"), std::string::npos) << target;
+    }
+    EXPECT_EQ(get("/download/shared/loop").result(), http::status::not_found);
 }
 
 class FolderUploadTest : public ServerTest {

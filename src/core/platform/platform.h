@@ -80,8 +80,9 @@ struct FolderEntry {
 };
 
 // What `folder` holds, each entry with one reading of its metadata, in the order in which the
-// folder lists them. An entry that vanishes meanwhile is left out. Throws filesystem_error
-// when the folder or an entry's metadata cannot be read.
+// folder lists them. An entry that vanishes meanwhile is left out, and so is one that leads
+// nowhere: a link that dangles or loops, or one through a folder the process may not enter.
+// Throws filesystem_error when the folder, or an entry's metadata otherwise, cannot be read.
 std::vector<FolderEntry> list_folder(const std::filesystem::path& folder);
 
 // Sets the access and modification times of `path` to now. Throws filesystem_error.

@@ -23,6 +23,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An entry that is gone, or that leads nowhere this process may go: a link that dangles,
+// loops or passes through a folder it may not enter.
+bool is_unresolvable(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == ELOOP || error == EACCES || error == ENAMETOOLONG;
+}
+
 void ensure_stream(int fd)
 {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
@@ -134,7 +141,7 @@ std::vector<FolderEntry> list_folder(const fs::path& folder)
         struct stat st {};
         // Relative to the open folder, so the kernel does not walk the whole path per file.
         if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0) {
-            if (errno != ENOENT && errno != ENOTDIR)
+            if (!is_unresolvable(errno))
                 throw_errno("cannot read file metadata", folder / name);
             continue;
         }

@@ -27,6 +27,12 @@ bool is_not_found(DWORD error)
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME;
 }
 
+// An entry that leads nowhere this process may go: a link that loops or that it may not follow.
+bool is_unresolvable(DWORD error)
+{
+    return error == ERROR_CANT_RESOLVE_FILENAME || error == ERROR_ACCESS_DENIED || error == ERROR_CANT_ACCESS_FILE;
+}
+
 void ensure_stream(FILE* stream, int fd)
 {
     if (_fileno(stream) >= 0 && _get_osfhandle(fd) != -1)
@@ -120,7 +126,15 @@ std::vector<FolderEntry> list_folder(const fs::path& folder)
         const std::wstring_view name = found.cFileName;
         if (name == L"." || name == L"..")
             continue;
-        if (auto stat = stat_path(folder / name))
+        const fs::path path = folder / name;
+        std::optional<FileStat> stat;
+        try {
+            stat = stat_path(path);
+        } catch (const fs::filesystem_error& error) {
+            if (!is_unresolvable(static_cast<DWORD>(error.code().value())))
+                throw;
+        }
+        if (stat)
             entries.push_back({fs::path(name), *stat, (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0});
     } while (FindNextFileW(search, &found));
     const DWORD error = GetLastError();
