@@ -45,6 +45,28 @@ http::status route_refusal(const http::request_header<>& header, std::optional<s
 // Where a page sends a browser that is not paired: the code page, which takes it in.
 constexpr std::string_view CODE_PAGE = "/pair";
 
+// Names in `screening` the paired device whose cookie the request carries, and turns the
+// request away when `route` is for paired devices only and only they may connect: a page
+// to the code page, anything else with 401. True when turned away.
+bool turned_away_unpaired(const http::request_header<>& header, const Route& route, DeviceAccess& access,
+                          std::string_view client_address, Screening& screening)
+{
+    // A paired device is named in either mode; only the private one turns others away.
+    if (const auto credential = cookie_value(header[http::field::cookie], DEVICE_COOKIE))
+        screening.device = access.admit(*credential, client_address);
+    access.saw(screening.device ? std::string_view(screening.device->id) : client_address, client_address);
+    if (screening.device || access.mode() != AccessMode::paired || route.access != RouteAccess::paired)
+        return false;
+    if (route.errors == ErrorFormat::html) {
+        screening.refusal =
+            std::make_exception_ptr(HttpError(http::status::see_other).with_header("Location", CODE_PAGE));
+    } else {
+        screening.refusal = std::make_exception_ptr(
+            HttpError(http::status::unauthorized, "Enter the code shown on the PC to use this device."));
+    }
+    return true;
+}
+
 }  // namespace
 
 Screening screen_request(const http::request_header<>& header, std::optional<std::uint64_t> body_length,
@@ -63,28 +85,18 @@ Screening screen_request(const http::request_header<>& header, std::optional<std
         return refuse(http::status::unsupported_media_type);
 
     RouteMatch match = router.match(header.method(), header.target());
-    if (!match.route)
+    if (!match.route) {
+        // Which methods a path takes is for paired devices to learn, as the path's routes are.
+        if (match.path_route && access && turned_away_unpaired(header, *match.path_route, *access, client_address, screening))
+            return screening;
         return refuse(match.refusal);
+    }
     screening.route = match.route;
     screening.params = std::move(match.params);
     if (const auto status = route_refusal(header, body_length, *match.route, own_host_name); status != http::status::ok)
         return refuse(status);
-    if (access) {
-        // A paired device is named in either mode; only the private one turns others away.
-        if (const auto credential = cookie_value(header[http::field::cookie], DEVICE_COOKIE))
-            screening.device = access->admit(*credential, client_address);
-        access->saw(screening.device ? std::string_view(screening.device->id) : client_address, client_address);
-        if (!screening.device && access->mode() == AccessMode::paired && match.route->access == RouteAccess::paired) {
-            if (match.route->errors == ErrorFormat::html) {
-                screening.refusal = std::make_exception_ptr(
-                    HttpError(http::status::see_other).with_header("Location", CODE_PAGE));
-            } else {
-                screening.refusal = std::make_exception_ptr(
-                    HttpError(http::status::unauthorized, "Enter the code shown on the PC to use this device."));
-            }
-            return screening;
-        }
-    }
+    if (access && turned_away_unpaired(header, *match.route, *access, client_address, screening))
+        return screening;
     // A route may turn an upload down from its header, before the client sends the body.
     if (match.route->body == BodyKind::multipart && match.route->admit) {
         try {

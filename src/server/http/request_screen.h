@@ -25,14 +25,15 @@ struct Screening {
 };
 
 // Screens a request header, in this order: one Host field (none only before HTTP/1.1) and an
-// uncompressed body; a route for the method and path; a Host that names this PC, one way or
-// another, with `own_host_name` its name; on a request that changes anything, no other site's
-// Origin; with `access`, the paired device its cookie names, which a route for paired devices
-// needs while only they may connect (without it, 401 for the API and a redirect to the code
-// page for a page); a body the route can read: a small body whose announced length
-// (`body_length`, none when chunked or absent) fits its limit, a multipart content type with a
-// boundary; and last the route's own admission of an upload, which may throw HttpError.
-// `client_address` is the peer's.
+// uncompressed body; a route for the method and path (where the path has routes but not for this
+// method, a client that `access` turns away hears that first, never 405); a Host that names this
+// PC, one way or another, with `own_host_name` its name; on a request that changes anything, no
+// other site's Origin; with `access`, the paired device its cookie names, which a route for paired
+// devices needs while only they may connect (without it, 401 for the API and a redirect to the code
+// page for a page); a body the route can read: a small body whose announced length (`body_length`,
+// none when chunked or absent) fits its limit, a multipart content type with a boundary; and last
+// the route's own admission of an upload, which may throw HttpError. `client_address` is the
+// peer's.
 Screening screen_request(const http::request_header<>& header, std::optional<std::uint64_t> body_length,
                          const Router& router, std::string_view own_host_name, DeviceAccess* access = nullptr,
                          std::string_view client_address = {});

@@ -92,14 +92,15 @@ RouteMatch Router::match(http::verb method, std::string_view target) const
     for (auto segment : parsed->segments())
         segments.push_back(segment);
 
-    bool path_known = false;
+    const Route* path_route = nullptr;
     const Route* get_route = nullptr;  // what serves HEAD when the path has no HEAD route
     std::vector<std::string> get_params;
     for (const auto& route : routes_) {
         auto params = match_segments(route.segments, segments);
         if (!params)
             continue;
-        path_known = true;
+        if (!path_route)
+            path_route = &route;
         if (route.method == method)
             return RouteMatch{&route, std::move(*params), http::status::ok};
         if (method == http::verb::head && route.method == http::verb::get && !get_route) {
@@ -109,7 +110,9 @@ RouteMatch Router::match(http::verb method, std::string_view target) const
     }
     if (get_route)
         return RouteMatch{get_route, std::move(get_params), http::status::ok};
-    return RouteMatch{nullptr, {}, path_known ? http::status::method_not_allowed : http::status::not_found};
+    if (path_route)
+        return RouteMatch{nullptr, {}, http::status::method_not_allowed, path_route};
+    return RouteMatch{nullptr, {}, http::status::not_found};
 }
 
 Response Router::call(const Route& route, const Request& request)

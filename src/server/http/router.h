@@ -86,6 +86,7 @@ struct RouteMatch {
     const Route* route = nullptr;
     std::vector<std::string> params;
     http::status refusal = http::status::ok;  // 400, 404 or 405 when there is no route
+    const Route* path_route = nullptr;        // with 405: the path's first route, for who may learn of it
 };
 
 // The route table: patterns such as "/api/files" or "/download/shared/{filename}", where a

@@ -107,6 +107,14 @@ TEST_F(PrivateModeTest, EveryRouteAnswersEachCredentialInBothModes)
         {"delete text", http::verb::delete_, "/api/texts/0000000000000000", "", {}, http::status::not_found, false},
         {"download shared", http::verb::get, "/download/shared/a.txt", "", {}, http::status::ok, true},
         {"download received", http::verb::get, "/download/received/none.txt", "", {}, http::status::not_found, true},
+        // Which methods a path takes is no more open than the path itself.
+        {"files, another method", http::verb::put, "/api/files", "", {}, http::status::method_not_allowed, false},
+        {"resumable, another method", http::verb::get, "/api/uploads", "", {}, http::status::method_not_allowed, false},
+        {"form upload, another method", http::verb::get, "/upload/iphone-to-pc", "", {},
+         http::status::method_not_allowed, false},
+        {"phone page, another method", http::verb::delete_, "/phone", "", {}, http::status::method_not_allowed, true},
+        {"favicon, another method", http::verb::delete_, "/favicon.ico", "", {}, http::status::method_not_allowed,
+         false},
     };
     const struct {
         const char* name;
