@@ -311,14 +311,26 @@ void ResumableUploads::store(Upload& upload)
         disk_flush::flush_file(bytes);
     }
     std::string name;
-    if (upload.folders.empty()) {
-        name = save_upload_file(UploadedFile{upload.filename, bytes_path(upload.id)}, folders_.received());
-    } else {
-        const fs::path folder = make_tree_folders(folders_.received(), upload.folders);
-        name = save_upload_file(UploadedFile{upload.filename, bytes_path(upload.id)}, folder);
-        for (auto it = upload.folders.rbegin(); it != upload.folders.rend(); ++it)
-            name = *it + "/" + name;
+    try {
+        if (upload.folders.empty()) {
+            name = save_upload_file(UploadedFile{upload.filename, bytes_path(upload.id)}, folders_.received());
+        } else {
+            const fs::path folder = make_tree_folders(folders_.received(), upload.folders);
+            name = save_upload_file(UploadedFile{upload.filename, bytes_path(upload.id)}, folder);
+        }
+    } catch (...) {
+        // A save that fails once the bytes have left takes them with it: with nothing left to
+        // resume, the upload is forgotten, so that the client hears 404 and starts again.
+        std::error_code ec;
+        if (!fs::exists(bytes_path(upload.id), ec) && !ec) {
+            std::lock_guard lock(mutex_);
+            uploads_.erase(upload.id);
+            upload.ended = true;
+        }
+        throw;
     }
+    for (auto it = upload.folders.rbegin(); it != upload.folders.rend(); ++it)
+        name = *it + "/" + name;
     {
         std::lock_guard lock(mutex_);
         upload.stored_name = name;

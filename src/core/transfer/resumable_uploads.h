@@ -100,7 +100,8 @@ private:
     // The received folder's top folder for the files of `place`: the one its pick has, else
     // a free name. Needs mutex_.
     std::string top_folder_for(const FolderPlace& place) const;
-    // Stores a whole upload in the received folder; the caller holds its writing flag.
+    // Stores a whole upload in the received folder; the caller holds its writing flag. Throws
+    // what the save throws; when the bytes have left by then, the upload is forgotten.
     void store(Upload& upload);
     void release(Upload& upload);
 

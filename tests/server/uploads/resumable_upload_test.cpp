@@ -9,6 +9,7 @@
 #include <boost/asio/write.hpp>
 #include <gtest/gtest.h>
 
+#include "core/platform/disk_flush.h"
 #include "core/transfer/incoming.h"
 #include "core/platform/utf8_path.h"
 #include "server/phone_link_service.h"
@@ -142,6 +143,48 @@ TEST_F(ResumableUploadTest, FileSentInPiecesIsStoredWholeOnlyWhenTheLastByteArri
     EXPECT_EQ(read_file(folders.received() / fs::path(u8"clip é_1.mp4")), bytes);
     EXPECT_EQ(offset_of(location), std::to_string(bytes.size()));
     EXPECT_EQ(patch(location, bytes.size(), "x").result(), http::status::conflict);
+}
+
+TEST_F(ResumableUploadTest, AFailedStoreIsTriedAgainWhileTheBytesAreThereAndForgottenOnceTheyAreGone)
+{
+    // Fails the flush of `step` in a folder named `folder` while it lives.
+    struct FailingFlush {
+        FailingFlush(disk_flush::Step step, std::string folder)
+        {
+            disk_flush::set_watcher([step, folder](disk_flush::Step seen, const fs::path& path) {
+                const fs::path in = seen == disk_flush::Step::file ? path.parent_path() : path;
+                if (seen == step && in.filename() == folder)
+                    throw fs::filesystem_error("cannot flush", path, std::make_error_code(std::errc::io_error));
+            });
+        }
+        ~FailingFlush() { disk_flush::set_watcher({}); }
+    };
+
+    // The bytes' own flush fails before they leave: the next HEAD stores them.
+    const std::string kept = create("kept.txt", 3);
+    {
+        FailingFlush failing(disk_flush::Step::file, ".resumable");
+        EXPECT_GE(static_cast<int>(patch(kept, 0, "abc").result()), 500);
+    }
+    HttpReply head = tus(verb::head, kept);
+    EXPECT_EQ(head.result(), http::status::ok);
+    EXPECT_EQ(head["Upload-Offset"], "3");
+    EXPECT_EQ(head["Upload-Stored-Name"], "kept.txt");
+    EXPECT_EQ(read_file(folders.received() / "kept.txt"), "abc");
+
+    // The received folder's flush fails once the bytes have moved, and takes them with it: the
+    // upload is gone, so that the client starts again rather than resuming nothing.
+    const std::string lost = create("lost.txt", 3);
+    {
+        FailingFlush failing(disk_flush::Step::folder, "received");
+        EXPECT_GE(static_cast<int>(patch(lost, 0, "abc").result()), 500);
+    }
+    EXPECT_EQ(tus(verb::head, lost).result(), http::status::not_found);
+    EXPECT_EQ(patch(lost, 3, "").result(), http::status::not_found);
+    EXPECT_FALSE(fs::exists(folders.received() / "lost.txt"));
+    const std::string again = create("lost.txt", 3);
+    EXPECT_EQ(patch(again, 0, "abc").result(), http::status::no_content);
+    EXPECT_EQ(read_file(folders.received() / "lost.txt"), "abc");
 }
 
 TEST_F(ResumableUploadTest, BytesSentWithTheCreationAreStoredAtOnce)
