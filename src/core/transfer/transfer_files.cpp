@@ -1,9 +1,12 @@
 #include "core/transfer/transfer_files.h"
 
+#include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "core/platform/disk_flush.h"
 #include "core/platform/file.h"
@@ -56,6 +59,59 @@ fs::path copy_into_new_file(platform::File& source, const fs::path& folder, std:
         disk_flush::flush_folder(folder);
     });
     return target;
+}
+
+// The folders of one copy, each made once under a free name, so that source folders whose
+// names reduce alike ("a?" and "a*" are both "a_"), or a folder and a file before it of that
+// name, stay apart: the second is numbered, as a file would be.
+class StagedFolders {
+public:
+    explicit StagedFolders(fs::path root) : root_(std::move(root)) {}
+
+    // The folder made for the source folder whose names, from the top, are `names`.
+    fs::path folder(std::span<const std::string> names)
+    {
+        fs::path folder = root_;
+        std::string key;
+        for (const std::string& name : names) {
+            key += name;
+            key += '/';
+            auto made = made_.find(key);
+            if (made == made_.end())
+                made = made_.emplace(key, make_free_folder(folder, name)).first;
+            folder = made->second;
+        }
+        return folder;
+    }
+
+private:
+    static fs::path make_free_folder(const fs::path& parent, std::string_view name)
+    {
+        for (;;) {
+            const fs::path folder = unique_target_path(parent, portable_file_name(name));
+            if (fs::create_directory(folder)) {
+                disk_flush::flush_folder(parent);
+                return folder;
+            }
+        }
+    }
+
+    fs::path root_;
+    std::map<std::string, fs::path> made_;  // by the source names, each followed by '/'
+};
+
+// The names of a tree entry's relative path ("Day 1/b.jpg"), as they are in the source: a
+// backslash is part of a name there.
+std::vector<std::string> tree_names(std::string_view relative)
+{
+    std::vector<std::string> names;
+    while (!relative.empty()) {
+        const auto separator = relative.find('/');
+        if (separator != 0)
+            names.emplace_back(relative.substr(0, separator));
+        relative.remove_prefix(separator == std::string_view::npos ? relative.size() : separator + 1);
+    }
+    return names;
 }
 
 }  // namespace
@@ -118,17 +174,18 @@ FolderCopy copy_folder_into(const fs::path& src, const fs::path& target_dir, con
     const fs::path staged = create_incoming_folder(staging_dir);
     try {
         std::set<fs::path> filled;  // folders that got files, each flushed once at the end
+        StagedFolders folders(staged);
         for (const std::string& relative : tree.empty_folders)
-            make_tree_folders(staged, portable_relative_path(relative));
+            folders.folder(tree_names(relative));
         std::uint64_t done = 0;
         for (const TreeFile& file : tree.files) {
-            auto names = portable_relative_path(file.relative);
+            auto names = tree_names(file.relative);
             if (names.empty())
                 continue;
             const std::string name = std::move(names.back());
             names.pop_back();
-            const fs::path folder = make_tree_folders(staged, names);
-            auto [target, created] = create_unique_file(folder, name);
+            const fs::path folder = folders.folder(names);
+            auto [target, created] = create_unique_file(folder, portable_file_name(name));
             created.close();
             platform::copy_file_content(file.path, target,
                                         [&](std::uint64_t copied) { return !progress || progress(done + copied); });

@@ -121,6 +121,26 @@ TEST_F(TransferFilesTest, CopyOfSomethingUnreadableStoresNothing)
     EXPECT_TRUE(fs::is_empty(folders.shared()));
 }
 
+TEST_F(TransferFilesTest, AFolderCopyKeepsApartWhatItsNamesReduceToAlike)
+{
+    // Direction controls, here U+202D and U+202E, become "_" on every system.
+    const fs::path trip = temp / "Trip";
+    for (const char* folder : {"x\u202Ey", "z\u202Dz", "z\u202Ez"})
+        fs::create_directories(trip / path_from_utf8(folder));
+    write_file(trip / path_from_utf8("x\u202Dy"), "file");
+    write_file(trip / path_from_utf8("x\u202Ey") / "in.txt", "in");
+    write_file(trip / path_from_utf8("z\u202Dz") / "same.txt", "1");
+    write_file(trip / path_from_utf8("z\u202Ez") / "same.txt", "2");
+
+    const FolderCopy copy = copy_folder_into(trip, folders.shared(), folders.incoming());
+    EXPECT_EQ(copy.files, 4u);
+    const fs::path shared = folders.shared() / "Trip";
+    EXPECT_EQ(read_file(shared / "x_y"), "file");
+    EXPECT_EQ(read_file(shared / "x_y_1" / "in.txt"), "in") << "a folder named as a file before it is numbered";
+    EXPECT_EQ(read_file(shared / "z_z" / "same.txt"), "1");
+    EXPECT_EQ(read_file(shared / "z_z_1" / "same.txt"), "2") << "two folders that reduce alike stay two";
+}
+
 TEST_F(TransferFilesTest, CopyRecreatesARemovedSharedFolder)
 {
     write_file(temp / "a.txt", "a");
