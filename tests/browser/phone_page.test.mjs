@@ -476,6 +476,9 @@ test("an answer of 5xx blames the PC, not the network, and a failure offers Try 
       return route.fulfill({ status: 503, body: "busy" });
     await route.continue();
   });
+  // A browser that guesses the phone is offline (on a Wi-Fi without internet, say) while the
+  // PC answers: the answer counts.
+  await page.evaluate(() => Object.defineProperty(navigator, "onLine", { get: () => false, configurable: true }));
   try {
     await page.setInputFiles("#file-input", { name: "after 503.txt", mimeType: "text/plain", buffer: Buffer.from("whole") });
     await page.waitForSelector("#retry:not([hidden])");
@@ -483,6 +486,7 @@ test("an answer of 5xx blames the PC, not the network, and a failure offers Try 
     await page.waitForSelector("#report.ok", { timeout: 10000 });
   } finally {
     await page.unroute("**/api/uploads/*");
+    await page.evaluate(() => delete navigator.onLine);
   }
   assert.equal(fs.readFileSync(path.join(data, "received", "after 503.txt"), "utf8"), "whole");
 
