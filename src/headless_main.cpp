@@ -28,6 +28,7 @@
 #include "core/platform/platform.h"
 #include "core/transfer/transfer_events.h"
 #include "core/platform/utf8_path.h"
+#include "core/store/settings.h"
 #include "link/local_address.h"
 #include "link/qr_terminal.h"
 #include "server/connection_doctor.h"
@@ -115,6 +116,15 @@ void print_transfer(const TransferEvent& event)
     default:
         break;
     }
+}
+
+// What the user is told of settings that could not be read, naming the file.
+std::string describe_unreadable(const UnreadableSettings& unreadable)
+{
+    return "The settings file " + utf8_of(unreadable.file) + " could not be read: " + unreadable.reason +
+           ". Until a setting is chosen again, the cleanup deletes nothing and only devices let in can connect. "
+           "What the file held is kept in " +
+           utf8_of(unreadable.set_aside.empty() ? unreadable.file : unreadable.set_aside) + ".";
 }
 
 void print_addresses(PhoneLinkService& service)
@@ -215,6 +225,11 @@ int main(int argc, char** argv)
     std::optional<Pairing::Clock::time_point> printed_guessing = access.pairing().last_guessing();
     net::steady_timer watch(loop);
     std::function<void()> look = [&] {
+        // The settings were read a moment ago (at the start, or by the last cleanup).
+        if (const auto unreadable = take_unreadable_settings(folders)) {
+            access.set_mode(AccessMode::paired);
+            std::cerr << describe_unreadable(*unreadable) << std::endl;
+        }
         if (!serving) {
             serving = service->try_start() == ListenState::serving;
             if (serving)

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/access/device_access.h"
+#include "core/store/settings.h"
 #include "core/transfer/folder_snapshot.h"
 #include "ui/panels/activity_panel.h"
 #include "ui/desktop/arrival_notices.h"
@@ -76,7 +78,8 @@ MainWindow::MainWindow(const DataFolders& folders, const ResourceFolders& resour
       stop_server_(std::move(stop_server)),
       own_dialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
       dialogs_(dialogs ? *dialogs : *own_dialogs_),
-      jobs_(new FolderJobs(folders, this, transfers.events))
+      jobs_(new FolderJobs(folders, this, transfers.events)),
+      access_(link.access)
 {
     setWindowTitle(qt_text(APP_DISPLAY_NAME));
     resize(1180, 760);
@@ -253,6 +256,21 @@ void MainWindow::show_snapshot(const FolderSnapshot& snapshot)
     received_panel_->show_snapshot(snapshot);
     send_panel_->show_snapshot(snapshot);
     texts_panel_->show_snapshot(snapshot);
+    // The listing read the settings: one it could not read is told of once.
+    if (const auto unreadable = take_unreadable_settings(folders_))
+        tell_unreadable_settings(*unreadable);
+}
+
+void MainWindow::tell_unreadable_settings(const UnreadableSettings& unreadable)
+{
+    // The settings in its place already say so; the server follows at once.
+    if (access_)
+        access_->set_mode(AccessMode::paired);
+    const auto& kept = unreadable.set_aside.empty() ? unreadable.file : unreadable.set_aside;
+    dialogs_.warning(tr("Settings could not be read"),
+                     tr("The settings file %1 could not be read: %2\n\nUntil you choose again, the auto-cleanup "
+                        "deletes nothing and only devices you let in can connect. What the file held is kept in %3.")
+                         .arg(qt_path_text(unreadable.file), qt_text(unreadable.reason), qt_path_text(kept)));
 }
 
 void MainWindow::on_upload_finished(const QStringList& saved_names, const QString& client_address)

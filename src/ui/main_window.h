@@ -28,6 +28,7 @@ class ReceivedPanel;
 class TransferEvents;
 class TextsPanel;
 class SendPanel;
+struct UnreadableSettings;
 
 // Where the window learns of transfers, and how it tells of files that arrive.
 struct TransferWatch {
@@ -72,6 +73,8 @@ protected:
 private:
     QLayout* build_header(const ResourceFolders& resources);
     void show_snapshot(const FolderSnapshot& snapshot);
+    // Says that the settings could not be read, and lets only paired devices in.
+    void tell_unreadable_settings(const UnreadableSettings& unreadable);
     // The header's choice of language: the system's, or one the window speaks.
     QComboBox* make_language_chooser(const ResourceFolders& resources);
     void on_upload_finished(const QStringList& saved_names, const QString& client_address);
@@ -84,6 +87,7 @@ private:
     Dialogs& dialogs_;
     std::string update_url_ = UPDATE_JSON_URL;
     FolderJobs* jobs_;
+    DeviceAccess* access_;  // who may connect; none in a window without the server
     // The next listing, armed when the last one ended, so listings never overlap.
     QTimer refresh_timer_;
     ConnectionPanel* connection_panel_;

@@ -1,5 +1,6 @@
 // libFuzzer target for reading the settings file: any bytes load, the retention key is always
-// valid, and the file is never rewritten by a load.
+// valid, and a load never rewrites a file it can read; one it cannot is set aside whole and the
+// settings fail closed.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -25,8 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const Settings config = load_config(folders);
     if (!is_retention_key(config["auto_cleanup"]))
         __builtin_trap();
-    std::ifstream in(folders.config_file(), std::ios::binary);
-    if (std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) != content)
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    if (const auto unreadable = take_unreadable_settings(folders)) {
+        if (read(unreadable->set_aside) != content || configured_access(config) != AccessMode::paired ||
+            configured_retention(config) != Retention::never)
+            __builtin_trap();
+    } else if (read(folders.config_file()) != content) {
         __builtin_trap();
+    }
     return 0;
 }

@@ -34,6 +34,8 @@
 #include <boost/asio/write.hpp>
 #include <gtest/gtest.h>
 
+#include "core/access/device_access.h"
+#include "core/platform/utf8_path.h"
 #include "core/store/settings.h"
 #include "link/device_url.h"
 #include "link/local_address.h"
@@ -268,6 +270,32 @@ TEST_F(MainWindowTest, TextsFromThePhoneShowCopyAndOpenAndTextsFromThePcReachThe
     EXPECT_EQ(list->count(), 2);
     list->setCurrentRow(0);
     EXPECT_FALSE(find<RoundedButton>("open_link_button")->isEnabled()) << "only http and https open";
+}
+
+TEST_F(MainWindowTest, SettingsThatCannotBeReadAreToldOnceAndLetOnlyPairedDevicesIn)
+{
+    write_file(folders.config_file(), "{\"auto_cleanup\": \"1h\",}");
+    DeviceAccess access(folders.devices_file(), AccessMode::open);
+    window = std::make_unique<MainWindow>(folders, resources, [this] { server->request_stop(); }, &dialogs,
+                                          PhoneLinkSources{.access = &access});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown.empty(); }, 10000));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "warning");
+    const std::string& text = dialogs.shown[0].text;
+    for (const std::string& said : {utf8_of(folders.config_file()), std::string("line 1, column 23"),
+                                    utf8_of(folders.config_file()) + ".broken"})
+        EXPECT_NE(text.find(said), std::string::npos) << said << " in: " << text;
+    EXPECT_EQ(access.mode(), AccessMode::paired);
+    auto* chooser = find<QComboBox>("access_chooser");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chooser->currentIndex() == 1; }, 5000)) << "shows Only devices I let in";
+
+    // Told once: the next listings find the settings that stand in its place.
+    window->folder_jobs().refresh();
+    settle();
+    window->folder_jobs().refresh();
+    settle();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 TEST_F(MainWindowTest, DropOfFilesAndAFolderSharesTheFolderWithItsStructure)

@@ -471,6 +471,18 @@
         <source>Checking for updates...</source>
         <translation>جارٍ البحث عن تحديثات...</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>تعذّرت قراءة الإعدادات</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+
+Until you choose again, the auto-cleanup deletes nothing and only devices you let in can connect. What the file held is kept in %3.</source>
+        <translation>تعذّرت قراءة ملف الإعدادات %1: %2
+
+إلى أن تختار من جديد، لا يحذف التنظيف التلقائي شيئًا ولا تتصل إلا الأجهزة التي تسمح بها. ما كان في الملف محفوظ في %3.</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

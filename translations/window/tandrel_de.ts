@@ -455,6 +455,18 @@
         <source>Checking for updates...</source>
         <translation>Suche nach Updates…</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Einstellungen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+
+Until you choose again, the auto-cleanup deletes nothing and only devices you let in can connect. What the file held is kept in %3.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden: %2
+
+Bis du neu wählst, löscht „Automatisch löschen“ nichts, und nur Geräte, die du zulässt, können sich verbinden. Der Inhalt der Datei ist in %3 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

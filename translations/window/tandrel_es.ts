@@ -455,6 +455,18 @@
         <source>Checking for updates...</source>
         <translation>Buscando actualizaciones...</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>No se pudieron leer los ajustes</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+
+Until you choose again, the auto-cleanup deletes nothing and only devices you let in can connect. What the file held is kept in %3.</source>
+        <translation>No se pudo leer el archivo de ajustes %1: %2
+
+Hasta que vuelvas a elegir, la limpieza automática no borra nada y solo pueden conectarse los dispositivos que admitas. El contenido del archivo se guarda en %3.</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

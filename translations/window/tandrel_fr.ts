@@ -455,6 +455,18 @@
         <source>Checking for updates...</source>
         <translation>Recherche de mises à jour…</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Impossible de lire les réglages</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+
+Until you choose again, the auto-cleanup deletes nothing and only devices you let in can connect. What the file held is kept in %3.</source>
+        <translation>Impossible de lire le fichier de réglages %1 : %2
+
+Jusqu’à un nouveau choix de votre part, le nettoyage automatique ne supprime rien et seuls les appareils autorisés peuvent se connecter. Le contenu du fichier est conservé dans %3.</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

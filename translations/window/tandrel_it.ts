@@ -455,6 +455,18 @@
         <source>Checking for updates...</source>
         <translation>Ricerca aggiornamenti…</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Impossibile leggere le impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+
+Until you choose again, the auto-cleanup deletes nothing and only devices you let in can connect. What the file held is kept in %3.</source>
+        <translation>Impossibile leggere il file delle impostazioni %1: %2
+
+Finché non scegli di nuovo, la pulizia automatica non elimina nulla e possono connettersi solo i dispositivi autorizzati. Il contenuto del file è conservato in %3.</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

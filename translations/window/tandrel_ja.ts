@@ -451,6 +451,18 @@
         <source>Checking for updates...</source>
         <translation>更新を確認中…</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>設定を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+
+Until you choose again, the auto-cleanup deletes nothing and only devices you let in can connect. What the file held is kept in %3.</source>
+        <translation>設定ファイル %1 を読み込めませんでした: %2
+
+もう一度選び直すまで、自動削除は何も削除せず、許可したデバイスだけが接続できます。ファイルの内容は %3 に保存されています。</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

@@ -451,6 +451,18 @@
         <source>Checking for updates...</source>
         <translation>업데이트 확인 중…</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>설정을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+
+Until you choose again, the auto-cleanup deletes nothing and only devices you let in can connect. What the file held is kept in %3.</source>
+        <translation>설정 파일 %1을(를) 읽을 수 없습니다: %2
+
+다시 선택할 때까지 자동 정리는 아무것도 삭제하지 않으며, 허용한 기기만 연결할 수 있습니다. 파일의 내용은 %3에 보관되어 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

@@ -459,6 +459,18 @@
         <source>Checking for updates...</source>
         <translation>Sprawdzanie aktualizacji...</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Nie udało się odczytać ustawień</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+
+Until you choose again, the auto-cleanup deletes nothing and only devices you let in can connect. What the file held is kept in %3.</source>
+        <translation>Nie udało się odczytać pliku ustawień %1: %2
+
+Dopóki nie wybierzesz ponownie, automatyczne czyszczenie niczego nie usuwa i połączyć się mogą tylko urządzenia, które wpuścisz. Zawartość pliku zachowano w %3.</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

@@ -455,6 +455,18 @@
         <source>Checking for updates...</source>
         <translation>Buscando atualizações...</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Não foi possível ler as configurações</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+
+Until you choose again, the auto-cleanup deletes nothing and only devices you let in can connect. What the file held is kept in %3.</source>
+        <translation>Não foi possível ler o arquivo de configurações %1: %2
+
+Até você escolher de novo, a limpeza automática não apaga nada e só os dispositivos que você aceitar podem se conectar. O conteúdo do arquivo foi guardado em %3.</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

@@ -459,6 +459,18 @@
         <source>Checking for updates...</source>
         <translation>Проверка обновлений...</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Не удалось прочитать настройки</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+
+Until you choose again, the auto-cleanup deletes nothing and only devices you let in can connect. What the file held is kept in %3.</source>
+        <translation>Не удалось прочитать файл настроек %1: %2
+
+Пока вы не выберете заново, автоочистка ничего не удаляет и подключаться могут только разрешённые устройства. Содержимое файла сохранено в %3.</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

@@ -451,6 +451,18 @@
         <source>Checking for updates...</source>
         <translation>Güncellemeler kontrol ediliyor...</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Ayarlar okunamadı</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+
+Until you choose again, the auto-cleanup deletes nothing and only devices you let in can connect. What the file held is kept in %3.</source>
+        <translation>%1 ayar dosyası okunamadı: %2
+
+Siz yeniden seçene kadar otomatik temizleme hiçbir şeyi silmez ve yalnızca izin verdiğiniz cihazlar bağlanabilir. Dosyanın içeriği %3 içinde saklandı.</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

@@ -451,6 +451,18 @@
         <source>Checking for updates...</source>
         <translation>正在检查更新…</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>无法读取设置</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+
+Until you choose again, the auto-cleanup deletes nothing and only devices you let in can connect. What the file held is kept in %3.</source>
+        <translation>无法读取设置文件 %1：%2
+
+在您重新选择之前，自动清理不会删除任何内容，并且只有您允许的设备才能连接。文件原有的内容保存在 %3 中。</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

@@ -1,7 +1,12 @@
 #include "core/store/settings.h"
 
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
 
 #include "core/platform/platform.h"
 #include "core/store/replace_file.h"
@@ -12,6 +17,10 @@ namespace {
 
 // The window and the server threads both load and save; one lock keeps them apart.
 std::mutex config_mutex;
+// Settings files found unreadable and not yet told of, and those told of that could not be
+// moved aside, which every load finds again. Under config_mutex.
+std::map<fs::path, UnreadableSettings> untold_unreadable;
+std::set<fs::path> told_unmovable;
 
 constexpr const char* RETENTION_MEMBER = "auto_cleanup";
 constexpr const char* NOTICES_MEMBER = "arrival_notices";
@@ -42,19 +51,77 @@ void write_config(const DataFolders& folders, const Settings& config)
     replace_file(folders.config_file(), format_config(config));
 }
 
-std::optional<Settings> read_config_object(const DataFolders& folders)
+// The settings object in the file, or what keeps it from being one in `reason`.
+std::optional<Settings> read_config_object(const DataFolders& folders, std::string& reason)
 {
     const auto read = read_replaced_file(folders.config_file());
-    if (!read)
+    if (!read) {
+        reason = "it cannot be opened or read";
         return std::nullopt;
+    }
     const std::string& text = *read;
     // The JSON reader would skip a byte-order mark; the file format has none.
-    if (text.starts_with("\xEF\xBB\xBF"))
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        reason = "it begins with a byte-order mark";
         return std::nullopt;
-    Settings value = Settings::parse(text, nullptr, false);
-    if (value.is_discarded() || !value.is_object())
+    }
+    Settings value;
+    try {
+        value = Settings::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        // "[json.exception.parse_error.101] parse error at line 1, column 68: …"
+        const std::string_view what = error.what();
+        const auto at = what.find("line ");
+        reason = std::string(at == std::string_view::npos ? what : what.substr(at));
         return std::nullopt;
+    }
+    if (!value.is_object()) {
+        reason = "it holds no JSON object";
+        return std::nullopt;
+    }
     return value;
+}
+
+// Settings that let no stranger in and delete nothing, for when the user's cannot be read.
+Settings fail_closed_config()
+{
+    Settings config = default_config();
+    set_retention(config, Retention::never);
+    set_access(config, AccessMode::paired);
+    return config;
+}
+
+// Moves the unreadable settings file aside, where nothing overwrites it, writes the settings
+// that fail closed in its place, and notes it for the user. What is no file, or a file that
+// cannot be moved or replaced, stays where it is: it then fails closed at every load, and
+// `in_place` says so.
+Settings set_aside_unreadable(const DataFolders& folders, std::string reason, bool& in_place)
+{
+    const fs::path file = folders.config_file();
+    fs::path aside = fs::path(file) += ".broken";
+    const Settings closed = fail_closed_config();
+    std::error_code ec;
+    if (fs::symlink_status(file, ec).type() == fs::file_type::regular)
+        fs::rename(file, aside, ec);
+    else
+        ec = std::make_error_code(std::errc::not_supported);
+    if (!ec) {
+        try {
+            write_config(folders, closed);
+        } catch (const std::exception&) {
+            // Without its replacement the file goes back: a missing one would load as the defaults.
+            fs::rename(aside, file, ec);
+            ec = std::make_error_code(std::errc::io_error);
+        }
+    }
+    in_place = static_cast<bool>(ec);
+    if (ec) {
+        aside.clear();
+        if (!told_unmovable.insert(file).second)
+            return closed;
+    }
+    untold_unreadable[file] = UnreadableSettings{file, aside, std::move(reason)};
+    return closed;
 }
 
 }  // namespace
@@ -81,7 +148,8 @@ void set_retention(Settings& config, Retention retention)
 
 namespace {
 
-Settings load_config_locked(const DataFolders& folders)
+// `unreadable_in_place`, when given, says whether an unreadable file stays where it is.
+Settings load_config_locked(const DataFolders& folders, bool* unreadable_in_place = nullptr)
 {
     std::error_code ec;
     if (fs::status(folders.config_file(), ec).type() == fs::file_type::not_found) {
@@ -89,12 +157,19 @@ Settings load_config_locked(const DataFolders& folders)
         return default_config();
     }
 
-    Settings result = default_config();
-    if (auto read = read_config_object(folders)) {
-        // The parser already kept the later of two equal keys.
-        for (auto& [key, value] : read->items())
-            result[key] = std::move(value);
+    std::string reason;
+    auto read = read_config_object(folders, reason);
+    if (!read) {
+        bool in_place = false;
+        Settings closed = set_aside_unreadable(folders, std::move(reason), in_place);
+        if (unreadable_in_place)
+            *unreadable_in_place = in_place;
+        return closed;
     }
+    Settings result = default_config();
+    // The parser already kept the later of two equal keys.
+    for (auto& [key, value] : read->items())
+        result[key] = std::move(value);
     if (!is_retention_key(result[RETENTION_MEMBER]))
         result[RETENTION_MEMBER] = default_key();
     return result;
@@ -111,7 +186,10 @@ Settings load_config(const DataFolders& folders)
 Settings update_config(const DataFolders& folders, const std::function<void(Settings&)>& change)
 {
     std::lock_guard lock(config_mutex);
-    Settings config = load_config_locked(folders);
+    bool unreadable_in_place = false;
+    Settings config = load_config_locked(folders, &unreadable_in_place);
+    if (unreadable_in_place)
+        throw std::runtime_error("The settings file cannot be read, and it is left as it is.");
     change(config);
     write_config(folders, config);
     return config;
@@ -121,6 +199,17 @@ void save_config(const DataFolders& folders, const Settings& config)
 {
     std::lock_guard lock(config_mutex);
     write_config(folders, config);
+}
+
+std::optional<UnreadableSettings> take_unreadable_settings(const DataFolders& folders)
+{
+    std::lock_guard lock(config_mutex);
+    const auto found = untold_unreadable.find(folders.config_file());
+    if (found == untold_unreadable.end())
+        return std::nullopt;
+    UnreadableSettings unreadable = std::move(found->second);
+    untold_unreadable.erase(found);
+    return unreadable;
 }
 
 bool arrival_notices_enabled(const Settings& config)

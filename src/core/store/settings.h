@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,14 +50,27 @@ AccessMode configured_access(const Settings& config);
 void set_access(Settings& config, AccessMode mode);
 
 // Reads the settings file of `folders` afresh. When it is missing, writes the defaults first
-// (a failure of that write is thrown). An unreadable, non-JSON or non-object file gives the
-// defaults and is left unchanged. `auto_cleanup` in the result is always a retention key.
+// (a failure of that write is thrown). `auto_cleanup` in the result is always a retention key.
+// A file that cannot be read (not JSON, no object, a byte-order mark) is set aside as
+// "config.json.broken", never overwritten, and the settings fail closed until the user chooses
+// again: no cleanup ("never") and only paired devices ("private"), written in its place.
 Settings load_config(const DataFolders& folders);
+
+// A settings file that could not be read.
+struct UnreadableSettings {
+    std::filesystem::path file;       // the settings file
+    std::filesystem::path set_aside;  // where its bytes are now; empty when they could not be moved
+    std::string reason;               // what was wrong ("line 1, column 68: syntax error …")
+};
+
+// The settings file of `folders` when a load found it unreadable since the last call, so that
+// the user is told once; nullopt otherwise.
+std::optional<UnreadableSettings> take_unreadable_settings(const DataFolders& folders);
 
 // Reads the settings as `load_config` does, lets `change` alter them and writes the result,
 // all under one lock, so a change made meanwhile on another thread is never lost. Returns
 // what was written. When `change` throws, nothing is written and the exception goes on;
-// a failed write is thrown.
+// a failed write is thrown, and so is a file that cannot be read and stays in place.
 Settings update_config(const DataFolders& folders, const std::function<void(Settings&)>& change);
 
 // Replaces the settings file of `folders` with `config` (two-space indent, UTF-8, no final

@@ -303,6 +303,8 @@ void ConnectionPanel::show_access()
                                  .arg(qt_text(code.substr(0, 3)), qt_text(code.substr(3))));
     }
     code_row_->setVisible(paired_only);
+    // The mode may change without the chooser: settings that could not be read let only paired devices in.
+    access_chooser_->setCurrentIndex(paired_only ? 1 : 0);
     const auto guessing = access.pairing().last_guessing();
     guessing_label_->setVisible(paired_only && guessing && Pairing::Clock::now() - *guessing < GUESSING_SHOWN);
     const auto recent = access.recent_count();

@@ -67,25 +67,62 @@ TEST_F(SettingsTest, LaterDuplicateKeyWins)
     EXPECT_EQ(load_config(folders).dump(), R"({"auto_cleanup":"24h","x":2})");
 }
 
-TEST_F(SettingsTest, UnusableFileGivesDefaultsAndStaysUnchanged)
+TEST_F(SettingsTest, AnUnreadableFileIsSetAsideAndTheSettingsFailClosedUntilChosenAgain)
 {
-    const std::vector<std::string> contents = {
-        "",
-        "not json",
-        "\xEF\xBB\xBF{\"auto_cleanup\": \"1h\"}",
-        "[\"auto_cleanup\", \"1h\"]",
-        "600",
-        "\"1h\"",
-        "null",
-        "{\"auto_cleanup\": \"1h\"",
-        "{\"auto_cleanup\": \"1h\", \"name\": \"\xFF\xFE\"}",
+    struct Case {
+        std::string content;
+        std::string reason;  // found in what the user is told
     };
-    for (const auto& content : contents) {
-        SCOPED_TRACE(content);
-        write_file(folders.config_file(), content);
-        EXPECT_EQ(load_config(folders), default_config());
-        EXPECT_EQ(read_file(folders.config_file()), content);
+    const std::vector<Case> cases = {
+        {"", "line 1"},
+        {"not json", "line 1"},
+        // A hand edit's trailing comma, on the third line.
+        {"{\"auto_cleanup\": \"never\",\n  \"access\": \"private\",\n  \"language\": \"de\",}", "line 3"},
+        {"\xEF\xBB\xBF{\"auto_cleanup\": \"1h\"}", "byte-order mark"},
+        {"[\"auto_cleanup\", \"1h\"]", "no JSON object"},
+        {"600", "no JSON object"},
+        {"null", "no JSON object"},
+        {"{\"auto_cleanup\": \"1h\"", "line 1"},
+        {"{\"auto_cleanup\": \"1h\", \"name\": \"\xFF\xFE\"}", "line 1"},
+    };
+    const fs::path broken = fs::path(folders.config_file()) += ".broken";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        write_file(folders.config_file(), c.content);
+        const Settings config = load_config(folders);
+        EXPECT_EQ(configured_retention(config), Retention::never);
+        EXPECT_EQ(configured_access(config), AccessMode::paired);
+        EXPECT_EQ(read_file(broken), c.content) << "the bytes are kept as they were";
+        EXPECT_EQ(load_config(folders), config) << "what stands in its place reads the same";
+
+        const auto told = take_unreadable_settings(folders);
+        ASSERT_TRUE(told.has_value());
+        EXPECT_EQ(told->file, folders.config_file());
+        EXPECT_EQ(told->set_aside, broken);
+        EXPECT_NE(told->reason.find(c.reason), std::string::npos) << told->reason;
+        EXPECT_FALSE(take_unreadable_settings(folders).has_value()) << "told once";
     }
+
+    // Choosing again is what ends it.
+    update_config(folders, [](Settings& config) { set_retention(config, Retention::one_hour); });
+    EXPECT_EQ(configured_retention(load_config(folders)), Retention::one_hour);
+    EXPECT_EQ(configured_access(load_config(folders)), AccessMode::paired);
+}
+
+TEST_F(SettingsTest, WhatCannotBeReadOrMovedStaysAndFailsClosedAtEveryLoad)
+{
+    fs::create_directory(folders.config_file());  // no file at all
+    const Settings config = load_config(folders);
+    EXPECT_EQ(configured_retention(config), Retention::never);
+    EXPECT_EQ(configured_access(config), AccessMode::paired);
+    EXPECT_THROW(update_config(folders, [](Settings& c) { set_retention(c, Retention::one_hour); }), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(folders.config_file()));
+
+    const auto told = take_unreadable_settings(folders);
+    ASSERT_TRUE(told.has_value());
+    EXPECT_TRUE(told->set_aside.empty());
+    EXPECT_EQ(configured_access(load_config(folders)), AccessMode::paired);
+    EXPECT_FALSE(take_unreadable_settings(folders).has_value()) << "told once, not at every load";
 }
 
 TEST_F(SettingsTest, AutoCleanupThatIsNoKeyReadsAsTenMinutesWithoutRewrite)
