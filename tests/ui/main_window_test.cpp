@@ -35,6 +35,8 @@
 #include <gtest/gtest.h>
 
 #include "core/access/device_access.h"
+#include "core/pictures/thumbnail_cache.h"
+#include "core/platform/platform.h"
 #include "core/platform/utf8_path.h"
 #include "core/store/settings.h"
 #include "link/device_url.h"
@@ -407,6 +409,47 @@ TEST_F(MainWindowTest, DeleteSelectedAsksAndNoKeepsEverything)
     select({});
     press("delete_selected_button");
     EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
+TEST_F(MainWindowTest, WhatTheWindowDeletesTakesItsThumbnailsAlong)
+{
+    const std::string picture = read_file(fixture("pictures/orientation-6.jpg"));
+    fs::create_directories(folders.received() / "album");
+    write_file(folders.received() / "photo.jpg", picture);
+    write_file(folders.received() / "album" / "inner.jpg", picture);
+    write_file(folders.received() / "other.jpg", picture);
+    // As the phone's lists and the window's row icons leave them.
+    const ThumbnailCache cache(folders.thumbnails());
+    const auto make = [&](const std::string& relative) {
+        const fs::path path = folders.received() / path_from_utf8(relative);
+        ASSERT_TRUE(cache.make("received", relative, path, *platform::stat_path(path)).jpeg) << relative;
+    };
+    const auto kept = [&](const std::string& relative) {
+        const fs::path path = folders.received() / path_from_utf8(relative);
+        return cache.find("received", relative, *platform::stat_path(path)).jpeg.has_value();
+    };
+    for (const std::string relative : {"photo.jpg", "album/inner.jpg", "other.jpg"})
+        make(relative);
+    const auto thumbnails_left = [&] {
+        std::size_t count = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(folders.thumbnails()))
+            count += entry.is_regular_file() ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(thumbnails_left(), 3u);
+
+    open_window();
+    dialogs.answer_yes = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == 3; }, 10000)) << rows().join(" | ").toStdString();
+    select({"photo.jpg", "album · 1 file(s)"});
+    press("delete_selected_button");
+    ASSERT_FALSE(fs::exists(folders.received() / "photo.jpg"));
+    EXPECT_TRUE(kept("other.jpg"));
+    EXPECT_EQ(thumbnails_left(), 1u) << "the file's and the folder's file's thumbnails are gone";
+
+    press("delete_all_button");
+    EXPECT_TRUE(fs::is_empty(folders.received()));
+    EXPECT_EQ(thumbnails_left(), 0u);
 }
 
 TEST_F(MainWindowTest, AFolderRowIsDeletedWholeAfterAQuestionThatCountsItsFiles)

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/pictures/thumbnail_cache.h"
 #include "core/transfer/transfer_events.h"
 #include "core/transfer/transfer_files.h"
 #include "core/transfer/transfer_tree.h"
@@ -300,7 +301,8 @@ void FolderJobs::share(std::vector<fs::path> paths)
 
 void FolderJobs::remove(std::vector<ListedFile> files)
 {
-    run([reply = reply_, this, files = std::move(files)] {
+    run([worker = worker_.get(), reply = reply_, this, files = std::move(files)] {
+        const ThumbnailCache thumbnails(worker->folders.thumbnails());
         for (const auto& file : files) {
             // Only what was listed: a folder put in a file's place meanwhile, or a link in a
             // folder's, is left alone.
@@ -313,10 +315,28 @@ void FolderJobs::remove(std::vector<ListedFile> files)
             }
             if (!found)
                 continue;
-            if (file.info.folder && found->stat.folder && !found->link)
+            // What leaves takes its thumbnails along, a folder's files' as a file's own.
+            const std::string root_name = file.path.parent_path() == worker->folders.shared() ? "shared" : "received";
+            const std::string name = utf8_of(file.path.filename());
+            std::vector<std::string> shown;
+            if (file.info.folder && found->stat.folder && !found->link) {
+                try {
+                    for (const TreeFile& inside : list_tree(file.path, MAX_TREE_DEPTH).files)
+                        shown.push_back(name + "/" + inside.relative);
+                } catch (const fs::filesystem_error&) {
+                    // Its thumbnails then go with the age cleanup.
+                }
                 fs::remove_all(file.path, ec);
-            else if (!file.info.folder && !found->stat.folder)
+            } else if (!file.info.folder && !found->stat.folder) {
+                shown.push_back(name);
                 fs::remove(file.path, ec);
+            } else {
+                continue;
+            }
+            if (!ec) {
+                for (const std::string& relative : shown)
+                    thumbnails.forget(root_name, relative);
+            }
         }
         reply.post([this] {
             refresh();
