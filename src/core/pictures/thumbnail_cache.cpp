@@ -83,6 +83,12 @@ ThumbnailCache::Kept ThumbnailCache::make(std::string_view root_name, std::strin
             return jpeg ? Kept{std::move(target), false} : Kept{std::nullopt, true};
         throw fs::filesystem_error("cannot keep thumbnail", target, error);
     }
+    // A file deleted while its thumbnail was made takes it along, as it would have otherwise.
+    std::error_code gone;
+    if (!fs::exists(file, gone) && !gone) {
+        forget(root_name, relative);
+        return {std::nullopt, false};
+    }
     if (!jpeg)
         return {std::nullopt, true};
     return {std::move(target), false};
