@@ -1,9 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include <QCoreApplication>
 #include <QString>
+#include <QUrl>
 
 class QWidget;
 
@@ -22,7 +24,7 @@ public:
     virtual std::optional<QString> open_file(const QString& title) = 0;
 
     // Opens a file or folder with the desktop's default application; the reason on failure.
-    virtual std::optional<QString> open_path(const QString& path) = 0;
+    virtual std::optional<QString> open_path(const std::filesystem::path& path) = 0;
     // Opens a web address in the default browser; false on failure.
     virtual bool open_url(const QString& url) = 0;
 };
@@ -39,9 +41,12 @@ public:
     void information(const QString& title, const QString& text) override;
     bool question(const QString& title, const QString& text) override;
     std::optional<QString> open_file(const QString& title) override;
-    std::optional<QString> open_path(const QString& path) override;
+    std::optional<QString> open_path(const std::filesystem::path& path) override;
     bool open_url(const QString& url) override;
 
 private:
     QWidget* parent_;
 };
+
+// The file: address of a local path, which the desktop opens as that very file.
+QUrl local_file_url(const std::filesystem::path& path);

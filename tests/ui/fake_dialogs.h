@@ -1,10 +1,12 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/platform/utf8_path.h"
 #include "ui/dialogs.h"
 
 // Answers the window's questions in a test and records what it was asked.
@@ -27,9 +29,10 @@ public:
         record("open_file", title, {});
         return chosen_file;
     }
-    std::optional<QString> open_path(const QString& path) override
+    std::optional<QString> open_path(const std::filesystem::path& path) override
     {
-        opened.push_back(path.toStdString());
+        opened.push_back(utf8_of(path));
+        opened_paths.push_back(path);
         return open_failure;
     }
     bool open_url(const QString& url) override
@@ -39,7 +42,8 @@ public:
     }
 
     std::vector<Shown> shown;
-    std::vector<std::string> opened;
+    std::vector<std::string> opened;                  // paths as UTF-8 and addresses, in turn
+    std::vector<std::filesystem::path> opened_paths;  // the paths, exactly
     bool answer_yes = false;
     std::optional<QString> chosen_file;
     std::optional<QString> open_failure;

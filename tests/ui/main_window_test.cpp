@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <thread>
 
 #ifndef _WIN32
@@ -493,6 +494,52 @@ TEST_F(MainWindowTest, SelectionSurvivesARefresh)
     settle();
     EXPECT_EQ(rows().size(), 3);
     EXPECT_EQ(find<ReceivedPanel>("received_panel")->selected_names(), QStringList{"b.txt"});
+}
+
+// Names as a disk may hold them: through the listing, the model, the row icon, open and delete.
+TEST_F(MainWindowTest, EveryNameIsListedShownOpenedAndDeleted)
+{
+    std::vector<fs::path> names = {
+        path_from_utf8("e\xCC\x81t\xC3\xA9.jpg"),                // NFD: e and a combining accent
+        path_from_utf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D.txt"),  // right to left
+        fs::path(std::string(251, 'n') + ".txt"),                 // 255 bytes
+    };
+#ifndef _WIN32
+    // Not UTF-8, as an old disk names a file: Latin-1 "café".
+    names.push_back(fs::path("caf\xE9.jpg"));
+    names.push_back(fs::path("caf\xE9.txt"));
+#endif
+    const std::string picture = read_file(fixture("pictures/orientation-6.jpg"));
+    for (const fs::path& name : names)
+        write_file(folders.received() / name, name.extension() == ".jpg" ? picture : "text");
+    open_window();
+    auto* list = find<QTreeView>("received_list");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount() == static_cast<int>(names.size()); }, 10000));
+    // Every picture's icon is made, the one whose name is not UTF-8 too.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        int icons = 0;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            icons += list->model()->index(row, 0).data(Qt::DecorationRole).value<QImage>().isNull() ? 0 : 1;
+        return icons == list->model()->rowCount();
+    }, 10000));
+
+    std::set<fs::path> opened;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        list->selectionModel()->select(list->model()->index(row, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        press("open_selected_button");
+        ASSERT_FALSE(dialogs.opened_paths.empty());
+        opened.insert(dialogs.opened_paths.back());
+    }
+    std::set<fs::path> expected;
+    for (const fs::path& name : names)
+        expected.insert(folders.received() / name);
+    EXPECT_EQ(opened, expected) << "each row opens its own file, byte for byte";
+
+    list->selectAll();
+    dialogs.answer_yes = true;
+    press("delete_selected_button");
+    EXPECT_TRUE(fs::is_empty(folders.received()));
 }
 
 TEST_F(MainWindowTest, OpenSelectedOpensOnlyTheTopmostAndReportsAMissingFile)

@@ -128,7 +128,7 @@ void TransferFolderModel::set_files(const std::vector<ListedFile>& files)
     // Icons of files no longer listed go.
     if (icons_.size() > files_.size()) {
         std::erase_if(icons_, [this](const auto& icon) {
-            return row_of(std::filesystem::path(icon.first.toStdU16String())) < 0;
+            return row_of(path_of_qt_text(icon.first)) < 0;
         });
     }
 }
@@ -175,7 +175,7 @@ int TransferFolderModel::columnCount(const QModelIndex& parent) const { return p
 
 void TransferFolderModel::set_icon(const QString& path, const QImage& icon)
 {
-    const int row = row_of(std::filesystem::path(path.toStdU16String()));
+    const int row = row_of(path_of_qt_text(path));
     if (row < 0)
         return;  // gone meanwhile
     icons_[path] = icon;

@@ -235,7 +235,7 @@ void ReceivedPanel::open_selected()
         jobs_.refresh();
         return;
     }
-    if (auto failure = dialogs_.open_path(qt_path_text(path)))
+    if (auto failure = dialogs_.open_path(path))
         dialogs_.error(tr("Open failed"), *failure);
 }
 
@@ -271,7 +271,7 @@ void ReceivedPanel::delete_all()
 
 void ReceivedPanel::open_folder()
 {
-    if (auto failure = dialogs_.open_path(qt_path_text(folders_.received())))
+    if (auto failure = dialogs_.open_path(folders_.received()))
         dialogs_.error(tr("Open folder failed"), *failure);
 }
 
