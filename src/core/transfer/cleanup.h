@@ -22,8 +22,9 @@ void cleanup_old_files(const std::filesystem::path& target_dir, Retention retent
 // The same, judging ages against the clock.
 void cleanup_old_files(const std::filesystem::path& target_dir, Retention retention, const FileRemoved& removed = {});
 
-// Applies the stored retention to the received folder, then the shared folder; the thumbnails
-// of the files deleted go with them.
+// Applies the retention that the settings file holds to the received folder, then the shared
+// folder (none while the settings could not be read: load_config then stores "never"); the
+// thumbnails of the files deleted go with them.
 // Throws what load_config or the listing of a folder throws.
 void cleanup_transfer_files(const DataFolders& folders);
 

@@ -41,7 +41,8 @@ public:
     void share(std::vector<std::filesystem::path> paths);
     // Stops the copy reported under `id`; what it made is removed. Nothing when it is over.
     void stop_copy(std::uint64_t id);
-    // Deletes `files` as they were listed: a file, or a folder with all it holds. Then lists
+    // Deletes `files` as they were listed, with their thumbnails: a file, or a folder with what
+    // it holds as far as it can be removed (the removal stops at a file held open). Then lists
     // again.
     void remove(std::vector<ListedFile> files);
 

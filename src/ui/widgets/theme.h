@@ -29,7 +29,9 @@ struct Colors {
     QColor danger_fg{"#ffd4d4"};  // danger button text
 };
 
-// The palette. Every panel takes its colours from here by name.
+// The palette, by name. The panels take their colours from here, but for a few drawn
+// details (the buttons' pressed shades, the send and received panels' highlights, the status
+// colours of the checks and transfers) that still name their own.
 const Colors& colors();
 
 // Gives `window` the dark theme: the flat Fusion style, the fonts (with free stand-ins where
