@@ -58,6 +58,8 @@ struct CopyStops {
     std::mutex lock;
     std::set<std::uint64_t> ids;
     bool all = false;
+    // The window is gone, and whoever read the copies' reports may be gone with it.
+    bool closed = false;
 
     bool asked(std::uint64_t id)
     {
@@ -65,6 +67,46 @@ struct CopyStops {
         return all || ids.contains(id);
     }
 };
+
+namespace {
+
+// A copy's report, silent once the window is gone: a copy stuck on a slow source may end
+// long after, when the transfer events it reported to are no more.
+class CopyReport {
+public:
+    CopyReport(std::shared_ptr<CopyStops> stops, TransferEvents* events, const std::function<TransferInfo()>& info)
+        : stops_(std::move(stops))
+    {
+        if (events)
+            report_ = std::make_unique<TransferReport>(*events, info());
+    }
+    CopyReport(const CopyReport&) = delete;
+    CopyReport& operator=(const CopyReport&) = delete;
+    ~CopyReport()
+    {
+        std::lock_guard hold(stops_->lock);
+        if (stops_->closed)
+            (void)report_.release();  // ends without a word: nobody is there to hear it
+        else
+            report_.reset();
+    }
+
+    std::uint64_t id() const { return report_ ? report_->id() : 0; }
+
+    // Tells the report, while anyone can hear it.
+    void tell(const std::function<void(TransferReport&)>& what)
+    {
+        std::lock_guard hold(stops_->lock);
+        if (report_ && !stops_->closed)
+            what(*report_);
+    }
+
+private:
+    std::shared_ptr<CopyStops> stops_;
+    std::unique_ptr<TransferReport> report_;
+};
+
+}  // namespace
 
 // One thread and its queue. Shared with the thread, so it may outlive the window's side.
 class FolderWorker {
@@ -146,6 +188,7 @@ FolderJobs::~FolderJobs()
     {
         std::lock_guard hold(stops_->lock);
         stops_->all = true;
+        stops_->closed = true;
     }
     copier_->stop();
     worker_->stop();
@@ -235,29 +278,29 @@ void FolderJobs::share(std::vector<fs::path> paths)
         int sent = 0;
         QStringList failures;
         for (const auto& path : paths) {
-            std::optional<TransferReport> report;
             const QString shown = qt_text(utf8_of(path.filename().empty() ? path.parent_path().filename() : path.filename()));
+            std::error_code ec;
+            const auto status = fs::status(path, ec);
+            const bool folder = fs::is_directory(status);
+            if (!folder && !fs::is_regular_file(status))
+                continue;
+            std::optional<CopyReport> report;
             try {
-                std::error_code ec;
-                const auto status = fs::status(path, ec);
-                const bool folder = fs::is_directory(status);
-                if (!folder && !fs::is_regular_file(status))
-                    continue;
-                if (events) {
+                report.emplace(stops, events, [&] {
                     TransferInfo info;
                     info.direction = TransferDirection::share;
                     info.file_name = shown.toStdString();
+                    std::error_code unknown;
                     if (folder)
                         info.total_bytes = tree_size(path);
-                    else if (const auto size = fs::file_size(path, ec); !ec)
+                    else if (const auto size = fs::file_size(path, unknown); !unknown)
                         info.total_bytes = size;
-                    report.emplace(*events, std::move(info));
-                    report->begin();
-                }
-                const std::uint64_t id = report ? report->id() : 0;
+                    return info;
+                });
+                report->tell([](TransferReport& r) { r.begin(); });
+                const std::uint64_t id = report->id();
                 const auto progress = [&](std::uint64_t copied) {
-                    if (report)
-                        report->progress(copied);
+                    report->tell([copied](TransferReport& r) { r.progress(copied); });
                     return !stops->asked(id);
                 };
                 if (folder) {
@@ -273,21 +316,21 @@ void FolderJobs::share(std::vector<fs::path> paths)
                     copy_file_into(path, worker->folders.shared(), worker->folders.incoming(), progress);
                     ++sent;
                 }
-                if (report)
-                    report->finish();
+                report->tell([](TransferReport& r) { r.finish(); });
             } catch (const fs::filesystem_error& e) {
                 if (e.code() == std::errc::operation_canceled) {
                     if (report)
-                        report->cancel();
+                        report->tell([](TransferReport& r) { r.cancel(); });
                     continue;
                 }
+                const TransferFailure failure =
+                    e.code() == std::errc::no_space_on_device ? TransferFailure::disk_full : TransferFailure::storage_error;
                 if (report)
-                    report->fail(e.code() == std::errc::no_space_on_device ? TransferFailure::disk_full
-                                                                         : TransferFailure::storage_error);
+                    report->tell([failure](TransferReport& r) { r.fail(failure); });
                 failures << shown + ": " + QString::fromUtf8(e.what());
             } catch (const std::exception& e) {
                 if (report)
-                    report->fail(TransferFailure::storage_error);
+                    report->tell([](TransferReport& r) { r.fail(TransferFailure::storage_error); });
                 failures << shown + ": " + QString::fromUtf8(e.what());
             }
         }
