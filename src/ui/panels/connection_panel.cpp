@@ -18,6 +18,7 @@
 #include "link/qr_code.h"
 #include "ui/panels/connection_checks_dialog.h"
 #include "ui/panels/devices_dialog.h"
+#include "ui/guarded.h"
 #include "ui/qt_text.h"
 #include "ui/widgets/rounded_button.h"
 #include "ui/widgets/theme.h"
@@ -131,7 +132,7 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
     chooser_->setFont(QFont("Segoe UI", 9));
     chooser_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     chooser_->setMinimumContentsLength(12);
-    connect(chooser_, &QComboBox::activated, this, [this](int index) { choose(index); });
+    connect(chooser_, &QComboBox::activated, this, [this](int index) { run_guarded([&] { choose(index); }); });
     text_column->addWidget(chooser_);
     row->addLayout(text_column, 1);
     views_->addWidget(qr_row);
@@ -200,7 +201,8 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
         access_chooser_->addItem(tr(ANYONE));
         access_chooser_->addItem(tr(ONLY_LET_IN));
         access_chooser_->setCurrentIndex(sources_.access->mode() == AccessMode::paired ? 1 : 0);
-        connect(access_chooser_, &QComboBox::activated, this, [this](int index) { choose_access(index); });
+        connect(access_chooser_, &QComboBox::activated, this,
+                [this](int index) { run_guarded([&] { choose_access(index); }); });
         row->addWidget(access_chooser_, 1);
         column->addLayout(row);
     } else {
@@ -209,12 +211,13 @@ ConnectionPanel::ConnectionPanel(QWidget* parent, PhoneLinkSources sources)
 
     refresh();
     auto* watch = new QTimer(this);
-    connect(watch, &QTimer::timeout, this, [this] { refresh(); });
+    // An address or a check that cannot be read now is tried again at the next look.
+    connect(watch, &QTimer::timeout, this, [this] { run_guarded([this] { refresh(); }); });
     watch->start(WATCH_MS);
     if (sources_.access) {
         show_access();
         auto* access_watch = new QTimer(this);
-        connect(access_watch, &QTimer::timeout, this, [this] { show_access(); });
+        connect(access_watch, &QTimer::timeout, this, [this] { run_guarded([this] { show_access(); }); });
         access_watch->start(ACCESS_WATCH_MS);
     }
 }
@@ -229,7 +232,7 @@ QLabel* ConnectionPanel::make_help_link(QWidget* parent, const char* name)
     link->setTextFormat(Qt::RichText);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     link->setToolTip(tr("Checks what may keep phones from opening the page, and says what to do"));
-    connect(link, &QLabel::linkActivated, this, [this] { open_checks(); });
+    connect(link, &QLabel::linkActivated, this, [this] { run_guarded([this] { open_checks(); }); });
     return link;
 }
 

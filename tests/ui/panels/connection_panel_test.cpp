@@ -1,5 +1,6 @@
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 
 #include <QComboBox>
 #include <QDialog>
@@ -115,6 +116,22 @@ TEST_F(ConnectionPanelTest, WithoutAnAddressSaysNoNetworkAndNoticesANetworkByIts
     EXPECT_TRUE(QTest::qWaitFor([&] { return shows_qr(); }, 5000));
     EXPECT_EQ(field(), "http://192.168.1.20:4862/phone");
     EXPECT_TRUE(qr_encodes("http://192.168.1.20:4862/phone"));
+}
+
+TEST_F(ConnectionPanelTest, AnAddressListThatCannotBeReadIsTriedAgainAtTheNextLook)
+{
+    int looks = 0;
+    PhoneLinkSources sources{[&] {
+        if (++looks == 2)
+            throw std::runtime_error("the adapters cannot be listed just now");
+        return std::vector{WIFI};
+    }};
+    sources.public_network = [] { return false; };
+    panel = std::make_unique<ConnectionPanel>(nullptr, sources);
+    panel->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return looks >= 3; }, 10000)) << "the window went on after the failed look";
+    EXPECT_TRUE(shows_qr());
+    EXPECT_EQ(field(), "http://192.168.1.20:4862/phone");
 }
 
 // A network with Windows' Public profile keeps phones out whatever the address: the panel says
