@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 #include <QVariantMap>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ struct Asked {
 };
 
 // The desktop's notification service, as much of it as the program uses. It answers on a
-// thread of its own: the notifier waits for its answers on the test's thread.
+// thread of its own, as another process would.
 class NotificationService final : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -68,10 +69,13 @@ TEST(DesktopNotices, TheServiceGetsTextAsTextAndThePictureAsAFileAndTellsOfAClic
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::red);
     notifier->notify("Files received", "<b>x</b>.jpg from 192.168.1.20", {picture, "/tmp/thumbs/a b.jpg"});
+    // The window never waits for the service: its answers come later, on the window's thread.
+    EXPECT_TRUE(service->asked().empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service->asked().size() == 1; }, 5000)) << "the notifier did not use the service";
     notifier->notify("Text received", "hello", {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service->asked().size() == 2; }, 5000));
 
     const std::vector<Asked> asked = service->asked();
-    ASSERT_EQ(asked.size(), 2u) << "the notifier did not use the service";
     EXPECT_EQ(asked[0].summary, "Files received");
     EXPECT_EQ(asked[0].body, "&lt;b&gt;x&lt;/b&gt;.jpg from 192.168.1.20") << "names from a phone stay text";
     EXPECT_EQ(asked[0].hints.value("image-path").toString(), "file:///tmp/thumbs/a%20b.jpg");
