@@ -13,6 +13,7 @@
 #include "server/http/json_body.h"
 #include "server/page/phone_page.h"
 #include "server/routes.h"
+#include "server/uploads/transfer_failure.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
@@ -158,6 +159,18 @@ Response upload_device_to_pc(const DataFolders& folders, const Request& request)
     } catch (const std::exception&) {
         return see_other(form_upload_location(FormUploadResult::failed));
     }
+}
+
+Response upload_not_stored(const http::request_header<>& header, const std::exception_ptr& failure)
+{
+    const bool disk_full = failure_of(failure) == TransferFailure::disk_full;
+    if (wants_page(header))
+        return see_other(form_upload_location(disk_full ? FormUploadResult::no_room : FormUploadResult::failed));
+    if (disk_full)
+        return HttpError(http::status::insufficient_storage, "The PC's disk is full.")
+            .with_code("disk_full")
+            .response(ErrorFormat::json);
+    return error_response(failure, ErrorFormat::json);
 }
 
 void admit_upload_size(const http::request_header<>& header, std::uint64_t room)

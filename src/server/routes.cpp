@@ -35,9 +35,11 @@ void register_routes(Router& router, const DataFolders& folders, const ResourceF
     router.add(verb::get, "/api/settings", with_folders(api_get_settings));
     router.add(verb::post, "/api/settings", with_folders(api_save_settings));
     router.add_upload(verb::post, "/upload/iphone-to-pc", "files", folders.incoming(),
-                      with_folders(upload_device_to_pc), [folders, free_space](const http::request_header<>& header) {
+                      with_folders(upload_device_to_pc),
+                      [folders, free_space](const http::request_header<>& header) {
                           admit_upload_size(header, upload_room(free_space, folders.received()));
-                      });
+                      },
+                      upload_not_stored);
     register_resumable_routes(router, std::make_shared<ResumableUploads>(folders, free_space));
     router.add(verb::get, "/api/texts", with_folders(api_list_texts));
     // Room for a text at its longest with every character escaped.

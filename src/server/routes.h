@@ -55,6 +55,11 @@ Response api_save_settings(const DataFolders& folders, const Request& request);
 Response upload_device_to_pc(const DataFolders& folders, const Request& request);
 // Before its body: 507 for an upload whose announced size cannot fit in `room` bytes.
 void admit_upload_size(const http::request_header<>& header, std::uint64_t room);
+
+// The answer to a form upload whose files could not be stored: for the page without script, a
+// way back to it that says why; for script and other clients, 507 with the code "disk_full"
+// when the disk is full, else the error's own answer.
+Response upload_not_stored(const http::request_header<>& header, const std::exception_ptr& failure);
 // GET /api/texts: cleans up, then lists the texts newest first.
 Response api_list_texts(const DataFolders& folders, const Request& request);
 // POST /api/texts: adds {"text": …} from the phone. 413 past 64 KiB, 422 for no text.

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -110,6 +111,10 @@ using CopyProgress = std::function<bool(std::uint64_t copied)>;
 // what was copied stays, for the caller to remove.
 void copy_file_content(const std::filesystem::path& from, const std::filesystem::path& to,
                        const CopyProgress& progress);
+
+// Whether `error` says that the disk is full (ENOSPC; ERROR_DISK_FULL or ERROR_HANDLE_DISK_FULL
+// on Windows).
+bool is_disk_full(const std::error_code& error);
 
 // Makes the names in `folder` lasting, after a file was renamed or created in it: fsync of the
 // folder on POSIX, FlushFileBuffers on its handle on Windows. Throws filesystem_error.

@@ -245,6 +245,8 @@ void copy_file_content(const fs::path& from, const fs::path& to, const CopyProgr
     target.close();
 }
 
+bool is_disk_full(const std::error_code& error) { return error == std::errc::no_space_on_device; }
+
 void flush_folder_to_disk(const fs::path& folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

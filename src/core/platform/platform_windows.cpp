@@ -282,6 +282,14 @@ void copy_file_content(const fs::path& from, const fs::path& to, const CopyProgr
     SetFileAttributesW(to.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+bool is_disk_full(const std::error_code& error)
+{
+    // The system's own codes, which its error category need not map to the generic one.
+    if (error.category() == std::system_category())
+        return error.value() == ERROR_DISK_FULL || error.value() == ERROR_HANDLE_DISK_FULL;
+    return error == std::errc::no_space_on_device;
+}
+
 void flush_folder_to_disk(const fs::path& folder)
 {
     // A folder opens only with backup semantics, and flushes only when opened for writing.

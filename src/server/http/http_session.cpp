@@ -146,7 +146,7 @@ void HttpSession::on_body(RequestBody::Outcome outcome, beast::error_code ec)
         return refuse(http::status::bad_request, false);
     case RequestBody::Outcome::refused:
         // Or a disk that failed: a form upload keeps nothing, a resumable one what was stored.
-        return send(error_response(body_->failure(), screening_.errors()), false);
+        return send(body_->failure_answer(), false);
     case RequestBody::Outcome::read_failed:
         return on_read_error(ec);
     }

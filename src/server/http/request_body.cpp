@@ -142,6 +142,13 @@ Response RequestBody::answer()
     return streamed.consumer->answer(std::move(request_));
 }
 
+Response RequestBody::failure_answer() const
+{
+    if (route_.failed)
+        return route_.failed(request_.header, failure());
+    return error_response(failure(), route_.errors);
+}
+
 std::exception_ptr RequestBody::failure() const
 {
     const auto* streamed = std::get_if<Streamed>(&body_);

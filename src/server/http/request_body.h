@@ -59,6 +59,8 @@ public:
     bool left_unread() const { return std::holds_alternative<Unread>(body_) && has_body_; }
     // Once refused: what the upload threw, an HttpError or a failure to store the bytes.
     std::exception_ptr failure() const;
+    // Once refused: the answer to it, the route's own where it has one.
+    Response failure_answer() const;
 
 private:
     // Read whole into memory, within the route's limit.

@@ -63,16 +63,17 @@ void Router::add_page(std::string_view pattern, Handler handler, RouteAccess acc
 }
 
 void Router::add_upload(http::verb method, std::string_view pattern, std::string_view upload_field,
-                        std::filesystem::path upload_folder, Handler handler, Admission admit)
+                        std::filesystem::path upload_folder, Handler handler, Admission admit, UploadFailure failed)
 {
     routes_.push_back(Route{method, split_pattern(pattern), std::move(handler), BodyKind::multipart, MAX_SMALL_BODY,
-                            std::string(upload_field), std::move(upload_folder), std::move(admit), {}});
+                            std::string(upload_field), std::move(upload_folder), std::move(admit),
+                            std::move(failed)});
 }
 
 void Router::add_stream(http::verb method, std::string_view pattern, SinkOpener open)
 {
     routes_.push_back(
-        Route{method, split_pattern(pattern), {}, BodyKind::stream, MAX_SMALL_BODY, {}, {}, {}, std::move(open)});
+        Route{method, split_pattern(pattern), {}, BodyKind::stream, MAX_SMALL_BODY, {}, {}, {}, {}, std::move(open)});
 }
 
 void Router::add_form(std::string_view pattern, Handler handler, RouteAccess access)

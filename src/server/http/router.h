@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,10 @@ using Handler = std::function<Response(const Request&)>;
 // Looks at an upload's header before any byte of its body is read, and throws HttpError to
 // refuse it (a size that cannot fit, say).
 using Admission = std::function<void(const http::request_header<>&)>;
+
+// Answers an upload whose body could not be stored (a full disk, say), from its header and
+// what went wrong.
+using UploadFailure = std::function<Response(const http::request_header<>&, const std::exception_ptr&)>;
 
 // Where a streamed request body goes. Bytes that arrived stay wherever `write` put them,
 // even when the request is cut off: what a partial body means is the route's business.
@@ -76,6 +81,7 @@ struct Route {
     std::string upload_field;               // multipart routes: the field whose files are kept
     std::filesystem::path upload_folder;    // multipart routes: where those files wait meanwhile
     Admission admit;                        // multipart routes, optional
+    UploadFailure failed;                   // multipart routes, optional: else the error's own answer
     SinkOpener open_sink;                   // stream routes
     ErrorFormat errors = ErrorFormat::json;  // how its failures reach the client
     RouteAccess access = RouteAccess::paired;
@@ -105,9 +111,11 @@ public:
     void add_form(std::string_view pattern, Handler handler, RouteAccess access = RouteAccess::paired);
     // Adds a route that takes a multipart upload, keeping the files of field `upload_field`
     // in temporary files in `upload_folder` (created when needed) until the request is over.
-    // `admit`, when given, sees the header first.
+    // `admit`, when given, sees the header first; `failed`, when given, answers a body that
+    // could not be stored.
     void add_upload(http::verb method, std::string_view pattern, std::string_view upload_field,
-                    std::filesystem::path upload_folder, Handler handler, Admission admit = {});
+                    std::filesystem::path upload_folder, Handler handler, Admission admit = {},
+                    UploadFailure failed = {});
     // Adds a route whose body, of any size, goes as it arrives into the sink `open` makes.
     void add_stream(http::verb method, std::string_view pattern, SinkOpener open);
 

@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include "core/platform/platform.h"
+
 StreamUpload::StreamUpload(std::unique_ptr<BodySink> sink, ErrorFormat errors)
     : sink_(std::move(sink)), errors_(errors), buffer_(std::make_unique_for_overwrite<char[]>(BUFFER_BYTES))
 {
@@ -16,7 +18,7 @@ void StreamUpload::commit(std::size_t bytes)
     try {
         sink_->write(std::string_view(buffer_.get(), bytes));
     } catch (const std::filesystem::filesystem_error& error) {
-        if (error.code() == std::errc::no_space_on_device)
+        if (platform::is_disk_full(error.code()))
             throw HttpError(http::status::insufficient_storage, "The PC's disk is full.").with_code("disk_full");
         throw;
     }

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/platform/platform.h"
 #include "server/http/http_response.h"
 #include "server/uploads/multipart_reader.h"
 
@@ -15,8 +16,7 @@ TransferFailure failure_of(const std::exception_ptr& error)
         return refusal.status() == http::status::insufficient_storage ? TransferFailure::disk_full
                                                                        : TransferFailure::refused;
     } catch (const std::system_error& failure) {
-        return failure.code() == std::errc::no_space_on_device ? TransferFailure::disk_full
-                                                                : TransferFailure::storage_error;
+        return platform::is_disk_full(failure.code()) ? TransferFailure::disk_full : TransferFailure::storage_error;
     } catch (...) {
         return TransferFailure::storage_error;
     }

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "core/pictures/thumbnail_cache.h"
+#include "core/platform/platform.h"
 #include "core/transfer/transfer_events.h"
 #include "core/transfer/transfer_files.h"
 #include "core/transfer/transfer_tree.h"
@@ -324,7 +325,7 @@ void FolderJobs::share(std::vector<fs::path> paths)
                     continue;
                 }
                 const TransferFailure failure =
-                    e.code() == std::errc::no_space_on_device ? TransferFailure::disk_full : TransferFailure::storage_error;
+                    platform::is_disk_full(e.code()) ? TransferFailure::disk_full : TransferFailure::storage_error;
                 if (report)
                     report->tell([failure](TransferReport& r) { r.fail(failure); });
                 failures << shown + ": " + QString::fromUtf8(e.what());
