@@ -86,6 +86,12 @@ struct FolderEntry {
 // Throws filesystem_error when the folder, or an entry's metadata otherwise, cannot be read.
 std::vector<FolderEntry> list_folder(const std::filesystem::path& folder);
 
+// Removes `path` with all it holds, never following a link: a symbolic link, a junction or any
+// other reparse point is removed itself, and what it points to stays. Goes on past what it cannot
+// remove (a file held open), then throws filesystem_error for the first such; nothing there is
+// no failure.
+void remove_tree(const std::filesystem::path& path);
+
 // Sets the access and modification times of `path` to now. Throws filesystem_error.
 void set_times_to_now(const std::filesystem::path& path);
 

@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -152,6 +155,58 @@ std::vector<FolderEntry> list_folder(const fs::path& folder)
             link = S_ISLNK(own.st_mode);
         entries.push_back({fs::path(name), from_stat(st), link});
     }
+}
+
+namespace {
+
+// Removes what `at` names in the open folder `parent` (AT_FDCWD for none), keeping the first
+// failure in `failure`.
+void remove_tree_at(int parent, const char* at, const fs::path& path, std::optional<fs::filesystem_error>& failure)
+{
+    const auto failed = [&](const char* what) {
+        if (errno != ENOENT && !failure)
+            failure.emplace(what, path, std::error_code(errno, std::generic_category()));
+    };
+    struct stat st {};
+    if (::fstatat(parent, at, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return failed("cannot read file metadata");
+    if (!S_ISDIR(st.st_mode)) {
+        if (::unlinkat(parent, at, 0) != 0)
+            failed("cannot remove file");
+        return;
+    }
+    // Opened without following a link that took its place meanwhile.
+    const int fd = ::openat(parent, at, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return failed("cannot open folder");
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return failed("cannot open folder");
+    }
+    {
+        const std::unique_ptr<DIR, int (*)(DIR*)> closer(dir, ::closedir);
+        std::vector<std::string> names;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..")
+                names.emplace_back(name);
+        }
+        for (const std::string& name : names)
+            remove_tree_at(::dirfd(dir), name.c_str(), path / name, failure);
+    }
+    if (::unlinkat(parent, at, AT_REMOVEDIR) != 0)
+        failed("cannot remove folder");
+}
+
+}  // namespace
+
+void remove_tree(const fs::path& path)
+{
+    std::optional<fs::filesystem_error> failure;
+    remove_tree_at(AT_FDCWD, path.c_str(), path, failure);
+    if (failure)
+        throw *failure;
 }
 
 void set_times_to_now(const fs::path& path)

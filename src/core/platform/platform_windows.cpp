@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -182,6 +183,53 @@ std::optional<FileStat> stat_path(const fs::path& path)
     if (!info)
         return std::nullopt;
     return from_info(*info);
+}
+
+namespace {
+
+// Removes `path`, keeping the first failure in `failure`.
+void remove_tree_into(const fs::path& path, std::optional<fs::filesystem_error>& failure)
+{
+    const auto failed = [&](const char* what, DWORD error = GetLastError()) {
+        if (!is_not_found(error) && !failure)
+            failure.emplace(what, path, std::error_code(static_cast<int>(error), std::system_category()));
+    };
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return failed("cannot read file metadata");
+    const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    // A junction or a folder link is removed as the link it is; what it points to stays.
+    if (folder && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileExW((path / L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                         nullptr, FIND_FIRST_EX_LARGE_FETCH);
+        if (search != INVALID_HANDLE_VALUE) {
+            std::vector<std::wstring> names;
+            do {
+                const std::wstring_view name = found.cFileName;
+                if (name != L"." && name != L"..")
+                    names.emplace_back(name);
+            } while (FindNextFileW(search, &found));
+            FindClose(search);
+            for (const std::wstring& name : names)
+                remove_tree_into(path / name, failure);
+        }
+    }
+    // A read-only file or folder is removed all the same, as the user asked.
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    if (folder ? !RemoveDirectoryW(path.c_str()) : !DeleteFileW(path.c_str()))
+        failed(folder ? "cannot remove folder" : "cannot remove file");
+}
+
+}  // namespace
+
+void remove_tree(const fs::path& path)
+{
+    std::optional<fs::filesystem_error> failure;
+    remove_tree_into(path, failure);
+    if (failure)
+        throw *failure;
 }
 
 void set_times_to_now(const fs::path& path)

@@ -37,7 +37,7 @@ void remove_stale_incoming_files(const DataFolders& folders)
             if (stat->stat.regular && !stat->link)
                 fs::remove(entry.path());
             else if (stat->stat.folder && !stat->link)
-                fs::remove_all(entry.path());
+                platform::remove_tree(entry.path());
         } catch (const fs::filesystem_error&) {
             // Left for the next start.
         }

@@ -216,8 +216,11 @@ FolderCopy copy_folder_into(const fs::path& src, const fs::path& target_dir, con
             }
         }
     } catch (...) {
-        std::error_code ignored;
-        fs::remove_all(staged, ignored);
+        try {
+            platform::remove_tree(staged);
+        } catch (const fs::filesystem_error&) {
+            // What is left goes at the next start.
+        }
         throw;
     }
 }

@@ -370,15 +370,22 @@ void FolderJobs::remove(std::vector<ListedFile> files)
                 } catch (const fs::filesystem_error&) {
                     // Its thumbnails then go with the age cleanup.
                 }
-                fs::remove_all(file.path, ec);
+                try {
+                    // Never through a link or junction inside it: what that points to stays.
+                    platform::remove_tree(file.path);
+                } catch (const fs::filesystem_error&) {
+                    // What is held open stays, and the next listing shows it.
+                }
             } else if (!file.info.folder && !found->stat.folder) {
                 shown.push_back(name);
                 fs::remove(file.path, ec);
             } else {
                 continue;
             }
-            if (!ec) {
-                for (const std::string& relative : shown)
+            const fs::path root = file.path.parent_path();
+            for (const std::string& relative : shown) {
+                std::error_code gone;
+                if (!fs::exists(root / path_from_utf8(relative), gone) && !gone)
                     thumbnails.forget(root_name, relative);
             }
         }

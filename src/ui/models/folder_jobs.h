@@ -42,8 +42,8 @@ public:
     // Stops the copy reported under `id`; what it made is removed. Nothing when it is over.
     void stop_copy(std::uint64_t id);
     // Deletes `files` as they were listed, with their thumbnails: a file, or a folder with what
-    // it holds as far as it can be removed (the removal stops at a file held open). Then lists
-    // again.
+    // it holds as far as it can be removed (a file held open stays), never through a link in
+    // it. Then lists again.
     void remove(std::vector<ListedFile> files);
 
     // Whether work is queued or under way.

@@ -17,6 +17,7 @@
 #include "core/transfer/transfer_files.h"
 #include "core/platform/utf8_path.h"
 #include "support/descriptors.h"
+#include "support/symlinks.h"
 #include "support/temp_folders.h"
 
 namespace fs = std::filesystem;
@@ -106,3 +107,30 @@ TEST(WindowsManifest, TheProgramDeclaresItselfLongPathAware)
     EXPECT_NE(manifest.find("<ws2:longPathAware>true</ws2:longPathAware>"), std::string::npos) << manifest;
 }
 #endif
+
+using RemoveTreeTest = TempFoldersTest;
+
+// What a link inside a folder points to stays when the folder goes: a symbolic link to a
+// folder and to a file here, a junction on Windows. Wine makes neither ("mklink /J" fails
+// there), so under Wine only the walk of folders, read-only files among them, is checked.
+TEST_F(RemoveTreeTest, AFolderGoesWholeAndWhatItsLinksPointToStays)
+{
+    const fs::path album = folders.received() / "album";
+    fs::create_directories(album / "inner" / "deeper");
+    write_file(album / "a.jpg", "a");
+    write_file(album / "inner" / "deeper" / "b.jpg", "b");
+    write_file(album / "inner" / "read-only.txt", "r");
+    fs::permissions(album / "inner" / "read-only.txt", fs::perms::owner_read, fs::perm_options::replace);
+    fs::create_directories(temp / "outside");
+    write_file(temp / "outside" / "keep.txt", "keep");
+    const std::string no_links = make_symlink(temp / "outside", album / "inner" / "folder link");
+    if (no_links.empty())
+        make_symlink(temp / "outside" / "keep.txt", album / "file link");
+
+    platform::remove_tree(album);
+    EXPECT_FALSE(fs::exists(album));
+    EXPECT_EQ(read_file(temp / "outside" / "keep.txt"), "keep");
+    EXPECT_NO_THROW(platform::remove_tree(album)) << "nothing there is no failure";
+    if (!no_links.empty())
+        GTEST_SKIP() << "the links' part ran without links: " << no_links;
+}
