@@ -18,12 +18,18 @@ json text_json(const SharedText& text)
 
 }  // namespace
 
+// The texts file may be large and is flushed on every change: read and written on a worker,
+// never on a thread that serves connections.
 Response api_list_texts(const DataFolders& folders, const Request&)
 {
-    json texts = json::array();
-    for (const auto& text : cleanup_and_list_texts(folders, now_seconds()))
-        texts.push_back(text_json(text));
-    return json_response(http::status::ok, {{"texts", std::move(texts)}});
+    Response later;
+    later.made_by_worker = [folders] {
+        json texts = json::array();
+        for (const auto& text : cleanup_and_list_texts(folders, now_seconds()))
+            texts.push_back(text_json(text));
+        return json_response(http::status::ok, {{"texts", std::move(texts)}});
+    };
+    return later;
 }
 
 Response api_post_text(const DataFolders& folders, const Request& request)
@@ -39,15 +45,22 @@ Response api_post_text(const DataFolders& folders, const Request& request)
         throw HttpError(http::status::unprocessable_entity, "The text is empty.").with_code("text_empty");
     if (value.size() > MAX_TEXT_BYTES)
         throw HttpError(http::status::payload_too_large, "A text can be at most 64 KiB.").with_code("text_too_long");
-    return json_response(http::status::created,
-                         text_json(add_text(folders, value, "phone", request.client_address, now_seconds(), request.device_name)));
+    Response later;
+    later.made_by_worker = [folders, value, address = request.client_address, device = request.device_name] {
+        return json_response(http::status::created, text_json(add_text(folders, value, "phone", address, now_seconds(), device)));
+    };
+    return later;
 }
 
 Response api_delete_text(const DataFolders& folders, const Request& request)
 {
-    if (!remove_text(folders, request.params.at(0)))
-        throw HttpError(http::status::not_found);
-    Response response;
-    response.header.result(http::status::no_content);
-    return response;
+    Response later;
+    later.made_by_worker = [folders, id = request.params.at(0)] {
+        if (!remove_text(folders, id))
+            throw HttpError(http::status::not_found);
+        Response response;
+        response.header.result(http::status::no_content);
+        return response;
+    };
+    return later;
 }
