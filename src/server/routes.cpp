@@ -42,8 +42,14 @@ void register_routes(Router& router, const DataFolders& folders, const ResourceF
                       upload_not_stored);
     register_resumable_routes(router, std::make_shared<ResumableUploads>(folders, free_space));
     router.add(verb::get, "/api/texts", with_folders(api_list_texts));
-    // Room for a text at its longest with every character escaped.
-    router.add(verb::post, "/api/texts", with_folders(api_post_text), 6 * MAX_TEXT_BYTES + 1024);
+    // Room for a text at its longest with every character escaped. A phone may send 20 texts
+    // in a row, then 10 a second.
+    router.add(
+        verb::post, "/api/texts",
+        [folders, rate = std::make_shared<PostRate>(10, 20)](const Request& request) {
+            return api_post_text(folders, *rate, request);
+        },
+        6 * MAX_TEXT_BYTES + 1024);
     router.add(verb::delete_, "/api/texts/{id}", with_folders(api_delete_text));
     router.add(verb::get, "/api/files/shared/{path+}", with_folders(api_folder_files_shared));
     router.add(verb::get, "/api/files/received/{path+}", with_folders(api_folder_files_received));

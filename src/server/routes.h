@@ -8,6 +8,7 @@
 #include "core/resource_folders.h"
 #include "server/page/page_texts.h"
 #include "server/http/router.h"
+#include "server/post_rate.h"
 
 // The phone page's address that the PC shows now; called from the server's threads.
 using PhoneUrlSource = std::function<std::string()>;
@@ -62,8 +63,9 @@ void admit_upload_size(const http::request_header<>& header, std::uint64_t room)
 Response upload_not_stored(const http::request_header<>& header, const std::exception_ptr& failure);
 // GET /api/texts: cleans up, then lists the texts newest first.
 Response api_list_texts(const DataFolders& folders, const Request& request);
-// POST /api/texts: adds {"text": …} from the phone. 413 past 64 KiB, 422 for no text.
-Response api_post_text(const DataFolders& folders, const Request& request);
+// POST /api/texts: adds {"text": …} from the phone. 413 past 64 KiB, 422 for no text, 429 when
+// its address posts faster than `rate` allows.
+Response api_post_text(const DataFolders& folders, PostRate& rate, const Request& request);
 // DELETE /api/texts/{id}.
 Response api_delete_text(const DataFolders& folders, const Request& request);
 // What a download of `file_name` from folder `folder_name` ("shared", "received") from the

@@ -32,8 +32,12 @@ Response api_list_texts(const DataFolders& folders, const Request&)
     return later;
 }
 
-Response api_post_text(const DataFolders& folders, const Request& request)
+Response api_post_text(const DataFolders& folders, PostRate& rate, const Request& request)
 {
+    if (!rate.allow(request.client_address))
+        throw HttpError(http::status::too_many_requests, "Too many texts at once. Wait a moment.")
+            .with_code("too_many_texts")
+            .with_header("Retry-After", "1");
     const json body = json_object_body(request);
     const auto text = body.find("text");
     if (text == body.end() || !text->is_string()) {

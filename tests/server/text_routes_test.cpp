@@ -93,6 +93,21 @@ TEST_F(TextRoutesTest, ATextIsDeletedOnceAndOtherSitesCannotPostOrDelete)
     EXPECT_TRUE(texts().empty());
 }
 
+TEST_F(TextRoutesTest, AnAddressThatPostsTooFastIsToldToWait)
+{
+    HttpReply reply;
+    int created = 0;
+    while ((reply = send_text(R"({"text": "again"})")).result() == http::status::created && created < 100)
+        ++created;
+    EXPECT_GE(created, 20) << "a phone may send 20 texts in a row";
+    EXPECT_LT(created, 100);
+    EXPECT_EQ(reply.result(), http::status::too_many_requests);
+    EXPECT_EQ(reply[http::field::retry_after], "1");
+    EXPECT_EQ(json::parse(reply.body()).value("code", ""), "too_many_texts");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(send_text(R"({"text": "after a pause"})").result(), http::status::created);
+}
+
 TEST_F(TextRoutesTest, RacingWritersNeverShowAReaderAHalfWrittenFile)
 {
     std::atomic<bool> writing{true};
@@ -113,8 +128,13 @@ TEST_F(TextRoutesTest, RacingWritersNeverShowAReaderAHalfWrittenFile)
     for (int w = 0; w < 4; ++w) {
         writers.emplace_back([&, w] {
             for (int i = 0; i < 25; ++i) {
-                const HttpReply reply =
-                    send_text(json{{"text", "writer " + std::to_string(w) + " text " + std::to_string(i)}}.dump());
+                const std::string text = json{{"text", "writer " + std::to_string(w) + " text " + std::to_string(i)}}.dump();
+                HttpReply reply = send_text(text);
+                // All from one address, faster than a phone may post: told to wait, they wait.
+                while (reply.result() == http::status::too_many_requests) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    reply = send_text(text);
+                }
                 EXPECT_EQ(reply.result(), http::status::created) << reply.body();
             }
         });
