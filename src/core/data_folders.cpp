@@ -30,6 +30,7 @@ DataFolders::DataFolders(fs::path root)
       received_(root_ / "received"),
       shared_(root_ / "shared"),
       config_file_(root_ / "config.json"),
+      texts_(root_ / "texts"),
       texts_file_(root_ / "texts.json"),
       devices_file_(root_ / "devices.json"),
       incoming_(root_ / ".incoming"),

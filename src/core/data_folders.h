@@ -19,7 +19,9 @@ public:
     const std::filesystem::path& shared() const { return shared_; }
     const std::filesystem::path& config_file() const { return config_file_; }
     const std::filesystem::path& incoming() const { return incoming_; }
-    // Texts passed between the phone and the PC.
+    // Texts passed between the phone and the PC, a file each.
+    const std::filesystem::path& texts() const { return texts_; }
+    // Where an earlier version kept all texts in one file, moved into `texts` when found.
     const std::filesystem::path& texts_file() const { return texts_file_; }
     // The devices let in while only they may connect.
     const std::filesystem::path& devices_file() const { return devices_file_; }
@@ -38,6 +40,7 @@ private:
     std::filesystem::path received_;
     std::filesystem::path shared_;
     std::filesystem::path config_file_;
+    std::filesystem::path texts_;
     std::filesystem::path texts_file_;
     std::filesystem::path devices_file_;
     std::filesystem::path incoming_;

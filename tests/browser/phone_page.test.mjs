@@ -280,11 +280,11 @@ test("texts go both ways, are shown as text, and copy", async () => {
   // The page empties the box once the PC's answer is in, which may come after the text is stored.
   await page.waitForFunction(() => document.getElementById("text-input").value === "", null, { timeout: 8000 });
 
-  // A text from the PC, written as the window writes it.
-  const file = path.join(data, "texts.json");
-  const texts = JSON.parse(fs.readFileSync(file, "utf8"));
-  texts.unshift({ id: "00000000000000aa", text: "Door code 4827", source: "pc", address: "", time: Date.now() / 1000 });
-  fs.writeFileSync(`${file}.new`, JSON.stringify(texts));
+  // A text from the PC, written as the window writes it: a file of its own, named by its time.
+  const key = String(Math.round(Date.now() * 1000)).padStart(17, "0");
+  const file = path.join(data, "texts", `${key}-00000000000000aa.json`);
+  fs.writeFileSync(`${file}.new`, JSON.stringify({ id: "00000000000000aa", text: "Door code 4827", source: "pc",
+                                                   address: "", time: Date.now() / 1000 }));
   fs.renameSync(`${file}.new`, file);
   const fromPc = await page.waitForSelector("#texts-list li >> text=Door code 4827", { timeout: 8000 });
   assert.match(await fromPc.evaluate((el) => el.closest("li").querySelector(".meta").textContent), /^From the PC · /);

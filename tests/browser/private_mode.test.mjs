@@ -127,7 +127,11 @@ test("the QR code's address lets another browser in, and leaves the address bar"
   await phone.run(() => { document.getElementById("text-input").value = "from the paired phone"; });
   await phone.click("#text-send");
   const texts = await waitFor(() => {
-    const saved = JSON.parse(fs.readFileSync(path.join(data, "texts.json"), "utf8"));
+    const folder = path.join(data, "texts");
+    const saved = fs.existsSync(folder)
+      ? fs.readdirSync(folder).filter((name) => name.endsWith(".json"))
+        .map((name) => JSON.parse(fs.readFileSync(path.join(folder, name), "utf8")))
+      : [];
     return saved.length === 1 && saved;
   }, "the text on the PC");
   assert.equal(texts[0].text, "from the paired phone");

@@ -118,9 +118,11 @@ TEST_F(TextRoutesTest, RacingWritersNeverShowAReaderAHalfWrittenFile)
     std::thread reader([&] {
         while (writing) {
             std::error_code ec;
-            if (fs::exists(folders.texts_file(), ec) &&
-                !json::parse(read_file_being_replaced(folders.texts_file()), nullptr, false).is_array())
-                ++torn;
+            for (const auto& entry : fs::directory_iterator(folders.texts(), ec)) {
+                if (entry.path().extension() == ".json" &&
+                    !json::parse(read_file_being_replaced(entry.path()), nullptr, false).is_object())
+                    ++torn;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });

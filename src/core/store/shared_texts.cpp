@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "core/platform/crypto.h"
+#include "core/platform/utf8_path.h"
 #include "core/store/replace_file.h"
 #include "core/store/settings.h"
 #include "core/text.h"
@@ -15,41 +20,125 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-// The window and the server threads all read and write the file: one lock keeps each
+// The window and the server threads all read and write the texts: one lock keeps each
 // read-change-write whole.
 std::mutex texts_mutex;
 
+constexpr std::string_view TEXT_SUFFIX = ".json";
+constexpr std::size_t KEY_DIGITS = 17;  // microseconds since the Unix epoch
+constexpr std::size_t ID_DIGITS = 16;
+
 std::string random_text_id() { return hex(random_bytes(8)); }
 
-std::vector<SharedText> read_texts(const DataFolders& folders)
+json text_json(const SharedText& text)
 {
-    const auto content = read_replaced_file(folders.texts_file());
-    if (!content)
+    return {{"id", text.id}, {"text", text.text}, {"source", text.source}, {"address", text.address},
+            {"time", text.time}, {"device", text.device}};
+}
+
+std::optional<SharedText> text_of(const json& item)
+{
+    try {
+        return SharedText{item.at("id").get<std::string>(), item.at("text").get<std::string>(),
+                          item.at("source").get<std::string>(), item.value("address", ""),
+                          item.at("time").get<double>(), item.value("device", "")};
+    } catch (const json::exception&) {
+        return std::nullopt;
+    }
+}
+
+// A text's file name, "<key>-<id>.json": its key sorts as the texts arrived, newest last.
+// Keys grow within a run even for texts of one microsecond.
+std::string file_name_for(const SharedText& text)
+{
+    static long long last_key = 0;
+    const long long key = std::max(static_cast<long long>(text.time * 1e6), last_key + 1);
+    last_key = key;
+    std::string digits = std::to_string(key);
+    if (digits.size() < KEY_DIGITS)
+        digits.insert(0, KEY_DIGITS - digits.size(), '0');
+    return digits + "-" + text.id + std::string(TEXT_SUFFIX);
+}
+
+// The id in a text's file name, or "" for a name that is no text's.
+std::string_view id_in(std::string_view name)
+{
+    if (name.size() != KEY_DIGITS + 1 + ID_DIGITS + TEXT_SUFFIX.size() || !name.ends_with(TEXT_SUFFIX) ||
+        name[KEY_DIGITS] != '-')
         return {};
-    const json saved = json::parse(*content, nullptr, false);
-    std::vector<SharedText> texts;
+    return name.substr(KEY_DIGITS + 1, ID_DIGITS);
+}
+
+// What cannot be read is kept for whoever wants to look, and never written over.
+void set_aside(const fs::path& path)
+{
+    std::error_code ignored;
+    fs::rename(path, fs::path(path) += ".broken", ignored);
+}
+
+// The texts of an earlier version, all in one file: each becomes a file of its own, once.
+void move_in_one_file_texts(const DataFolders& folders)
+{
+    std::error_code ec;
+    if (!fs::exists(folders.texts_file(), ec))
+        return;
+    const auto content = read_replaced_file(folders.texts_file());
+    const json saved = content ? json::parse(*content, nullptr, false) : json(json::value_t::discarded);
     if (!saved.is_array())
-        return texts;
-    for (const auto& item : saved) {
-        try {
-            texts.push_back(SharedText{item.at("id").get<std::string>(), item.at("text").get<std::string>(),
-                                       item.at("source").get<std::string>(), item.value("address", ""),
-                                       item.at("time").get<double>(), item.value("device", "")});
-        } catch (const json::exception&) {
-            // An entry that is not whole is left out; the others stand.
+        return set_aside(folders.texts_file());
+    // Newest first there: the oldest takes its name first.
+    for (auto item = saved.rbegin(); item != saved.rend(); ++item) {
+        // An entry that is not whole is left out; the others stand.
+        if (const auto text = text_of(*item); text && text->id.size() == ID_DIGITS)
+            replace_file(folders.texts() / file_name_for(*text), text_json(*text).dump());
+    }
+    fs::remove(folders.texts_file());
+}
+
+// The texts' file names, oldest first.
+std::vector<std::string> text_names(const DataFolders& folders)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folders.texts(), ec)) {
+        std::string name = utf8_of(entry.path().filename());
+        if (!id_in(name).empty())
+            names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct KeptText {
+    SharedText text;
+    std::string name;
+};
+
+// Every text, newest first; one whose file cannot be read is set aside.
+std::vector<KeptText> read_texts(const DataFolders& folders)
+{
+    move_in_one_file_texts(folders);
+    const auto names = text_names(folders);
+    std::vector<KeptText> texts;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        const fs::path path = folders.texts() / *name;
+        const auto content = read_replaced_file(path);
+        if (!content)
+            continue;  // gone meanwhile
+        const auto text = text_of(json::parse(*content, nullptr, false));
+        if (!text) {
+            set_aside(path);
+            continue;
         }
+        texts.push_back({*text, *name});
     }
     return texts;
 }
 
-void write_texts(const DataFolders& folders, const std::vector<SharedText>& texts)
+void remove_text_file(const DataFolders& folders, const std::string& name)
 {
-    json saved = json::array();
-    for (const auto& text : texts) {
-        saved.push_back({{"id", text.id}, {"text", text.text}, {"source", text.source}, {"address", text.address},
-                         {"time", text.time}, {"device", text.device}});
-    }
-    replace_file(folders.texts_file(), saved.dump(1));
+    std::error_code ignored;
+    fs::remove(folders.texts() / name, ignored);
 }
 
 }  // namespace
@@ -58,12 +147,13 @@ SharedText add_text(const DataFolders& folders, std::string text, std::string so
                     std::string device)
 {
     std::lock_guard lock(texts_mutex);
-    auto texts = read_texts(folders);
+    move_in_one_file_texts(folders);
     SharedText added{random_text_id(), std::move(text), std::move(source), std::move(address), now, std::move(device)};
-    texts.insert(texts.begin(), added);
-    if (texts.size() > MAX_KEPT_TEXTS)
-        texts.resize(MAX_KEPT_TEXTS);
-    write_texts(folders, texts);
+    // Only its own bytes are written: the others stay as they are.
+    replace_file(folders.texts() / file_name_for(added), text_json(added).dump());
+    const auto names = text_names(folders);
+    for (std::size_t i = 0; i + MAX_KEPT_TEXTS < names.size(); ++i)
+        remove_text_file(folders, names[i]);
     return added;
 }
 
@@ -71,17 +161,15 @@ std::vector<SharedText> cleanup_and_list_texts(const DataFolders& folders, doubl
 {
     const auto limit = retention_period(configured_retention(load_config(folders))).seconds;
     std::lock_guard lock(texts_mutex);
-    auto texts = read_texts(folders);
-    if (!limit)
-        return texts;
-    // Older than the period, as files are: strictly.
-    const auto expired = std::erase_if(texts, [&](const SharedText& text) { return now - text.time > *limit; });
-    if (expired > 0) {
-        try {
-            write_texts(folders, texts);
-        } catch (const fs::filesystem_error&) {
-            // They go at the next pass; nobody sees them meanwhile.
+    std::vector<SharedText> texts;
+    for (auto& kept : read_texts(folders)) {
+        // Older than the period, as files are: strictly. One that cannot be removed now goes
+        // at the next pass; nobody sees it meanwhile.
+        if (limit && now - kept.text.time > *limit) {
+            remove_text_file(folders, kept.name);
+            continue;
         }
+        texts.push_back(std::move(kept.text));
     }
     return texts;
 }
@@ -89,11 +177,14 @@ std::vector<SharedText> cleanup_and_list_texts(const DataFolders& folders, doubl
 bool remove_text(const DataFolders& folders, std::string_view id)
 {
     std::lock_guard lock(texts_mutex);
-    auto texts = read_texts(folders);
-    if (std::erase_if(texts, [&](const SharedText& text) { return text.id == id; }) == 0)
-        return false;
-    write_texts(folders, texts);
-    return true;
+    move_in_one_file_texts(folders);
+    for (const std::string& name : text_names(folders)) {
+        if (id_in(name) == id) {
+            fs::remove(folders.texts() / name);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string first_web_link(std::string_view text)

@@ -7,8 +7,10 @@
 
 #include "core/data_folders.h"
 
-// Short texts and links passed between the phone and the PC, kept in the data folder's
-// texts file, newest first, until the auto-cleanup period has passed.
+// Short texts and links passed between the phone and the PC, kept in the data folder's texts
+// folder, a file each, until the auto-cleanup period has passed. A text's file is written once
+// and never rewritten; one that cannot be read is set aside as "….broken". The one texts file
+// of an earlier version is moved in when found, or set aside when it cannot be read.
 
 struct SharedText {
     std::string id;       // 16 hex digits
@@ -20,17 +22,17 @@ struct SharedText {
 };
 
 inline constexpr std::size_t MAX_TEXT_BYTES = 64 * 1024;
-// A client that posts without end cannot make the file grow without end: past this many,
+// A client that posts without end cannot make the folder grow without end: past this many,
 // the oldest text goes.
 inline constexpr std::size_t MAX_KEPT_TEXTS = 500;
 
 // Adds `text` (valid UTF-8, at most MAX_TEXT_BYTES) as the newest and returns it. Throws
-// filesystem_error when the texts file cannot be written.
+// filesystem_error when its file cannot be written.
 SharedText add_text(const DataFolders& folders, std::string text, std::string source, std::string address,
                     double now, std::string device = {});
 
 // Removes the texts older than the stored auto-cleanup period, then lists what is left,
-// newest first. A texts file that cannot be read counts as empty.
+// newest first.
 std::vector<SharedText> cleanup_and_list_texts(const DataFolders& folders, double now);
 
 // Removes the text `id`; false when there is none. Throws filesystem_error.

@@ -58,12 +58,12 @@ TEST_F(DurabilityTest, WhatThePhoneIsToldArrivedIsOnTheDiskFirst)
                                          "file in .resumable, after", "folder .resumable, after"}));
     }
     {
-        const fs::path texts = folders.texts_file();
-        const std::string folder = texts.parent_path().filename().string();
-        FlushRecorder flushes(texts);
+        // A text is a file of its own, written as replace_file writes (its bytes flushed before
+        // it takes its name), in the texts folder, which is flushed after.
+        FlushRecorder flushes(folders.texts());
         ASSERT_EQ(post("/api/texts", R"({"text":"hello"})", {{"Content-Type", "application/json"}}).result(),
                   http::status::created);
-        EXPECT_EQ(flushes.take(), (Lines{"file in " + folder + ", before", "folder " + folder + ", after"}));
+        EXPECT_EQ(flushes.take(), (Lines{"file in texts, after", "folder texts, after"}));
     }
 }
 
