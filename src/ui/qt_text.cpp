@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/platform/utf8_path.h"
+
 namespace fs = std::filesystem;
 
 #ifdef _WIN32
@@ -17,64 +19,51 @@ namespace {
 
 constexpr char16_t ESCAPED_BYTE = 0xDC00;  // U+DC80 to U+DCFF: the bytes 0x80 to 0xFF
 
-// The length of the well-formed UTF-8 sequence at `at` (the shortest form, no surrogates, at
-// most U+10FFFF), or 0.
-std::size_t sequence_length(const std::string& bytes, std::size_t at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                       : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (length == 0 || at + length > bytes.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return 0;
-    }
-    const unsigned char second = byte(at + 1);
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
-        (lead == 0xF4 && second > 0x8F))
-        return 0;
-    return length;
-}
-
 }  // namespace
 
 QString qt_path_text(const fs::path& path)
 {
     const std::string& bytes = path.native();
+    if (is_valid_utf8(bytes))
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
+    std::size_t run = 0;  // where the well-formed bytes not yet added begin
+    const auto add_run = [&](std::size_t end) {
+        text += QString::fromUtf8(bytes.data() + run, static_cast<qsizetype>(end - run));
+    };
     for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t length = sequence_length(bytes, at);
-        if (length == 0) {
-            text += QChar(static_cast<char16_t>(ESCAPED_BYTE + static_cast<unsigned char>(bytes[at])));
-            ++at;
+        if (const std::size_t length = utf8_sequence_length(bytes, at)) {
+            at += length;
             continue;
         }
-        text += QString::fromUtf8(bytes.data() + at, static_cast<qsizetype>(length));
-        at += length;
+        add_run(at);
+        text += QChar(static_cast<char16_t>(ESCAPED_BYTE + static_cast<unsigned char>(bytes[at])));
+        run = ++at;
     }
+    add_run(bytes.size());
     return text;
 }
 
 fs::path path_of_qt_text(const QString& text)
 {
+    const auto escaped = [](QChar c) { return c.unicode() >= ESCAPED_BYTE + 0x80 && c.unicode() <= ESCAPED_BYTE + 0xFF; };
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
+    qsizetype run = 0;  // where the characters not yet added begin
     for (qsizetype at = 0; at < text.size(); ++at) {
-        const char16_t unit = text[at].unicode();
-        if (unit >= ESCAPED_BYTE + 0x80 && unit <= ESCAPED_BYTE + 0xFF) {
-            bytes += static_cast<char>(unit - ESCAPED_BYTE);
+        // The second half of a pair may fall in that range too: it is part of a character.
+        if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+            ++at;
             continue;
         }
-        // A character, or a pair of surrogates that makes one.
-        const bool pair = QChar::isHighSurrogate(unit) && at + 1 < text.size() && text[at + 1].isLowSurrogate();
-        bytes += text.mid(at, pair ? 2 : 1).toStdString();
-        at += pair ? 1 : 0;
+        if (!escaped(text[at]))
+            continue;
+        bytes += text.mid(run, at - run).toStdString();
+        bytes += static_cast<char>(text[at].unicode() - ESCAPED_BYTE);
+        run = at + 1;
     }
+    bytes += text.mid(run).toStdString();
     return fs::path(std::move(bytes));
 }
 

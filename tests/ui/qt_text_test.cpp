@@ -20,6 +20,8 @@ TEST(QtPathText, EveryPathTurnsIntoTextAndBackExactly)
         {path_from_utf8("/data/e\xCC\x81.jpg"), QString::fromUtf8("/data/e\xCC\x81.jpg")},
         {path_from_utf8("/data/\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D.txt"), QString::fromUtf8("/data/\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D.txt")},
         {path_from_utf8("/data/\xF0\x9F\x93\xB1.png"), QString::fromUtf8("/data/\xF0\x9F\x93\xB1.png")},
+        // U+1F480: the second half of its pair is U+DC80, which alone stands for a byte.
+        {path_from_utf8("/data/\xF0\x9F\x92\x80.png"), QString::fromUtf8("/data/\xF0\x9F\x92\x80.png")},
         {fs::path(std::string(255, 'n')), QString(255, 'n')},
     };
 #ifdef _WIN32
@@ -33,6 +35,8 @@ TEST(QtPathText, EveryPathTurnsIntoTextAndBackExactly)
     cases.push_back({fs::path("a\xED\xA0\x80z"), QString("a") + escaped(0xED) + escaped(0xA0) + escaped(0x80) + "z"});
     cases.push_back({fs::path("cut\xC3"), QString("cut") + escaped(0xC3)});
     cases.push_back({fs::path("long\xC0\xAF"), QString("long") + escaped(0xC0) + escaped(0xAF)});
+    // U+1F480, whose second half is U+DC80 too, beside a byte that is not UTF-8.
+    cases.push_back({fs::path("\xF0\x9F\x92\x80\xE9"), QString::fromUtf8("\xF0\x9F\x92\x80") + escaped(0xE9)});
 #endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown.toStdString());
