@@ -18,13 +18,20 @@ void File::release() noexcept
         ::close(static_cast<int>(std::exchange(handle_, CLOSED)));
 }
 
-File File::open_read(const fs::path& path)
+namespace {
+
+// The descriptor of the existing file at `path`, opened with `flags`. Throws filesystem_error.
+int open_existing_with(const fs::path& path, int flags)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
     if (fd == -1)
         throw_errno("cannot open file", path);
-    return File(fd, path);
+    return fd;
 }
+
+}  // namespace
+
+File File::open_read(const fs::path& path) { return File(open_existing_with(path, O_RDONLY | O_NONBLOCK), path); }
 
 std::optional<File> File::create_new(const fs::path& path)
 {
@@ -36,21 +43,9 @@ std::optional<File> File::create_new(const fs::path& path)
     throw_errno("cannot create file", path);
 }
 
-File File::open_append(const fs::path& path)
-{
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd == -1)
-        throw_errno("cannot open file", path);
-    return File(fd, path);
-}
+File File::open_append(const fs::path& path) { return File(open_existing_with(path, O_WRONLY | O_APPEND), path); }
 
-File File::open_write(const fs::path& path)
-{
-    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd == -1)
-        throw_errno("cannot open file", path);
-    return File(fd, path);
-}
+File File::open_write(const fs::path& path) { return File(open_existing_with(path, O_WRONLY), path); }
 
 std::size_t File::read(void* buffer, std::size_t size)
 {

@@ -36,23 +36,24 @@ std::optional<File> File::create_new(const fs::path& path)
     throw_last_error("cannot create file", path, error);
 }
 
-File File::open_append(const fs::path& path)
+namespace {
+
+// The handle of the existing file at `path`, opened for `access` (others may read and delete
+// it meanwhile). Throws filesystem_error.
+std::intptr_t open_existing_for(const fs::path& path, DWORD access)
 {
-    HANDLE h = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+    HANDLE h = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         throw_last_error("cannot open file", path);
-    return File(reinterpret_cast<std::intptr_t>(h), path);
+    return reinterpret_cast<std::intptr_t>(h);
 }
 
-File File::open_write(const fs::path& path)
-{
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        throw_last_error("cannot open file", path);
-    return File(reinterpret_cast<std::intptr_t>(h), path);
-}
+}  // namespace
+
+File File::open_append(const fs::path& path) { return File(open_existing_for(path, FILE_APPEND_DATA), path); }
+
+File File::open_write(const fs::path& path) { return File(open_existing_for(path, GENERIC_WRITE), path); }
 
 std::size_t File::read(void* buffer, std::size_t size)
 {
