@@ -8,16 +8,6 @@
 
 using json = nlohmann::ordered_json;
 
-namespace {
-
-json text_json(const SharedText& text)
-{
-    return {{"id", text.id}, {"text", text.text}, {"source", text.source}, {"address", text.address},
-            {"time", text.time}, {"device", text.device}};
-}
-
-}  // namespace
-
 // The texts file may be large and is flushed on every change: read and written on a worker,
 // never on a thread that serves connections.
 Response api_list_texts(const DataFolders& folders, const Request&)
@@ -26,7 +16,7 @@ Response api_list_texts(const DataFolders& folders, const Request&)
     later.made_by_worker = [folders] {
         json texts = json::array();
         for (const auto& text : cleanup_and_list_texts(folders, now_seconds()))
-            texts.push_back(text_json(text));
+            texts.push_back(shared_text_json(text));
         return json_response(http::status::ok, {{"texts", std::move(texts)}});
     };
     return later;
@@ -51,7 +41,7 @@ Response api_post_text(const DataFolders& folders, PostRate& rate, const Request
         throw HttpError(http::status::payload_too_large, "A text can be at most 64 KiB.").with_code("text_too_long");
     Response later;
     later.made_by_worker = [folders, value, address = request.client_address, device = request.device_name] {
-        return json_response(http::status::created, text_json(add_text(folders, value, "phone", address, now_seconds(), device)));
+        return json_response(http::status::created, shared_text_json(add_text(folders, value, "phone", address, now_seconds(), device)));
     };
     return later;
 }

@@ -30,12 +30,6 @@ constexpr std::size_t ID_DIGITS = 16;
 
 std::string random_text_id() { return hex(random_bytes(8)); }
 
-json text_json(const SharedText& text)
-{
-    return {{"id", text.id}, {"text", text.text}, {"source", text.source}, {"address", text.address},
-            {"time", text.time}, {"device", text.device}};
-}
-
 std::optional<SharedText> text_of(const json& item)
 {
     try {
@@ -90,7 +84,7 @@ void move_in_one_file_texts(const DataFolders& folders)
     for (auto item = saved.rbegin(); item != saved.rend(); ++item) {
         // An entry that is not whole is left out; the others stand.
         if (const auto text = text_of(*item); text && text->id.size() == ID_DIGITS)
-            replace_file(folders.texts() / file_name_for(*text), text_json(*text).dump());
+            replace_file(folders.texts() / file_name_for(*text), shared_text_json(*text).dump());
     }
     fs::remove(folders.texts_file());
 }
@@ -143,6 +137,12 @@ void remove_text_file(const DataFolders& folders, const std::string& name)
 
 }  // namespace
 
+json shared_text_json(const SharedText& text)
+{
+    return {{"id", text.id}, {"text", text.text}, {"source", text.source}, {"address", text.address},
+            {"time", text.time}, {"device", text.device}};
+}
+
 SharedText add_text(const DataFolders& folders, std::string text, std::string source, std::string address, double now,
                     std::string device)
 {
@@ -150,7 +150,7 @@ SharedText add_text(const DataFolders& folders, std::string text, std::string so
     move_in_one_file_texts(folders);
     SharedText added{random_text_id(), std::move(text), std::move(source), std::move(address), now, std::move(device)};
     // Only its own bytes are written: the others stay as they are.
-    replace_file(folders.texts() / file_name_for(added), text_json(added).dump());
+    replace_file(folders.texts() / file_name_for(added), shared_text_json(added).dump());
     const auto names = text_names(folders);
     for (std::size_t i = 0; i + MAX_KEPT_TEXTS < names.size(); ++i)
         remove_text_file(folders, names[i]);

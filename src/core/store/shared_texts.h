@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/data_folders.h"
 
 // Short texts and links passed between the phone and the PC, kept in the data folder's texts
@@ -25,6 +27,9 @@ inline constexpr std::size_t MAX_TEXT_BYTES = 64 * 1024;
 // A client that posts without end cannot make the folder grow without end: past this many,
 // the oldest text goes.
 inline constexpr std::size_t MAX_KEPT_TEXTS = 500;
+
+// `text` as JSON, as its file holds it and the phone's page reads it.
+nlohmann::ordered_json shared_text_json(const SharedText& text);
 
 // Adds `text` (valid UTF-8, at most MAX_TEXT_BYTES) as the newest and returns it. Throws
 // filesystem_error when its file cannot be written.
