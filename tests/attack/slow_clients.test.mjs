@@ -1,8 +1,9 @@
 // Attacks the real program on loopback as a hostile device on the same network would: with
-// slowhttptest (slow headers, slow body, slow read, 1000 connections each from one address) and
-// with slow headers from 50 addresses at once. Meanwhile a phone, at an address of its own,
-// fetches the file list once a second and moves 64 MiB each way. Every loop here is bounded in
-// count and time and talks to loopback only.
+// slowhttptest (slow headers, slow body, slow read, 1000 connections each from one address),
+// with slow headers from 50 addresses at once, and with large texts posted without pause.
+// Meanwhile a phone, at an address of its own, fetches the file list (once a second, ten times
+// a second under the texts) and moves 64 MiB each way. Every loop here is bounded in count and
+// time and talks to loopback only.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import crypto from "node:crypto";
@@ -30,7 +31,7 @@ before(async () => {
 after(async () => {
   await killProgram(program);
   fs.rmSync(home, { recursive: true, force: true });
-  console.log("\nProbes answered within 1 s while under attack:");
+  console.log("\nWhat the phone saw while under attack:");
   for (const f of figures) console.log(`  ${f}`);
 });
 
@@ -136,6 +137,34 @@ async function slowHeadersFromManyAddresses() {
   for (const socket of open) socket.destroy();
 }
 
+// 16 connections from one address post texts of 60 KB as fast as the PC answers them, for
+// 10 s; how many it took.
+async function textFlood() {
+  const body = JSON.stringify({ text: "t".repeat(60000) });
+  const agent = new http.Agent({ keepAlive: true, maxSockets: 16 });
+  let stopping = false;
+  let posted = 0;
+  const post = () => new Promise((resolve) => {
+    const request = http.request({ host: "127.0.0.1", port: PORT, path: "/api/texts", method: "POST",
+                                   localAddress: "127.0.0.5", agent, headers: {
+      "Content-Type": "application/json", "Content-Length": Buffer.byteLength(body) } }, (response) => {
+      if (response.statusCode === 201) posted++;
+      response.resume();
+      response.on("end", resolve);
+      response.on("error", resolve);
+    });
+    request.on("error", resolve);
+    request.end(body);
+  });
+  const poster = async () => { while (!stopping) await post(); };
+  const posters = Array.from({ length: 16 }, poster);
+  await sleep(10000);
+  stopping = true;
+  await Promise.all(posters);
+  agent.destroy();
+  return posted;
+}
+
 // Runs `attack`; the phone's transfers start once it has ramped up. Passes when 99 % of the
 // probes were answered within a second and both transfers arrived whole.
 async function underAttack(name, attack) {
@@ -169,3 +198,25 @@ test("slow read of a large download, 1000 connections from one address", () =>
 
 test("slow headers from 50 addresses, 40 connections each", () =>
   underAttack("50 addresses", slowHeadersFromManyAddresses));
+
+test("texts of 60 KB posted without pause on 16 connections from one address", async () => {
+  const flood = textFlood();
+  let over = false;
+  flood.finally(() => { over = true; });
+  // The phone lists ten times a second meanwhile.
+  const times = [];
+  while (!over) {
+    const next = sleep(100);
+    times.push(await probe());
+    await next;
+  }
+  const posted = await flood;
+  const answered = times.filter((t) => t !== null).sort((a, b) => a - b);
+  const median = answered[Math.floor(answered.length / 2)];
+  const slowest = answered.at(-1);
+  figures.push(`texts: ${posted} posted; ${answered.length} of ${times.length} lists, median ${median} ms, slowest ${slowest} ms`);
+  assert.ok(posted >= 20, `only ${posted} texts were taken`);
+  assert.equal(answered.length, times.length, "every list answered within 1 s");
+  assert.ok(median < 20, `the list's median answer took ${median} ms`);
+  assert.ok(slowest < 200, `the slowest list took ${slowest} ms`);
+});

@@ -1,7 +1,5 @@
-#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <iostream>
 #include <thread>
 #include <vector>
 
@@ -9,7 +7,6 @@
 
 #include "core/store/shared_texts.h"
 #include "support/test_server.h"
-#include "support/wine.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
@@ -147,52 +144,4 @@ TEST_F(TextRoutesTest, RacingWritersNeverShowAReaderAHalfWrittenFile)
     reader.join();
     EXPECT_EQ(torn, 0);
     EXPECT_EQ(texts().size(), 100u) << "no text is lost between writers";
-}
-
-// Phones that post large texts without pause, each on a connection of its own, while another
-// phone asks for the file list ten times a second: the list comes as quickly as ever. The
-// texts file is written on a worker, never on a thread that serves connections.
-TEST_F(TextRoutesTest, PhonesPostingLargeTextsDoNotHoldUpAnotherPhonesList)
-{
-#ifdef TANDREL_SANITIZED
-    GTEST_SKIP() << "under a sanitizer, times say nothing of the program's";
-#endif
-    if (wine_version())
-        GTEST_SKIP() << "under Wine, times say nothing of Windows'";
-    using Clock = std::chrono::steady_clock;
-    const std::string large = json{{"text", std::string(60 * 1000, 't')}}.dump();
-    std::atomic<bool> posting{true};
-    std::atomic<int> posted{0};
-    std::vector<std::thread> posters;
-    for (int i = 0; i < 16; ++i) {
-        posters.emplace_back([&] {
-            while (posting) {
-                try {
-                    if (send_text(large).result() == http::status::created)
-                        ++posted;
-                } catch (const std::exception&) {
-                    // A post that took too long to answer: the next one goes on.
-                }
-            }
-        });
-    }
-    std::vector<double> answers_ms;
-    const auto until = Clock::now() + std::chrono::seconds(10);
-    while (Clock::now() < until) {
-        const auto asked = Clock::now();
-        EXPECT_EQ(get("/api/files").result(), http::status::ok);
-        answers_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    posting = false;
-    for (auto& poster : posters)
-        poster.join();
-    std::sort(answers_ms.begin(), answers_ms.end());
-    const double median = answers_ms[answers_ms.size() / 2];
-    const double slowest = answers_ms.back();
-    std::cout << "file list while 16 connections posted " << posted << " texts of 60 KB: median " << median
-              << " ms, slowest " << slowest << " ms over " << answers_ms.size() << " lists\n";
-    EXPECT_GT(posted, 16);
-    EXPECT_LT(median, 20);
-    EXPECT_LT(slowest, 200);
 }
