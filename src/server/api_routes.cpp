@@ -68,27 +68,33 @@ Response api_folder_files_received(const DataFolders& folders, const Request& re
     return folder_files(folders.received(), request);
 }
 
+// The settings file is shared with the window, which may hold it a while (a save that waits
+// for a file held open): read and written on a worker, never on a thread that serves connections.
 Response api_get_settings(const DataFolders& folders, const Request&)
 {
-    return json_response(http::status::ok, load_config(folders));
+    Response later;
+    later.made_by_worker = [folders] { return json_response(http::status::ok, load_config(folders)); };
+    return later;
 }
 
 Response api_save_settings(const DataFolders& folders, const Request& request)
 {
-    const json body = json_object_body(request);
-
-    const Settings config = update_config(folders, [&](Settings& config) {
-        // `shared_retention` is read second, so it decides when both are given.
-        for (const char* key : {"auto_cleanup", "shared_retention"}) {
-            if (!body.contains(key))
-                continue;
-            if (!is_retention_key(body[key]))
-                throw HttpError(http::status::bad_request, "Invalid cleanup setting.").with_code("invalid_setting");
-            set_retention(config, *retention_from_key(body[key].get<std::string>()));
-        }
-    });
-    cleanup_transfer_files(folders);
-    return json_response(http::status::ok, {{"status", "ok"}, {"config", config}});
+    Response later;
+    later.made_by_worker = [folders, body = json_object_body(request)] {
+        const Settings config = update_config(folders, [&](Settings& config) {
+            // `shared_retention` is read second, so it decides when both are given.
+            for (const char* key : {"auto_cleanup", "shared_retention"}) {
+                if (!body.contains(key))
+                    continue;
+                if (!is_retention_key(body[key]))
+                    throw HttpError(http::status::bad_request, "Invalid cleanup setting.").with_code("invalid_setting");
+                set_retention(config, *retention_from_key(body[key].get<std::string>()));
+            }
+        });
+        cleanup_transfer_files(folders);
+        return json_response(http::status::ok, {{"status", "ok"}, {"config", config}});
+    };
+    return later;
 }
 
 namespace {
