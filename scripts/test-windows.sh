@@ -62,7 +62,12 @@ wine "$build/tests/update_fetch_tests.exe" --gtest_filter=FetchUpdateInfo.Refuse
 mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 export WINEPATH="Z:$qt/bin;Z:$mingw_runtime;Z:/usr/x86_64-w64-mingw32/lib"
 echo "Tests under Wine in $build:"
-(cd "$build" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
+# Every file operation of every Wine program goes through the one wineserver: past six tests at
+# once it is the bottleneck, and a test's server stalls for seconds (the races under load timed
+# out in two runs of three at 15 at once; six at once took 42 s against 55).
+jobs=$(nproc)
+[ "$jobs" -le 6 ] || jobs=6
+(cd "$build" && ctest --output-on-failure --timeout 300 -j "$jobs")
 # Every test that skipped says why.
 reasons=$(awk '/^\[ RUN      \]/ { name = $4 } /: Skipped$/ { getline; print name ": " $0 }' \
     "$build/Testing/Temporary/LastTest.log")
